@@ -1,0 +1,29 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Whole-file reads and writes by program path (see paths.h). Reads fail with
+// "Cannot open file %s"; writes go through an atomic save and fail with
+// "Cannot create file %s", leaving the old file whole.
+namespace files {
+
+QByteArray readBytes(const QString& programPath);
+QString readText(const QString& programPath); // code page 936
+
+void saveBytes(const QString& programPath, const QByteArray& bytes);
+void saveText(const QString& programPath, const QString& text); // code page 936, line ends as given
+
+// Plain text with CR LF between lines, as the memos write it.
+QByteArray crlfText(const QString& text);
+
+// List files: one entry a line, code page 936. Reading splits at CR LF, CR or LF and a
+// final line end adds no entry; writing follows each entry with CR LF.
+QStringList splitLines(const QString& text);
+QStringList readList(const QString& programPath);
+QByteArray listBytes(const QStringList& entries);
+void saveList(const QString& programPath, const QStringList& entries);
+
+bool exists(const QString& programPath);
+
+} // namespace files

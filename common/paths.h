@@ -1,0 +1,21 @@
+#pragma once
+#include <QString>
+
+// Program paths are written as the system names them ("Data\常用词谱\list.txt",
+// "Tem\05.dat"), relative to the working folder. The resolver turns them into real
+// paths: backslashes become slashes and each component matches an existing entry
+// without regard to ASCII case. Components that do not exist yet keep their spelling.
+namespace paths {
+
+QString resolve(const QString& programPath);
+
+// The folder of the running executable; settings files live there.
+QString programFolder();
+
+// A file in the program folder, matched without regard to ASCII case ("Tcini.ini"/"tcini.ini").
+QString programFile(const QString& name);
+
+// Resolve `programPath` against `base` instead of the working folder.
+QString resolveIn(const QString& base, const QString& programPath);
+
+} // namespace paths

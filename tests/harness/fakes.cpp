@@ -1,0 +1,76 @@
+#include "tests/harness/fakes.h"
+
+#include "common/paths.h"
+#include "ui/webbrowser.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace harness {
+
+Fakes& fakes()
+{
+    static Fakes f;
+    return f;
+}
+
+void installFakes()
+{
+    fakes() = Fakes();
+    auto& s = ui::services();
+    s.setMessages(fakes().messages);
+    s.setClipboard(fakes().clipboard);
+    s.setShell(fakes().shell);
+    s.setProcess(fakes().process);
+    s.setDialogs(fakes().dialogs);
+    s.setModalResponder([](ui::Form& form) { form.close(); });
+    ui::setWebEngineFactory([] { return std::make_unique<ui::RecordingWebEngine>(); });
+}
+
+void FakeDesktopEnvironment::SetUp() { installFakes(); }
+
+WorkFolder::WorkFolder(const QString& fixture) : previous_(QDir::currentPath())
+{
+    if (!fixture.isEmpty()) copyTree(QStringLiteral(VELMORA_FIXTURES) + '/' + fixture);
+    QDir::setCurrent(dir_.path());
+}
+
+WorkFolder::~WorkFolder() { QDir::setCurrent(previous_); }
+
+QString WorkFolder::file(const QString& programPath) const { return paths::resolveIn(dir_.path(), programPath); }
+
+QByteArray WorkFolder::read(const QString& programPath) const
+{
+    QFile f(file(programPath));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void WorkFolder::write(const QString& programPath, const QByteArray& bytes) const
+{
+    const QString path = file(programPath);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) ADD_FAILURE() << "cannot write fixture " << path.toStdString();
+    f.write(bytes);
+}
+
+void WorkFolder::remove(const QString& programPath) const { QFile::remove(file(programPath)); }
+
+void WorkFolder::copyTree(const QString& from) const
+{
+    const QDir source(from);
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString target = dir_.path() + '/' + source.relativeFilePath(src);
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        QFile::remove(target);
+        QFile::copy(src, target);
+        QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    }
+    QDirIterator dirs(from, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (dirs.hasNext()) QDir().mkpath(dir_.path() + '/' + source.relativeFilePath(dirs.next()));
+}
+
+} // namespace harness

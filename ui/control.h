@@ -1,0 +1,59 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+using Handler = std::function<void()>;
+
+// The caption of the default exception box and of message dialogs ("Velmora", "Tonwick").
+void setApplicationTitle(const QString& title);
+QString applicationTitle();
+
+// Runs an event handler at a dispatch boundary: a file error (or any other exception)
+// ends the handler where it failed and is shown in the default exception box.
+// Returns false when the handler failed.
+bool dispatch(const Handler& handler);
+
+// Shows `message` followed by a full stop in the default exception box.
+void showException(const QString& message);
+
+// A named component over one Qt widget. The component owns the state that handlers see
+// and decides which handler a change runs; the widget only shows that state and reports
+// what the user did.
+class Control : public QObject {
+    Q_OBJECT
+public:
+    Control(Control* parent, const QString& name, QWidget* widget);
+    ~Control() override;
+
+    QWidget* widget() const { return widget_; }
+    // The widget that children of this control are placed in.
+    virtual QWidget* container() const { return widget_; }
+    Control* parentControl() const { return parent_; }
+    QString name() const { return objectName(); }
+
+    // The control's own flags, not the effective on-screen state.
+    virtual bool visible() const;
+    virtual void setVisible(bool v);
+    bool enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_Disabled); }
+    void setEnabled(bool e);
+
+    void setBounds(int left, int top, int width, int height);
+    void setHint(const QString& hint);
+    QString hint() const;
+    void setFocus();
+
+protected:
+    // For controls whose widget is made after the base is constructed.
+    void setWidget(QWidget* w);
+
+private:
+    Control* parent_;
+    QPointer<QWidget> widget_;
+};
+
+} // namespace ui

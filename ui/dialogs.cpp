@@ -1,0 +1,34 @@
+#include "ui/dialogs.h"
+
+#include "ui/control.h"
+
+namespace ui {
+
+MessageDialog::MessageDialog(QObject* owner, const QString& name, const QString& text_, MessageIcon icon_,
+                             const QStringList& buttons_)
+    : QObject(owner), caption(applicationTitle()), text(text_), icon(icon_), buttons(buttons_)
+{
+    setObjectName(name);
+}
+
+int MessageDialog::showModal() const
+{
+    MessageRequest r;
+    r.caption = caption;
+    r.text = text;
+    r.icon = icon;
+    r.buttons = buttons;
+    return services().messages().show(r);
+}
+
+int showMessage(const QString& text, MessageIcon icon, const QStringList& buttons)
+{
+    MessageRequest r;
+    r.caption = applicationTitle();
+    r.text = text;
+    r.icon = icon;
+    r.buttons = buttons;
+    return services().messages().show(r);
+}
+
+} // namespace ui

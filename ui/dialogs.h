@@ -1,0 +1,27 @@
+#pragma once
+#include "ui/services.h"
+
+#include <QObject>
+
+namespace ui {
+
+// A message dialog configured once in a window's layout (caption, text, icon, buttons),
+// shown modally and centred on the screen. Returns the index of the button that closed it.
+class MessageDialog : public QObject {
+    Q_OBJECT
+public:
+    MessageDialog(QObject* owner, const QString& name, const QString& text,
+                  MessageIcon icon = MessageIcon::Information,
+                  const QStringList& buttons = {QStringLiteral("确定"), QStringLiteral("退出")});
+    QString caption;
+    QString text;
+    MessageIcon icon;
+    QStringList buttons;
+    int showModal() const;
+};
+
+// A plain message box with the application title as caption.
+int showMessage(const QString& text, MessageIcon icon = MessageIcon::Information,
+                const QStringList& buttons = {QStringLiteral("确定")});
+
+} // namespace ui

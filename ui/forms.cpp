@@ -1,0 +1,198 @@
+#include "ui/forms.h"
+
+#include "ui/services.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWindow>
+
+namespace ui {
+namespace {
+
+// Which top-level window of this program had the focus before the current one.
+class ActivationWatch : public QObject {
+public:
+    static ActivationWatch& instance()
+    {
+        static ActivationWatch* w = [] {
+            auto* watch = new ActivationWatch;
+            qApp->installEventFilter(watch);
+            connect(qApp, &QGuiApplication::applicationStateChanged, watch, [watch](Qt::ApplicationState s) {
+                if (s != Qt::ApplicationActive) watch->current_ = nullptr; // the user went to another program
+            });
+            return watch;
+        }();
+        return *w;
+    }
+    QWidget* previous() const { return previous_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::WindowActivate && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()) {
+            auto* w = static_cast<QWidget*>(o);
+            if (w != current_) {
+                previous_ = current_;
+                current_ = w;
+            }
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> previous_;
+    QPointer<QWidget> current_;
+};
+
+Form* formOf(QWidget* w)
+{
+    if (!w) return nullptr;
+    for (QObject* o : w->children())
+        if (auto* f = qobject_cast<Form*>(o); f && f->widget() == w) return f;
+    return w->property("ui_form").value<Form*>();
+}
+
+} // namespace
+
+Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, new QWidget(parentWindow, Qt::Window))
+{
+    widget()->setProperty("ui_form", QVariant::fromValue(this));
+    widget()->installEventFilter(this);
+    widget()->setAttribute(Qt::WA_DeleteOnClose, false);
+    ActivationWatch::instance();
+}
+
+Form::~Form()
+{
+    if (loop_) loop_->exit(0);
+    delete widget();
+}
+
+bool Form::visible() const { return widget() && widget()->isVisible(); }
+
+void Form::setVisible(bool v)
+{
+    if (v) show();
+    else widget()->hide();
+}
+
+QString Form::caption() const { return widget()->windowTitle(); }
+void Form::setCaption(const QString& caption) { widget()->setWindowTitle(caption); }
+void Form::setClientSize(int width, int height) { widget()->resize(width, height); }
+void Form::moveTo(int left, int top) { widget()->move(left, top); }
+
+void Form::centreOnScreen()
+{
+    if (QScreen* s = QGuiApplication::primaryScreen())
+        widget()->move(s->availableGeometry().center() - widget()->rect().center());
+}
+
+void Form::maximise() { widget()->setWindowState(widget()->windowState() | Qt::WindowMaximized); }
+bool Form::maximised() const { return widget()->windowState() & Qt::WindowMaximized; }
+
+void Form::setBorderless(bool on) { widget()->setWindowFlag(Qt::FramelessWindowHint, on); }
+void Form::setStayOnTop(bool on) { widget()->setWindowFlag(Qt::WindowStaysOnTopHint, on); }
+
+void Form::setOpacity(int alpha)
+{
+    alpha_ = std::clamp(alpha, 0, 255);
+    widget()->setWindowOpacity(alpha_ / 255.0);
+}
+
+void Form::startDrag()
+{
+    QWindow* handle = widget()->windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    // Where the window system cannot move it, follow the mouse ourselves.
+    dragging_ = true;
+    dragOffset_ = QCursor::pos() - widget()->frameGeometry().topLeft();
+    widget()->grabMouse();
+}
+
+void Form::create() { dispatch(onCreate); }
+
+void Form::show()
+{
+    widget()->show();
+    widget()->raise();
+    widget()->activateWindow();
+    dispatch(onShow);
+}
+
+int Form::showModal()
+{
+    modal_ = true;
+    widget()->setProperty("ui_wasModal", true);
+    modalResult_ = 0;
+    if (const auto& responder = services().modalResponder()) {
+        responder(*this);
+        widget()->hide();
+        modal_ = false;
+        return modalResult_;
+    }
+    widget()->setWindowModality(Qt::ApplicationModal);
+    show();
+    QEventLoop loop;
+    loop_ = &loop;
+    if (widget()->isVisible()) loop.exec(QEventLoop::DialogExec);
+    loop_ = nullptr;
+    widget()->setWindowModality(Qt::NonModal);
+    modal_ = false;
+    return modalResult_;
+}
+
+bool Form::close()
+{
+    CloseAction action = CloseAction::Hide;
+    if (onClose && !dispatch([&] { onClose(action); })) return false;
+    if (action == CloseAction::None) return false;
+    widget()->hide();
+    if (loop_) loop_->exit(0);
+    return true;
+}
+
+void Form::activatedFrom(QWidget* from)
+{
+    const bool first = !activatedOnce_;
+    activatedOnce_ = true;
+    if (!first) {
+        Form* previous = formOf(from);
+        // returns from a modal dialog, a message box or another program run nothing
+        if (!previous || previous == this || previous->isModal() || previous->property("ui_wasModal").toBool()) return;
+    }
+    dispatch(onActivate);
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != widget()) return Control::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Close: {
+        event->ignore();
+        close();
+        return true;
+    }
+    case QEvent::WindowActivate:
+        if (onActivate) activatedFrom(ActivationWatch::instance().previous());
+        break;
+    case QEvent::MouseMove:
+        if (dragging_) widget()->move(QCursor::pos() - dragOffset_);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (dragging_) {
+            dragging_ = false;
+            widget()->releaseMouse();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace ui

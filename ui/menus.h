@@ -1,0 +1,49 @@
+#pragma once
+#include "ui/control.h"
+
+#include <QKeySequence>
+
+class QMenu;
+class QAction;
+
+namespace ui {
+
+class MenuItem : public QObject {
+    Q_OBJECT
+public:
+    MenuItem(QObject* owner, const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    QAction* action() const { return action_; }
+    QString caption() const;
+    bool checked() const;
+    // Ticks or unticks the item; runs nothing.
+    void setChecked(bool checked);
+    void setCheckable(bool on);
+    bool visible() const;
+    void setVisible(bool v);
+    bool enabled() const;
+    void setEnabled(bool e);
+    void click(); // runs the handler, as the user's choice does
+    Handler onClick;
+
+private:
+    QAction* action_;
+};
+
+// A context menu. Attached to controls, it opens on their right click.
+class PopupMenu : public QObject {
+    Q_OBJECT
+public:
+    PopupMenu(QObject* owner, const QString& name);
+    ~PopupMenu() override;
+    QMenu* menu() const { return menu_; }
+    MenuItem* addItem(const QString& name, const QString& caption, const QKeySequence& shortcut = {});
+    void addSeparator();
+    void attachTo(Control* control);
+    QList<MenuItem*> items() const { return items_; }
+
+private:
+    QMenu* menu_;
+    QList<MenuItem*> items_;
+};
+
+} // namespace ui

@@ -1,0 +1,188 @@
+#include "ui/richedit.h"
+
+#include "common/files.h"
+#include "ui/rtf/rtf.h"
+#include "ui/services.h"
+
+#include <QMimeData>
+#include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+namespace ui {
+namespace {
+
+// Paste and drop go through our RTF reader, never Qt's HTML import.
+class RichTextWidget : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override
+    {
+        return source->hasFormat(QStringLiteral("text/rtf")) || source->hasText();
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source->hasFormat(QStringLiteral("text/rtf"))) {
+            QTextDocument doc;
+            rtf::read(source->data(QStringLiteral("text/rtf")), doc);
+            textCursor().insertFragment(QTextDocumentFragment(&doc));
+        } else {
+            textCursor().insertText(source->text());
+        }
+    }
+};
+
+} // namespace
+
+RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name, new RichTextWidget)
+{
+    editor()->setAcceptRichText(true);
+    connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
+}
+
+QTextEdit* RichEdit::editor() const { return static_cast<QTextEdit*>(widget()); }
+
+void RichEdit::loadFromBytes(const QByteArray& bytes)
+{
+    QSignalBlocker quiet(editor());
+    rtf::read(bytes, *editor()->document());
+    editor()->moveCursor(QTextCursor::Start);
+}
+
+void RichEdit::loadFromFile(const QString& programPath) { loadFromBytes(files::readBytes(programPath)); }
+QByteArray RichEdit::toRtf() const { return rtf::write(*editor()->document()); }
+void RichEdit::saveToFile(const QString& programPath) const { files::saveBytes(programPath, toRtf()); }
+
+QString RichEdit::plainText() const { return editor()->toPlainText(); }
+
+void RichEdit::setPlainText(const QString& text)
+{
+    QSignalBlocker quiet(editor());
+    editor()->setPlainText(text);
+}
+
+void RichEdit::clear() { setPlainText(QString()); }
+bool RichEdit::readOnly() const { return editor()->isReadOnly(); }
+void RichEdit::setReadOnly(bool readOnly) { editor()->setReadOnly(readOnly); }
+bool RichEdit::isEmpty() const { return editor()->document()->isEmpty(); }
+void RichEdit::selectAll() { editor()->selectAll(); }
+
+void RichEdit::copyToClipboard() const
+{
+    const QTextCursor c = editor()->textCursor();
+    if (!c.hasSelection()) return;
+    QTextDocument doc;
+    QTextCursor(&doc).insertFragment(c.selection());
+    services().clipboard().set(rtf::write(doc), c.selectedText().replace(QChar::ParagraphSeparator, '\n'));
+}
+
+void RichEdit::cutToClipboard()
+{
+    if (readOnly()) return;
+    copyToClipboard();
+    editor()->textCursor().removeSelectedText();
+}
+
+void RichEdit::pasteFromClipboard()
+{
+    if (readOnly()) return;
+    const QByteArray rtfBytes = services().clipboard().rtf();
+    QTextCursor c = editor()->textCursor();
+    if (!rtfBytes.isEmpty()) {
+        QTextDocument doc;
+        rtf::read(rtfBytes, doc);
+        c.insertFragment(QTextDocumentFragment(&doc));
+    } else {
+        c.insertText(services().clipboard().text());
+    }
+}
+
+QString RichEdit::selFontName() const
+{
+    const QStringList f = editor()->currentCharFormat().fontFamilies().toStringList();
+    return f.isEmpty() ? editor()->currentFont().family() : f.first();
+}
+
+static void mergeFormat(QTextEdit* e, const QTextCharFormat& f)
+{
+    QTextCursor c = e->textCursor();
+    if (c.hasSelection()) c.mergeCharFormat(f);
+    e->mergeCurrentCharFormat(f);
+}
+
+void RichEdit::setSelFontName(const QString& name)
+{
+    QTextCharFormat f;
+    f.setFontFamilies({name});
+    mergeFormat(editor(), f);
+}
+
+int RichEdit::selSize() const { return qRound(editor()->currentCharFormat().fontPointSize()); }
+
+void RichEdit::setSelSize(int points)
+{
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    mergeFormat(editor(), f);
+}
+
+bool RichEdit::selBold() const { return editor()->currentCharFormat().fontWeight() >= QFont::Bold; }
+void RichEdit::setSelBold(bool on)
+{
+    QTextCharFormat f;
+    f.setFontWeight(on ? QFont::Bold : QFont::Normal);
+    mergeFormat(editor(), f);
+}
+bool RichEdit::selItalic() const { return editor()->currentCharFormat().fontItalic(); }
+void RichEdit::setSelItalic(bool on)
+{
+    QTextCharFormat f;
+    f.setFontItalic(on);
+    mergeFormat(editor(), f);
+}
+bool RichEdit::selUnderline() const { return editor()->currentCharFormat().fontUnderline(); }
+void RichEdit::setSelUnderline(bool on)
+{
+    QTextCharFormat f;
+    f.setFontUnderline(on);
+    mergeFormat(editor(), f);
+}
+bool RichEdit::selStrikeOut() const { return editor()->currentCharFormat().fontStrikeOut(); }
+void RichEdit::setSelStrikeOut(bool on)
+{
+    QTextCharFormat f;
+    f.setFontStrikeOut(on);
+    mergeFormat(editor(), f);
+}
+QColor RichEdit::selColor() const
+{
+    const QBrush b = editor()->currentCharFormat().foreground();
+    return b.style() == Qt::NoBrush ? QColor(Qt::black) : b.color();
+}
+void RichEdit::setSelColor(const QColor& c)
+{
+    QTextCharFormat f;
+    f.setForeground(c);
+    mergeFormat(editor(), f);
+}
+
+void RichEdit::setWholeSize(int points)
+{
+    QSignalBlocker quiet(editor());
+    QTextCursor c(editor()->document());
+    c.select(QTextCursor::Document);
+    QTextCharFormat f;
+    f.setFontPointSize(points);
+    c.mergeCharFormat(f);
+    QFont base = editor()->document()->defaultFont();
+    base.setPointSize(points);
+    editor()->document()->setDefaultFont(base);
+}
+
+Qt::Alignment RichEdit::alignment() const { return editor()->alignment() & Qt::AlignHorizontal_Mask; }
+void RichEdit::setAlignment(Qt::Alignment a) { editor()->setAlignment(a); }
+
+} // namespace ui

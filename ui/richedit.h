@@ -1,0 +1,58 @@
+#pragma once
+#include "ui/control.h"
+
+#include <QColor>
+
+class QTextEdit;
+
+namespace ui {
+
+// Rich-text editor. Loads RTF, or plain text (code page 936) when a file is not RTF;
+// saves RTF whatever the file's extension.
+class RichEdit : public Control {
+    Q_OBJECT
+public:
+    RichEdit(Control* parent, const QString& name);
+    QTextEdit* editor() const;
+
+    void loadFromFile(const QString& programPath);
+    void saveToFile(const QString& programPath) const;
+    void loadFromBytes(const QByteArray& bytes);
+    QByteArray toRtf() const;
+
+    QString plainText() const;
+    void setPlainText(const QString& text);
+    void clear();
+    bool readOnly() const;
+    void setReadOnly(bool readOnly);
+    bool isEmpty() const;
+
+    void selectAll();
+    void copyToClipboard() const; // as rich text and as plain text
+    void cutToClipboard();
+    void pasteFromClipboard();
+
+    // Attributes of the selection (or of the text typed next).
+    QString selFontName() const;
+    void setSelFontName(const QString& name);
+    int selSize() const;
+    void setSelSize(int points);
+    bool selBold() const;
+    void setSelBold(bool on);
+    bool selItalic() const;
+    void setSelItalic(bool on);
+    bool selUnderline() const;
+    void setSelUnderline(bool on);
+    bool selStrikeOut() const;
+    void setSelStrikeOut(bool on);
+    QColor selColor() const;
+    void setSelColor(const QColor& c);
+    void setWholeSize(int points); // every character of the text
+
+    Qt::Alignment alignment() const;
+    void setAlignment(Qt::Alignment a); // left, centre or right of the current paragraphs
+
+    Handler onChange;
+};
+
+} // namespace ui

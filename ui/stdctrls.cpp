@@ -1,0 +1,516 @@
+#include "ui/stdctrls.h"
+
+#include "common/files.h"
+#include "ui/services.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ui {
+namespace {
+
+// A label that reports the user's clicks and mouse moves.
+class ClickLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> clicked, doubleClicked, moved;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && clicked) clicked();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseDoubleClickEvent(e);
+        if (doubleClicked) doubleClicked();
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        QLabel::mouseMoveEvent(e);
+        if (moved) moved();
+    }
+};
+
+// A list that tells the user's own selections from the code's.
+class UserListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    std::function<void()> userSelected, userDoubleClicked;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        QListWidget::mousePressEvent(e);
+        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint()) && userSelected) userSelected();
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        const int before = currentRow();
+        QListWidget::mouseDoubleClickEvent(e);
+        QListWidgetItem* item = itemAt(e->position().toPoint());
+        if (!item) return;
+        // A double-click that lands on a row not yet selected selects it first.
+        if (row(item) != before && userSelected) userSelected();
+        if (userDoubleClicked) userDoubleClicked();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(e);
+        if (currentRow() != before && userSelected) userSelected();
+    }
+};
+
+} // namespace
+
+// ---- Panel
+Panel::Panel(Control* parent, const QString& name, const QString& caption)
+    : Control(parent, name, new QFrame)
+{
+    auto* frame = static_cast<QFrame*>(widget());
+    frame->setFrameShape(QFrame::StyledPanel);
+    captionLabel_ = new QLabel(caption, frame);
+    captionLabel_->setAlignment(Qt::AlignCenter);
+    captionLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    captionLabel_->setVisible(!caption.isEmpty());
+    captionLabel_->lower();
+    connect(frame, &QObject::destroyed, this, [this] { captionLabel_ = nullptr; });
+    auto resizeCaption = [this] { if (captionLabel_) captionLabel_->resize(widget()->size()); };
+    resizeCaption();
+    // keep the caption centred as the panel is laid out
+    struct Filter : QObject {
+        std::function<void()> f;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize) f();
+            return false;
+        }
+    };
+    auto* filter = new Filter;
+    filter->setParent(frame);
+    filter->f = resizeCaption;
+    frame->installEventFilter(filter);
+}
+
+QString Panel::caption() const { return captionLabel_ ? captionLabel_->text() : QString(); }
+
+void Panel::setCaption(const QString& caption)
+{
+    if (!captionLabel_) return;
+    captionLabel_->setText(caption);
+    captionLabel_->setVisible(!caption.isEmpty());
+}
+
+void Panel::setColor(const QColor& color)
+{
+    QPalette p = widget()->palette();
+    p.setColor(QPalette::Window, color);
+    widget()->setPalette(p);
+    widget()->setAutoFillBackground(true);
+}
+
+// ---- Label
+Label::Label(Control* parent, const QString& name, const QString& caption)
+    : Control(parent, name, new ClickLabel(caption))
+{
+    static_cast<ClickLabel*>(widget())->clicked = [this] { dispatch(onClick); };
+}
+
+QString Label::caption() const { return label()->text(); }
+void Label::setCaption(const QString& caption) { label()->setText(caption); }
+QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
+
+// ---- LinkLabel
+LinkLabel::LinkLabel(Control* parent, const QString& name, const QString& caption, const QString& url)
+    : Control(parent, name, new ClickLabel), url_(url)
+{
+    auto* label = static_cast<ClickLabel*>(widget());
+    label->setText(caption);
+    label->setCursor(Qt::PointingHandCursor);
+    QFont f = label->font();
+    f.setUnderline(true);
+    label->setFont(f);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, QColor(0, 0, 0xCC));
+    label->setPalette(p);
+    label->clicked = [this] { click(); };
+}
+
+QString LinkLabel::caption() const { return static_cast<QLabel*>(widget())->text(); }
+
+void LinkLabel::click()
+{
+    dispatch([this] {
+        if (!url_.isEmpty()) services().shell().open(url_);
+        if (onClick) onClick();
+    });
+}
+
+// ---- Image
+Image::Image(Control* parent, const QString& name, const QString& resource)
+    : Control(parent, name, new ClickLabel)
+{
+    auto* label = static_cast<ClickLabel*>(widget());
+    label->setScaledContents(true);
+    label->setMouseTracking(true);
+    label->clicked = [this] { dispatch(onClick); };
+    label->doubleClicked = [this] { dispatch(onDblClick); };
+    label->moved = [this] { dispatch(onMouseMove); };
+    if (!resource.isEmpty()) setPicture(resource);
+}
+
+void Image::setPicture(const QString& resource)
+{
+    resource_ = resource;
+    static_cast<QLabel*>(widget())->setPixmap(QPixmap(resource));
+}
+
+// ---- Button
+static QAbstractButton* makeButton(ButtonStyle style, const QString& caption)
+{
+    if (style == ButtonStyle::Push) return new QPushButton(caption);
+    auto* b = new QToolButton;
+    b->setText(caption);
+    b->setAutoRaise(style == ButtonStyle::Flat);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+Button::Button(Control* parent, const QString& name, const QString& caption, ButtonStyle style)
+    : Control(parent, name, makeButton(style, caption))
+{
+    connect(static_cast<QAbstractButton*>(widget()), &QAbstractButton::clicked, this, [this] { click(); });
+}
+
+QString Button::caption() const { return static_cast<QAbstractButton*>(widget())->text(); }
+void Button::setCaption(const QString& caption) { static_cast<QAbstractButton*>(widget())->setText(caption); }
+void Button::click() { dispatch(onClick); }
+
+// ---- CheckBox
+CheckBox::CheckBox(Control* parent, const QString& name, const QString& caption, bool checked)
+    : Control(parent, name, new QCheckBox(caption)), checked_(checked)
+{
+    box_ = static_cast<QAbstractButton*>(widget());
+    box_->setChecked(checked);
+    connect(box_, &QAbstractButton::clicked, this, [this](bool c) { userToggled(c); });
+}
+
+QString CheckBox::caption() const { return box_->text(); }
+
+void CheckBox::setChecked(bool checked)
+{
+    if (checked == checked_) return;
+    checked_ = checked;
+    {
+        QSignalBlocker quiet(box_);
+        box_->setChecked(checked);
+    }
+    dispatch(onClick);
+}
+
+void CheckBox::userToggled(bool checked) { setChecked(checked); }
+
+// ---- RadioButton
+RadioButton::RadioButton(Control* parent, const QString& name, const QString& caption, bool checked)
+    : Control(parent, name, new QRadioButton(caption)), checked_(checked)
+{
+    button_ = static_cast<QAbstractButton*>(widget());
+    button_->setAutoExclusive(false);
+    showState();
+    connect(button_, &QAbstractButton::clicked, this, [this] { userClicked(); });
+}
+
+QString RadioButton::caption() const { return button_->text(); }
+
+void RadioButton::showState()
+{
+    QSignalBlocker quiet(button_);
+    button_->setChecked(checked_);
+}
+
+void RadioButton::setChecked(bool checked)
+{
+    if (checked == checked_) return;
+    if (!checked) {
+        checked_ = false;
+        showState();
+        return;
+    }
+    if (Control* group = parentControl()) {
+        for (RadioButton* sibling : group->findChildren<RadioButton*>(QString(), Qt::FindDirectChildrenOnly))
+            if (sibling != this && sibling->checked_) {
+                sibling->checked_ = false;
+                sibling->showState();
+            }
+    }
+    checked_ = true;
+    showState();
+    dispatch(onClick);
+}
+
+void RadioButton::userClicked()
+{
+    if (checked_) {
+        showState(); // Qt unticked it; a click on the ticked button leaves it ticked
+        if (clickWhenChecked) dispatch(onClick);
+        return;
+    }
+    setChecked(true);
+}
+
+// ---- RadioGroup
+RadioGroup::RadioGroup(Control* parent, const QString& name, const QString& caption, const QStringList& items)
+    : Control(parent, name, new QFrame), items_(items)
+{
+    auto* layout = new QVBoxLayout(widget());
+    if (!caption.isEmpty()) layout->addWidget(new QLabel(caption));
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i]);
+        b->setAutoExclusive(false);
+        layout->addWidget(b);
+        buttons_ << b;
+        connect(b, &QAbstractButton::clicked, this, [this, i] {
+            if (index_ == i) {
+                QSignalBlocker quiet(buttons_[i]);
+                buttons_[i]->setChecked(true);
+                return;
+            }
+            setItemIndex(i);
+        });
+    }
+}
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (index < -1 || index >= items_.size() || index == index_) return;
+    index_ = index;
+    for (int i = 0; i < buttons_.size(); ++i) {
+        QSignalBlocker quiet(buttons_[i]);
+        buttons_[i]->setChecked(i == index);
+    }
+    if (index >= 0) dispatch(onClick);
+}
+
+// ---- Edit
+Edit::Edit(Control* parent, const QString& name, const QString& text)
+    : Control(parent, name, new QLineEdit(text))
+{
+    lineEdit()->installEventFilter(this);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { dispatch(onChange); });
+}
+
+QLineEdit* Edit::lineEdit() const { return static_cast<QLineEdit*>(widget()); }
+QString Edit::text() const { return lineEdit()->text(); }
+
+void Edit::setText(const QString& text)
+{
+    QSignalBlocker quiet(lineEdit());
+    lineEdit()->setText(text);
+}
+
+void Edit::setReadOnly(bool readOnly) { lineEdit()->setReadOnly(readOnly); }
+bool Edit::readOnly() const { return lineEdit()->isReadOnly(); }
+
+void Edit::pressEnter()
+{
+    if (!searchButton_) return;
+    // the focus moves on as Tab would, then the search runs
+    QWidget* self = lineEdit();
+    QWidget* w = self->nextInFocusChain();
+    while (w && w != self
+           && !((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(self->window())))
+        w = w->nextInFocusChain();
+    if (w) w->setFocus(Qt::TabFocusReason);
+    searchButton_->click();
+}
+
+bool Edit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress && searchButton_) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            pressEnter();
+            return true; // consumed
+        }
+    }
+    return Control::eventFilter(watched, event);
+}
+
+// ---- Memo
+Memo::Memo(Control* parent, const QString& name, const QString& text)
+    : Control(parent, name, new QPlainTextEdit(text))
+{
+    connect(editor(), &QPlainTextEdit::textChanged, this, [this] { dispatch(onChange); });
+}
+
+QPlainTextEdit* Memo::editor() const { return static_cast<QPlainTextEdit*>(widget()); }
+QString Memo::text() const { return editor()->toPlainText(); }
+
+void Memo::setText(const QString& text)
+{
+    QSignalBlocker quiet(editor());
+    editor()->setPlainText(text);
+}
+
+QStringList Memo::lines() const { return files::splitLines(text()); }
+void Memo::setLines(const QStringList& lines) { setText(lines.join('\n')); }
+bool Memo::readOnly() const { return editor()->isReadOnly(); }
+void Memo::setReadOnly(bool readOnly) { editor()->setReadOnly(readOnly); }
+void Memo::setWordWrap(bool wrap) { editor()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }
+
+void Memo::loadFromFile(const QString& programPath)
+{
+    QString t = files::readText(programPath);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace('\r', '\n');
+    setText(t);
+}
+
+void Memo::saveToFile(const QString& programPath) const { files::saveBytes(programPath, files::crlfText(text())); }
+void Memo::selectAll() { editor()->selectAll(); }
+
+// ---- SpinEdit
+SpinEdit::SpinEdit(Control* parent, const QString& name, int minValue, int maxValue, int value)
+    : Control(parent, name, new QSpinBox), min_(minValue), max_(maxValue), value_(std::clamp(value, minValue, maxValue))
+{
+    spin_ = static_cast<QSpinBox*>(widget());
+    spin_->setRange(min_, max_);
+    spin_->setValue(value_);
+    connect(spin_, &QSpinBox::valueChanged, this, [this](int v) {
+        if (v == value_) return;
+        value_ = v;
+        dispatch(onChange);
+    });
+}
+
+void SpinEdit::setValue(int value)
+{
+    value = std::clamp(value, min_, max_);
+    if (value == value_) return;
+    value_ = value;
+    {
+        QSignalBlocker quiet(spin_);
+        spin_->setValue(value);
+    }
+    dispatch(onChange);
+}
+
+// ---- ListBox
+ListBox::ListBox(Control* parent, const QString& name) : Control(parent, name, new UserListWidget)
+{
+    auto* w = static_cast<UserListWidget*>(widget());
+    w->setSelectionMode(QAbstractItemView::SingleSelection);
+    w->userSelected = [this] { dispatch(onClick); };
+    w->userDoubleClicked = [this] { dispatch(onDblClick); };
+}
+
+QListWidget* ListBox::list() const { return static_cast<QListWidget*>(widget()); }
+
+QStringList ListBox::items() const
+{
+    QStringList out;
+    for (int i = 0; i < list()->count(); ++i) out << list()->item(i)->text();
+    return out;
+}
+
+void ListBox::setItems(const QStringList& items)
+{
+    QSignalBlocker quiet(list());
+    list()->clear();
+    list()->addItems(items);
+    list()->setCurrentRow(-1);
+    list()->clearSelection();
+}
+
+void ListBox::addItem(const QString& item)
+{
+    QSignalBlocker quiet(list());
+    list()->addItem(item);
+}
+
+void ListBox::clear() { setItems({}); }
+int ListBox::count() const { return list()->count(); }
+
+int ListBox::itemIndex() const
+{
+    const QList<QListWidgetItem*> selected = list()->selectedItems();
+    return selected.isEmpty() ? -1 : list()->row(selected.first());
+}
+
+void ListBox::setItemIndex(int index)
+{
+    QSignalBlocker quiet(list());
+    if (index < 0 || index >= count()) {
+        list()->clearSelection();
+        list()->setCurrentRow(-1);
+        return;
+    }
+    list()->setCurrentRow(index);
+    list()->item(index)->setSelected(true);
+}
+
+QString ListBox::itemText(int index) const
+{
+    return index >= 0 && index < count() ? list()->item(index)->text() : QString();
+}
+
+void ListBox::loadFromFile(const QString& programPath) { setItems(files::readList(programPath)); }
+
+// ---- ComboBox
+ComboBox::ComboBox(Control* parent, const QString& name) : Control(parent, name, new QComboBox)
+{
+    combo()->setEditable(false);
+    combo()->setMaxVisibleItems(15);
+    connect(combo(), &QComboBox::activated, this, [this] { dispatch(onChange); });
+}
+
+QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }
+
+QStringList ComboBox::items() const
+{
+    QStringList out;
+    for (int i = 0; i < combo()->count(); ++i) out << combo()->itemText(i);
+    return out;
+}
+
+void ComboBox::setItems(const QStringList& items)
+{
+    QSignalBlocker quiet(combo());
+    combo()->clear();
+    combo()->addItems(items);
+    combo()->setCurrentIndex(-1);
+}
+
+int ComboBox::count() const { return combo()->count(); }
+int ComboBox::itemIndex() const { return combo()->currentIndex(); }
+
+void ComboBox::setItemIndex(int index)
+{
+    QSignalBlocker quiet(combo());
+    combo()->setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+QString ComboBox::text() const { return combo()->currentText(); }
+
+void ComboBox::pick(int index)
+{
+    setItemIndex(index);
+    dispatch(onChange);
+}
+
+} // namespace ui

@@ -1,0 +1,232 @@
+#pragma once
+#include "ui/control.h"
+
+#include <QColor>
+#include <QStringList>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QSpinBox;
+class QComboBox;
+class QListWidget;
+class QFrame;
+
+namespace ui {
+
+class Button;
+
+// A container with an optional centred caption.
+class Panel : public Control {
+    Q_OBJECT
+public:
+    Panel(Control* parent, const QString& name, const QString& caption = QString());
+    QString caption() const;
+    void setCaption(const QString& caption);
+    void setColor(const QColor& color);
+
+private:
+    QLabel* captionLabel_;
+};
+
+class Label : public Control {
+    Q_OBJECT
+public:
+    Label(Control* parent, const QString& name, const QString& caption = QString());
+    QString caption() const;
+    void setCaption(const QString& caption);
+    QLabel* label() const;
+    Handler onClick;
+};
+
+// A caption that opens its address through the shell service when clicked.
+class LinkLabel : public Control {
+    Q_OBJECT
+public:
+    LinkLabel(Control* parent, const QString& name, const QString& caption, const QString& url);
+    QString caption() const;
+    QString url() const { return url_; }
+    void setUrl(const QString& url) { url_ = url; }
+    void click(); // as the user's click: opens the address, then runs onClick
+    Handler onClick;
+
+private:
+    QString url_;
+};
+
+// A picture from the compiled-in resources (":/images/...").
+class Image : public Control {
+    Q_OBJECT
+public:
+    Image(Control* parent, const QString& name, const QString& resource = QString());
+    void setPicture(const QString& resource);
+    QString picture() const { return resource_; }
+    Handler onClick;
+    Handler onDblClick;
+    Handler onMouseMove;
+
+private:
+    QString resource_;
+};
+
+enum class ButtonStyle { Push, Flat, Tool };
+
+class Button : public Control {
+    Q_OBJECT
+public:
+    Button(Control* parent, const QString& name, const QString& caption, ButtonStyle style = ButtonStyle::Push);
+    QString caption() const;
+    void setCaption(const QString& caption);
+    // Runs the handler at once, whether the button is visible or enabled or not.
+    void click();
+    Handler onClick;
+};
+
+// Runs onClick on every change of its ticked state, from the user or from code.
+class CheckBox : public Control {
+    Q_OBJECT
+public:
+    CheckBox(Control* parent, const QString& name, const QString& caption, bool checked = false);
+    bool checked() const { return checked_; }
+    void setChecked(bool checked);
+    QString caption() const;
+    Handler onClick;
+
+private:
+    void userToggled(bool checked);
+    QAbstractButton* box_;
+    bool checked_;
+};
+
+// Groups by parent control. Runs onClick only when it becomes ticked, after unticking the
+// others of its group; unticking runs nothing. A user click on the ticked button runs
+// onClick again only when clickWhenChecked is set.
+class RadioButton : public Control {
+    Q_OBJECT
+public:
+    RadioButton(Control* parent, const QString& name, const QString& caption, bool checked = false);
+    bool checked() const { return checked_; }
+    void setChecked(bool checked);
+    QString caption() const;
+    bool clickWhenChecked = false;
+    Handler onClick;
+
+private:
+    void userClicked();
+    void showState();
+    QAbstractButton* button_;
+    bool checked_;
+};
+
+// A hidden or shown group of radio items carrying one index (-1 to count-1).
+// Runs onClick only when an item becomes selected.
+class RadioGroup : public Control {
+    Q_OBJECT
+public:
+    RadioGroup(Control* parent, const QString& name, const QString& caption, const QStringList& items);
+    int itemIndex() const { return index_; }
+    void setItemIndex(int index);
+    QStringList items() const { return items_; }
+    Handler onClick;
+
+private:
+    QStringList items_;
+    QList<QAbstractButton*> buttons_;
+    int index_ = -1;
+};
+
+// One-line edit. With a search button set, Enter is consumed, the focus moves on as Tab
+// would, and then the button is clicked from code.
+class Edit : public Control {
+    Q_OBJECT
+public:
+    Edit(Control* parent, const QString& name, const QString& text = QString());
+    QString text() const;
+    void setText(const QString& text);
+    void setReadOnly(bool readOnly);
+    bool readOnly() const;
+    void setSearchButton(Button* button) { searchButton_ = button; }
+    QLineEdit* lineEdit() const;
+    Handler onChange; // user edits only
+    void pressEnter();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Button* searchButton_ = nullptr;
+};
+
+// Plain-text memo. Files are code page 936; saving writes CR LF between lines.
+class Memo : public Control {
+    Q_OBJECT
+public:
+    Memo(Control* parent, const QString& name, const QString& text = QString());
+    QString text() const;
+    void setText(const QString& text);
+    QStringList lines() const;
+    void setLines(const QStringList& lines);
+    bool readOnly() const;
+    void setReadOnly(bool readOnly);
+    void setWordWrap(bool wrap);
+    void loadFromFile(const QString& programPath);
+    void saveToFile(const QString& programPath) const;
+    void selectAll();
+    QPlainTextEdit* editor() const;
+    Handler onChange;
+};
+
+// Integer box that clamps to its range and runs onChange whenever the shown number changes.
+class SpinEdit : public Control {
+    Q_OBJECT
+public:
+    SpinEdit(Control* parent, const QString& name, int minValue, int maxValue, int value);
+    int value() const { return value_; }
+    void setValue(int value);
+    Handler onChange;
+
+private:
+    QSpinBox* spin_;
+    int min_, max_, value_;
+};
+
+// Single-selection list. Setting the selection from code runs nothing; replacing or
+// clearing the entries leaves no selection. A user's selection runs onClick; a double-click
+// on a row not yet selected runs onClick, then onDblClick.
+class ListBox : public Control {
+    Q_OBJECT
+public:
+    ListBox(Control* parent, const QString& name);
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    void addItem(const QString& item);
+    void clear();
+    int count() const;
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QString itemText(int index) const;
+    void loadFromFile(const QString& programPath); // list file, plain text
+    QListWidget* list() const;
+    Handler onClick;
+    Handler onDblClick;
+};
+
+// Pick-only drop-down list (15 rows). Setting the index from code runs nothing; a user's
+// pick runs onChange.
+class ComboBox : public Control {
+    Q_OBJECT
+public:
+    ComboBox(Control* parent, const QString& name);
+    QStringList items() const;
+    void setItems(const QStringList& items);
+    int count() const;
+    int itemIndex() const;
+    void setItemIndex(int index);
+    QString text() const;
+    QComboBox* combo() const;
+    void pick(int index); // as the user's pick
+    Handler onChange;
+};
+
+} // namespace ui

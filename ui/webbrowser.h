@@ -1,0 +1,68 @@
+#pragma once
+#include "ui/control.h"
+
+#include <functional>
+#include <memory>
+
+namespace ui {
+
+// What the browser control needs of a web engine. Commands the engine cannot carry out
+// (no page to go back to, say) raise an error, as the embedded browser does.
+class WebEngine {
+public:
+    virtual ~WebEngine() = default;
+    virtual QWidget* view() = 0;
+    virtual void navigate(const QString& url) = 0;
+    virtual void goBack() = 0;
+    virtual void goForward() = 0;
+    virtual void goHome() = 0;
+    virtual void refresh() = 0;
+    virtual void stop() = 0;
+    virtual QString location() const = 0;
+};
+
+using WebEngineFactory = std::function<std::unique_ptr<WebEngine>()>;
+// Programs use the real engine; tests install a recording one.
+void setWebEngineFactory(WebEngineFactory factory);
+
+class WebBrowser : public Control {
+    Q_OBJECT
+public:
+    WebBrowser(Control* parent, const QString& name);
+    ~WebBrowser() override;
+    WebEngine& engine() const { return *engine_; }
+    void navigate(const QString& url) { engine_->navigate(url); }
+    void goBack() { engine_->goBack(); }
+    void goForward() { engine_->goForward(); }
+    void goHome() { engine_->goHome(); }
+    void refresh() { engine_->refresh(); }
+    void stop() { engine_->stop(); }
+    QString location() const { return engine_->location(); }
+
+private:
+    std::unique_ptr<WebEngine> engine_;
+};
+
+// A web engine that only records what it was asked to do.
+class RecordingWebEngine : public WebEngine {
+public:
+    RecordingWebEngine();
+    ~RecordingWebEngine() override;
+    QWidget* view() override;
+    void navigate(const QString& url) override;
+    void goBack() override;
+    void goForward() override;
+    void goHome() override;
+    void refresh() override;
+    void stop() override;
+    QString location() const override;
+    QStringList calls;
+    QStringList history;
+    int position = -1;
+    bool refuseNavigation = false;
+
+private:
+    QWidget* view_;
+};
+
+} // namespace ui
