@@ -1,0 +1,216 @@
+#include "ui/rtf/rtf_text.h"
+
+#include "common/codec.h"
+
+#include <QStringDecoder>
+
+namespace rtf::detail {
+
+int codePageForCharset(int charset, int documentCodePage)
+{
+    switch (charset) {
+    case 77: return 10000;
+    case 128: return 932;
+    case 129: return 949;
+    case 134: return 936;
+    case 136: return 950;
+    case 161: return 1253;
+    case 162: return 1254;
+    case 163: return 1258;
+    case 177: return 1255;
+    case 178: return 1256;
+    case 186: return 1257;
+    case 204: return 1251;
+    case 222: return 874;
+    case 238: return 1250;
+    case 255: return 437;
+    default: return documentCodePage;
+    }
+}
+
+namespace {
+
+const char* codecName(int codePage)
+{
+    switch (codePage) {
+    case 437: return "IBM437";
+    case 850: return "IBM850";
+    case 874: return "windows-874";
+    case 932: return "Shift_JIS";
+    case 949: return "windows-949";
+    case 950: return "Big5";
+    case 1250: return "windows-1250";
+    case 1251: return "windows-1251";
+    case 1252: return "windows-1252";
+    case 1253: return "windows-1253";
+    case 1254: return "windows-1254";
+    case 1255: return "windows-1255";
+    case 1256: return "windows-1256";
+    case 1257: return "windows-1257";
+    case 1258: return "windows-1258";
+    case 10000: return "macintosh";
+    default: return nullptr;
+    }
+}
+
+bool isAscii(const QByteArray& bytes)
+{
+    for (const char b : bytes)
+        if (static_cast<unsigned char>(b) >= 0x80) return false;
+    return true;
+}
+
+} // namespace
+
+QString decodeCodePage(const QByteArray& bytes, int codePage)
+{
+    if (isAscii(bytes)) return QString::fromLatin1(bytes);
+    if (codePage == 65001) return QString::fromUtf8(bytes);
+    if (const char* name = codecName(codePage)) {
+        QStringDecoder decoder(name);
+        if (decoder.isValid()) return decoder.decode(bytes);
+    }
+    // 936 itself, and any code page this build cannot decode: the program's own code page.
+    return cp936::decode(bytes);
+}
+
+QString cleanText(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isHighSurrogate(u)) {
+            if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                out += text[i];
+                out += text[++i];
+            } else {
+                out += QChar(QChar::ReplacementCharacter);
+            }
+            continue;
+        }
+        if (QChar::isLowSurrogate(u)) {
+            out += QChar(QChar::ReplacementCharacter);
+            continue;
+        }
+        const bool control = u < 0x20 && u != u'\t';
+        // U+2029, U+FDD0/U+FDD1 split blocks and frames inside QTextDocument; U+FFFC
+        // stands for an embedded object, which these documents never carry.
+        const bool structural = u == 0x2029 || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC;
+        const bool nonCharacter = u == 0xFFFE || u == 0xFFFF;
+        if (control || structural || nonCharacter) continue;
+        out += QChar(u);
+    }
+    return out;
+}
+
+QString cleanFontName(QStringView name)
+{
+    QString out = cleanText(name.left(kMaxFontName));
+    out.remove(u';').remove(QChar(QChar::LineSeparator)).remove(u'\t');
+    return out.trimmed();
+}
+
+namespace {
+
+constexpr char kHex[] = "0123456789abcdef";
+
+void appendByte(QByteArray& out, unsigned char b)
+{
+    out += "\\'";
+    out += kHex[b >> 4];
+    out += kHex[b & 0xF];
+}
+
+void appendUnicode(QByteArray& out, char16_t unit)
+{
+    out += "\\u";
+    out += QByteArray::number(static_cast<int>(static_cast<int16_t>(unit)));
+    out += '?';
+}
+
+void appendAscii(QByteArray& out, char16_t c)
+{
+    switch (c) {
+    case u'\\': out += "\\\\"; break;
+    case u'{': out += "\\{"; break;
+    case u'}': out += "\\}"; break;
+    case u'\t': out += "\\tab "; break;
+    default: out += static_cast<char>(c); break;
+    }
+}
+
+// One character at a time, for text whose encoded form could not be matched up.
+void appendEscapedSlowly(QByteArray& out, QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            appendAscii(out, u);
+        } else if (u == QChar::LineSeparator) {
+            out += "\\line ";
+        } else if (QChar::isHighSurrogate(u) && i + 1 < text.size()) {
+            appendUnicode(out, u);
+            appendUnicode(out, text[++i].unicode());
+        } else if (u == 0x20AC) {
+            appendByte(out, 0x80);
+        } else if (cp936::isGbk(u)) {
+            const QByteArray bytes = cp936::encode(QString(QChar(u)));
+            for (const char b : bytes) appendByte(out, static_cast<unsigned char>(b));
+        } else {
+            appendUnicode(out, u);
+        }
+    }
+}
+
+} // namespace
+
+void appendEscaped(QByteArray& out, QStringView text)
+{
+    // Encode the whole run once and walk the bytes beside the characters: GB18030 writes
+    // ASCII in one byte, GBK in two, and everything else in four (digit as second byte).
+    const QByteArray encoded = cp936::encode(text.toString());
+    const qsizetype start = out.size();
+    const qsizetype n = encoded.size();
+    qsizetype b = 0;
+    bool inStep = true;
+    for (qsizetype i = 0; i < text.size() && inStep; ++i) {
+        const char16_t u = text[i].unicode();
+        if (u < 0x80) {
+            inStep = b < n && encoded[b] == static_cast<char>(u);
+            appendAscii(out, u);
+            b += 1;
+            continue;
+        }
+        const bool fourBytes = b + 1 < n && encoded[b + 1] >= '0' && encoded[b + 1] <= '9';
+        if (QChar::isHighSurrogate(u)) {
+            inStep = fourBytes && i + 1 < text.size();
+            if (!inStep) break;
+            appendUnicode(out, u);
+            appendUnicode(out, text[++i].unicode());
+            b += 4;
+        } else if (u == QChar::LineSeparator) {
+            out += "\\line ";
+            b += fourBytes ? 4 : 2;
+        } else if (fourBytes) {
+            appendUnicode(out, u);
+            b += 4;
+        } else {
+            inStep = b + 1 < n;
+            if (!inStep) break;
+            if (u == 0x20AC) {
+                appendByte(out, 0x80);
+            } else {
+                appendByte(out, static_cast<unsigned char>(encoded[b]));
+                appendByte(out, static_cast<unsigned char>(encoded[b + 1]));
+            }
+            b += 2;
+        }
+    }
+    if (!inStep || b != n) {
+        out.truncate(start);
+        appendEscapedSlowly(out, text);
+    }
+}
+
+} // namespace rtf::detail
