@@ -39,13 +39,11 @@ QString resolveIn(const QString& base, const QString& programPath)
     const bool absolute = p.startsWith('/');
     const QStringList parts = p.split('/', Qt::SkipEmptyParts);
     QString folder = absolute ? QStringLiteral("/") : base;
-    QString out = absolute ? QStringLiteral("/") : QString();
     for (const QString& part : parts) {
         const QString real = matchComponent(folder.isEmpty() ? QStringLiteral(".") : folder, part);
         folder = folder.isEmpty() ? real : (folder.endsWith('/') ? folder + real : folder + '/' + real);
-        out = out.isEmpty() ? real : (out.endsWith('/') ? out + real : out + '/' + real);
     }
-    return out;
+    return folder; // under `base`, or relative to the working folder when `base` is empty
 }
 
 QString resolve(const QString& programPath) { return resolveIn(QString(), programPath); }
