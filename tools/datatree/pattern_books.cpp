@@ -1,3 +1,30 @@
 #include "tools/datatree/datatree.h"
 
-void writePatternBooks(DataTree&) {}
+#include "metre/tables/pattern_books.h"
+
+using namespace metre;
+
+namespace {
+
+// The text of a document nobody has written yet: it names what it stands for.
+QString placeholder(const PatternBook& book, const PatternEntry& entry, int kind)
+{
+    return tableText(book.name) + " · " + tableText(entry.name) + " · " + tableText(patternKindFolders()[kind])
+         + "\n\n本篇内容尚未收录。";
+}
+
+} // namespace
+
+void writePatternBooks(DataTree& tree)
+{
+    tree.makeFolder(QStringLiteral("data")); // the catalogues spell it "Data", the documents "data"
+    for (const PatternBook& book : patternBooks()) {
+        tree.writeCatalogue(tableText(book.catalogue), catalogueLines(book));
+        for (const PatternEntry& entry : book.entries)
+            for (int kind = 0; kind < kPatternKinds; ++kind)
+                tree.writeDocument(patternDocumentPath(book, entry, kind), placeholder(book, entry, kind));
+        // Lines past the table are listed by both programs; Tonwick loads their metre.
+        for (const PatternEntry& entry : book.catalogueExtra)
+            tree.writeDocument(patternDocumentPath(book, entry, kMetreKind), placeholder(book, entry, kMetreKind));
+    }
+}

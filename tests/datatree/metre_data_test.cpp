@@ -1,0 +1,98 @@
+// The shipped working folder against the entry tables: catalogue line p names row p, and
+// every document a row loads is there.
+#include "common/codec.h"
+#include "common/files.h"
+#include "common/paths.h"
+#include "metre/tables/imperial_book.h"
+#include "metre/tables/pattern_books.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace metre;
+
+namespace {
+
+QByteArray distBytes(const QString& programPath)
+{
+    QFile f(paths::resolveIn(QStringLiteral(VELMORA_DIST), programPath));
+    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
+    return f.readAll();
+}
+
+QStringList distCatalogue(const QString& programPath)
+{
+    return files::splitLines(cp936::decode(distBytes(programPath)));
+}
+
+// Empty when the document is there and is RTF, else what is wrong with it.
+QString documentFault(const QString& programPath)
+{
+    const QString real = paths::resolveIn(QStringLiteral(VELMORA_DIST), programPath);
+    if (!QFile::exists(real)) return "missing: " + programPath;
+    if (!distBytes(programPath).startsWith("{\\rtf")) return "not RTF: " + programPath;
+    return QString();
+}
+
+} // namespace
+
+TEST(ShippedMetreData, PatternCataloguesMatchTheEntryTables)
+{
+    for (const PatternBook& book : patternBooks()) {
+        SCOPED_TRACE(book.name);
+        const QByteArray bytes = distBytes(tableText(book.catalogue));
+        ASSERT_FALSE(bytes.isEmpty());
+        EXPECT_TRUE(bytes.endsWith("\r\n"));
+        EXPECT_EQ(bytes.count("\n"), bytes.count("\r\n")) << "a line end without CR";
+        const QStringList lines = distCatalogue(tableText(book.catalogue));
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(book.entries.size() + book.catalogueExtra.size()));
+        for (int p = 0; p < static_cast<int>(book.entries.size()); ++p)
+            EXPECT_EQ(lines[p], tableText(book.entries[p].name)) << "line " << p;
+    }
+    EXPECT_EQ(distCatalogue("Data\\常用词谱\\list.txt").size(), 110);
+    EXPECT_EQ(distCatalogue("Data\\常用曲谱\\list.txt").size(), 106);
+}
+
+TEST(ShippedMetreData, EveryPatternDocumentExists)
+{
+    QStringList faults;
+    int documents = 0;
+    for (const PatternBook& book : patternBooks()) {
+        for (const PatternEntry& entry : book.entries)
+            for (const QString& path : patternDocumentPaths(book, entry)) {
+                ++documents;
+                if (const QString f = documentFault(path); !f.isEmpty()) faults << f;
+            }
+        for (const PatternEntry& entry : book.catalogueExtra)
+            if (const QString f = documentFault(patternDocumentPath(book, entry, kMetreKind)); !f.isEmpty()) faults << f;
+    }
+    EXPECT_EQ(documents, 2128);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+}
+
+TEST(ShippedMetreData, ImperialCataloguesMatchTheEntryTables)
+{
+    for (const ImperialList list : {ImperialList::First, ImperialList::Second}) {
+        const QStringList lines = distCatalogue(imperialCatalogue(list));
+        const auto entries = imperialEntries(list);
+        ASSERT_EQ(lines.size(), static_cast<qsizetype>(entries.size()));
+        for (int k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], tableText(entries[k].title)) << "line " << k;
+    }
+    // Names outside GB2312 are written in code page 936, not as "?".
+    EXPECT_TRUE(distBytes("Data\\钦定词谱\\list.txt").contains(cp936::encode("啰唝曲\r\n")));
+}
+
+TEST(ShippedMetreData, EveryImperialDocumentExistsUnderEveryName)
+{
+    QStringList faults;
+    for (const ImperialList list : {ImperialList::First, ImperialList::Second})
+        for (const ImperialEntry& entry : imperialEntries(list))
+            for (const QString& path : imperialDocumentPaths(entry))
+                if (const QString f = documentFault(path); !f.isEmpty()) faults << f;
+    for (const ImperialSearchOverride& o : imperialSearchOverrides())
+        for (const QString& path : imperialDocumentPaths(o.volume, tableText(o.stem)))
+            if (const QString f = documentFault(path); !f.isEmpty()) faults << f;
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+    EXPECT_TRUE(documentFault("data\\钦定词谱\\卷一\\格律和例句\\三　台.rtf").isEmpty());
+    EXPECT_TRUE(documentFault("data\\钦定词谱\\卷三十一\\出处\\.rtf").isEmpty());
+}
