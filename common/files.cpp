@@ -22,9 +22,10 @@ QString readText(const QString& programPath) { return cp936::decode(readBytes(pr
 void saveBytes(const QString& programPath, const QByteArray& bytes)
 {
     QSaveFile f(paths::resolve(programPath));
-    // A read-only file must stay as it is, as it would on the original platform.
+    // A read-only file stays as it is, even for a user who could replace it.
     const QFileInfo existing(f.fileName());
-    if (existing.exists() && !existing.isWritable()) throw FileError::cannotCreate(programPath);
+    if (existing.exists() && (!existing.isWritable() || !(existing.permissions() & QFileDevice::WriteOwner)))
+        throw FileError::cannotCreate(programPath);
     if (!f.open(QIODevice::WriteOnly)) throw FileError::cannotCreate(programPath);
     if (f.write(bytes) != bytes.size() || !f.commit()) throw FileError::cannotCreate(programPath);
 }

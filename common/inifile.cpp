@@ -141,7 +141,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         if (keyLine(lines[i], &k, nullptr)) {
             lastKeyInSection = i;
             if (sameName(k, key)) {
-                lines[i] = entry;
+                lines[i] = k + '=' + line;
                 replaced = true;
             }
         } else if (!trimmedBlanks(lines[i]).isEmpty()) {

@@ -1,0 +1,116 @@
+#include "common/codec.h"
+#include "common/fileerror.h"
+#include "common/inifile.h"
+#include "tests/harness/fakes.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Ini : public testing::Test {
+protected:
+    void setFile(const QByteArray& text) { wf.write("Tcini.ini", text); }
+    QByteArray file() const { return wf.read("Tcini.ini"); }
+    harness::WorkFolder wf;
+    IniFile ini{wf.file("Tcini.ini")};
+};
+
+struct IntegerCase {
+    const char* stored;
+    int def;
+    int expected;
+};
+
+class IniInteger : public testing::TestWithParam<IntegerCase> {};
+
+TEST_P(IniInteger, ReadsAsTheProfileFunctionsDo)
+{
+    harness::WorkFolder wf;
+    wf.write("Tcini.ini", QByteArray("[Font]\r\nsize1=") + GetParam().stored + "\r\n");
+    EXPECT_EQ(IniFile(wf.file("Tcini.ini")).readInteger("Font", "size1", GetParam().def), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IniInteger,
+                         testing::Values(IntegerCase{"12", 11, 12}, IntegerCase{"0x10", 11, 16},
+                                         IntegerCase{"0X1f", 11, 31}, IntegerCase{"$10", 11, 16},
+                                         IntegerCase{"12abc", 11, 11}, IntegerCase{" 7 ", 11, 7},
+                                         IntegerCase{"-3", 11, -3}, IntegerCase{"", 11, 11},
+                                         IntegerCase{"0x", 11, 11}, IntegerCase{"yes", 1, 1},
+                                         IntegerCase{"\"5\"", 11, 5}, IntegerCase{"$", 4, 4}));
+
+TEST_F(Ini, BooleanIsAnyNonZeroNumberAndDefaultOnGarbage)
+{
+    setFile("[guide]\r\nvisible=0\r\nvisible1=2\r\nitem=yes\r\n");
+    EXPECT_FALSE(ini.readBool("guide", "visible", true));
+    EXPECT_TRUE(ini.readBool("guide", "visible1", false));
+    EXPECT_TRUE(ini.readBool("guide", "item", true));
+    EXPECT_FALSE(ini.readBool("guide", "item", false));
+    EXPECT_TRUE(ini.readBool("guide", "missing", true));
+}
+
+TEST_F(Ini, StringsAreTrimmedAndLoseOnePairOfQuotes)
+{
+    setFile(cp936::encode(QStringLiteral(
+        "[Temp]\r\ntemp1=  常用词谱-点绛唇  \r\ntemp2=\"quoted\"\r\ntext1='single'\r\ntext2=\"\"two\"\"\r\n")));
+    EXPECT_EQ(ini.readString("Temp", "temp1", "d"), QStringLiteral("常用词谱-点绛唇"));
+    EXPECT_EQ(ini.readString("Temp", "temp2", "d"), QStringLiteral("quoted"));
+    EXPECT_EQ(ini.readString("Temp", "text1", "d"), QStringLiteral("single"));
+    EXPECT_EQ(ini.readString("Temp", "text2", "d"), QStringLiteral("\"two\""));
+    EXPECT_EQ(ini.readString("Temp", "none", "d"), QStringLiteral("d"));
+}
+
+TEST_F(Ini, SectionsAndKeysMatchWithoutRegardToCase)
+{
+    ini.writeString("Temp", "check4", "1");
+    ini.writeString("temp", "Visible2", "0");
+    ini.writeString("TEMP", "CHECK4", "0");
+    // the key keeps the letters of the write that created it, like the section header
+    EXPECT_EQ(file(), QByteArray("[Temp]\r\ncheck4=0\r\nVisible2=0\r\n"));
+    EXPECT_FALSE(ini.readBool("tEmP", "visible2", true));
+}
+
+TEST_F(Ini, MissingFileIsCreatedByTheFirstWriteAndReadsAsDefaults)
+{
+    EXPECT_EQ(ini.readInteger("Temp", "item26", 144), 144);
+    EXPECT_FALSE(QFile::exists(wf.file("Tcini.ini")));
+    ini.writeInteger("Temp", "item26", 200);
+    EXPECT_EQ(file(), QByteArray("[Temp]\r\nitem26=200\r\n"));
+}
+
+TEST_F(Ini, AKeyIsAppendedAtTheEndOfItsSectionAndASectionAtTheEnd)
+{
+    setFile("[guide]\r\nitem=3\r\n\r\n[Font]\r\nsize1=12\r\n");
+    ini.writeInteger("guide", "visible", 1);
+    ini.writeString("weizhi", "heigh", "308");
+    ini.writeInteger("Font", "size1", 13);
+    EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\nvisible=1\r\n\r\n[Font]\r\nsize1=13\r\n[weizhi]\r\nheigh=308\r\n"));
+}
+
+TEST_F(Ini, AMultiLineValueWritesOnlyItsFirstLineSoItCannotAddKeys)
+{
+    ini.writeString("Temp", "temp2", "title\r\ncheck4=0\r\n[guide]\r\nvisible=0");
+    EXPECT_EQ(ini.readString("Temp", "temp2", ""), QStringLiteral("title"));
+    EXPECT_TRUE(ini.readBool("Temp", "check4", true));
+    EXPECT_TRUE(ini.readBool("guide", "visible", true));
+}
+
+TEST_F(Ini, FileIsCodePage936)
+{
+    ini.writeString("ziliao", "ziliao2", QStringLiteral("诗人"));
+    EXPECT_EQ(file(), QByteArray("[ziliao]\r\nziliao2=") + cp936::encode(QStringLiteral("诗人")) + "\r\n");
+    EXPECT_EQ(ini.readString("ziliao", "ziliao2", ""), QStringLiteral("诗人"));
+}
+
+TEST_F(Ini, AnUnwritableFileRaisesUnableToWrite)
+{
+    IniFile bad(wf.file("missing-folder/Tcini.ini"), QStringLiteral("missing-folder/Tcini.ini"));
+    try {
+        bad.writeBool("Temp", "check4", true);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to missing-folder/Tcini.ini"));
+    }
+}
+
+} // namespace

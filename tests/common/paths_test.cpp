@@ -1,0 +1,113 @@
+#include "common/fileerror.h"
+#include "common/files.h"
+#include "common/paths.h"
+#include "tests/harness/fakes.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ResolveCase {
+    const char* programPath;
+    const char* onDisk;
+};
+
+class Resolver : public testing::TestWithParam<ResolveCase> {};
+
+TEST_P(Resolver, FindsTheFileWhateverTheAsciiCase)
+{
+    harness::WorkFolder wf;
+    const ResolveCase& c = GetParam();
+    wf.write(QString::fromUtf8(c.onDisk), "x");
+    EXPECT_EQ(paths::resolve(QString::fromUtf8(c.programPath)), QString::fromUtf8(c.onDisk));
+    EXPECT_EQ(files::readBytes(QString::fromUtf8(c.programPath)), QByteArray("x"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Spellings, Resolver,
+                         testing::Values(ResolveCase{"Data\\常用词谱\\list.txt", "data/常用词谱/list.txt"},
+                                         ResolveCase{"Tem\\05.dat", "tem/05.dat"},
+                                         ResolveCase{"tem\\05.dat", "tem/05.dat"},
+                                         ResolveCase{"DATA\\钦定词谱\\LIST2.TXT", "data/钦定词谱/list2.txt"},
+                                         ResolveCase{"save\\tc1.rtf", "save/tc1.rtf"}));
+
+TEST(Resolver, KeepsTheSpellingOfWhatDoesNotExistYet)
+{
+    harness::WorkFolder wf;
+    wf.write("tem/01.dat", "x");
+    EXPECT_EQ(paths::resolve("Tem\\新.dat"), QStringLiteral("tem/新.dat"));
+    EXPECT_EQ(paths::resolve("Nowhere\\a.txt"), QStringLiteral("Nowhere/a.txt"));
+}
+
+TEST(Files, MissingFileRaisesCannotOpenWithTheProgramsPath)
+{
+    harness::WorkFolder wf;
+    try {
+        files::readBytes("Tem\\05.dat");
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot open file Tem\\05.dat"));
+    }
+}
+
+struct ListCase {
+    const char* what;
+    QByteArray bytes;
+    QStringList entries;
+};
+
+class ListFileRead : public testing::TestWithParam<ListCase> {};
+
+TEST_P(ListFileRead, SplitsAtEveryKindOfLineEnd)
+{
+    harness::WorkFolder wf;
+    wf.write("data/list.dat", GetParam().bytes);
+    EXPECT_EQ(files::readList("data\\list.dat"), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, ListFileRead,
+    testing::Values(ListCase{"crlf", "a\r\nb\r\n", {"a", "b"}},
+                    ListCase{"cr", "a\rb", {"a", "b"}},
+                    ListCase{"lf", "a\nb\n", {"a", "b"}},
+                    ListCase{"empty_line_between", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                    ListCase{"no_final_line_end", "a\r\nb", {"a", "b"}},
+                    ListCase{"empty_file", "", {}},
+                    ListCase{"only_a_line_end", "\r\n", {""}},
+                    ListCase{"gbk", QByteArray::fromHex("c6bdd8c60d0a"), {QStringLiteral("平仄")}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ListFileWrite, FollowsEachEntryWithCrLf)
+{
+    harness::WorkFolder wf;
+    wf.write("data/other", "");
+    files::saveList("data\\a.dat", {QStringLiteral("平"), QString(), "b"});
+    EXPECT_EQ(wf.read("data/a.dat"), QByteArray::fromHex("c6bd") + "\r\n\r\nb\r\n");
+    files::saveList("data\\a.dat", {});
+    EXPECT_EQ(wf.read("data/a.dat"), QByteArray());
+    EXPECT_TRUE(QFile::exists(wf.file("data/a.dat")));
+}
+
+TEST(AtomicSave, AFailedSaveLeavesTheOldFileWhole)
+{
+    harness::WorkFolder wf;
+    wf.write("tem/01.dat", "old content");
+    QFile(wf.file("tem/01.dat")).setPermissions(QFileDevice::ReadOwner);
+    try {
+        files::saveBytes("tem\\01.dat", "new");
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot create file tem\\01.dat"));
+    }
+    QFile(wf.file("tem/01.dat")).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(wf.read("tem/01.dat"), QByteArray("old content"));
+}
+
+TEST(AtomicSave, AMissingFolderIsNotCreated)
+{
+    harness::WorkFolder wf;
+    EXPECT_THROW(files::saveBytes("save\\tc1.rtf", "x"), FileError);
+    EXPECT_FALSE(QFile::exists(wf.file("save")));
+}
+
+} // namespace
