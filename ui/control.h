@@ -39,7 +39,7 @@ public:
     // The control's own flags, not the effective on-screen state.
     virtual bool visible() const;
     virtual void setVisible(bool v);
-    bool enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_Disabled); }
+    bool enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_ForceDisabled); }
     void setEnabled(bool e);
 
     void setBounds(int left, int top, int width, int height);

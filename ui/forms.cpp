@@ -51,10 +51,7 @@ private:
 
 Form* formOf(QWidget* w)
 {
-    if (!w) return nullptr;
-    for (QObject* o : w->children())
-        if (auto* f = qobject_cast<Form*>(o); f && f->widget() == w) return f;
-    return w->property("ui_form").value<Form*>();
+    return w ? w->property("ui_form").value<Form*>() : nullptr;
 }
 
 } // namespace
@@ -163,7 +160,7 @@ void Form::activatedFrom(QWidget* from)
     if (!first) {
         Form* previous = formOf(from);
         // returns from a modal dialog, a message box or another program run nothing
-        if (!previous || previous == this || previous->isModal() || previous->property("ui_wasModal").toBool()) return;
+        if (!previous || previous == this || previous->isModal() || previous->widget()->property("ui_wasModal").toBool()) return;
     }
     dispatch(onActivate);
 }

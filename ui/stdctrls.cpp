@@ -3,7 +3,9 @@
 #include "common/files.h"
 #include "ui/services.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -56,16 +58,25 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         QListWidget::mousePressEvent(e);
-        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint()) && userSelected) userSelected();
+        // The second press of a double-click belongs to the double-click, not to a new click.
+        const bool secondOfDouble = lastPress_.isValid() && lastPress_.elapsed() < QApplication::doubleClickInterval();
+        lastPress_.start();
+        if (secondOfDouble) return;
+        if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint()) && userSelected) {
+            clickedInPress_ = true;
+            userSelected();
+        }
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         const int before = currentRow();
-        QListWidget::mouseDoubleClickEvent(e);
+        clickedInPress_ = false;
+        QListWidget::mouseDoubleClickEvent(e); // may pass through mousePressEvent
         QListWidgetItem* item = itemAt(e->position().toPoint());
         if (!item) return;
         // A double-click that lands on a row not yet selected selects it first.
-        if (row(item) != before && userSelected) userSelected();
+        if (row(item) != before && !clickedInPress_ && userSelected) userSelected();
+        lastPress_.invalidate();
         if (userDoubleClicked) userDoubleClicked();
     }
     void keyPressEvent(QKeyEvent* e) override
@@ -74,6 +85,10 @@ protected:
         QListWidget::keyPressEvent(e);
         if (currentRow() != before && userSelected) userSelected();
     }
+
+private:
+    QElapsedTimer lastPress_;
+    bool clickedInPress_ = false;
 };
 
 } // namespace

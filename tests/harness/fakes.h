@@ -129,3 +129,6 @@ protected:
 };
 
 } // namespace harness
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

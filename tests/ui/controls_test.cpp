@@ -1,0 +1,289 @@
+#include "common/fileerror.h"
+#include "tests/harness/fakes.h"
+#include "ui/comctrls.h"
+#include "ui/forms.h"
+#include "ui/stdctrls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window with a handler log, as the forms of the programs are.
+class ControlRules : public harness::UiTest {
+protected:
+    ui::Form form{"TestForm"};
+    QStringList log;
+    ui::Handler logs(const QString& what)
+    {
+        return [this, what] { log << what; };
+    }
+    void showForm()
+    {
+        form.setClientSize(400, 300);
+        form.show();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(ControlRules, CheckBoxRunsItsHandlerOnEveryChangeAndNeverForTheSameState)
+{
+    ui::CheckBox box(&form, "n44", QStringLiteral("显示水线"));
+    box.onClick = logs("click");
+    box.setChecked(false);
+    EXPECT_TRUE(log.isEmpty());
+    box.setChecked(true);
+    box.setChecked(true);
+    box.setEnabled(false);
+    box.setChecked(false); // disabled boxes follow the same rule
+    EXPECT_EQ(log, QStringList({"click", "click"}));
+}
+
+TEST_F(ControlRules, CheckBoxUserClickRunsTheHandlerOnce)
+{
+    ui::CheckBox box(&form, "m3", QStringLiteral("锁定收藏内容"));
+    box.widget()->setGeometry(0, 0, 150, 24);
+    box.onClick = [&] { log << (box.checked() ? "on" : "off"); };
+    showForm();
+    QTest::mouseClick(box.widget(), Qt::LeftButton, {}, QPoint(8, 12));
+    EXPECT_EQ(log, QStringList({"on"}));
+}
+
+TEST_F(ControlRules, RadioButtonUnticksItsGroupBeforeItsHandlerRuns)
+{
+    ui::Panel panel(&form, "toolbar");
+    ui::Panel other(&form, "other");
+    ui::RadioButton single(&panel, "n33", QStringLiteral("单倍行距"));
+    ui::RadioButton half(&panel, "n38", QStringLiteral("1.5倍行距"), true);
+    ui::RadioButton elsewhere(&other, "ra1", QStringLiteral("单倍行距"), true);
+    single.onClick = [&] { log << QStringLiteral("single; half ticked: %1").arg(half.checked()); };
+    half.onClick = logs("half");
+    single.setChecked(true);
+    EXPECT_EQ(log, QStringList({"single; half ticked: 0"}));
+    EXPECT_TRUE(elsewhere.checked()); // another panel is another group
+    log.clear();
+    single.setChecked(false); // unticking runs nothing
+    single.setChecked(true);
+    single.setChecked(true);
+    EXPECT_EQ(log, QStringList({"single; half ticked: 0"}));
+}
+
+TEST_F(ControlRules, UserClickOnTheTickedRadioButtonRunsNothingUnlessAsked)
+{
+    ui::RadioButton radio(&form, "suiRadioButton5", QStringLiteral("13"), true);
+    radio.widget()->setGeometry(0, 0, 80, 24);
+    radio.onClick = logs("click");
+    showForm();
+    QTest::mouseClick(radio.widget(), Qt::LeftButton, {}, QPoint(8, 12));
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_TRUE(radio.checked());
+    radio.clickWhenChecked = true;
+    QTest::mouseClick(radio.widget(), Qt::LeftButton, {}, QPoint(8, 12));
+    EXPECT_EQ(log, QStringList({"click"}));
+    EXPECT_TRUE(radio.checked());
+}
+
+struct TabCase {
+    int start;
+    int set;
+    bool runs;
+    int shown;
+};
+
+class TabControlRule : public ControlRules, public testing::WithParamInterface<TabCase> {};
+
+TEST_P(TabControlRule, RunsOnlyForAnotherValidTab)
+{
+    ui::TabControl tabs(&form, "suiTabControl3", {"释疑", "例一", "例二"});
+    tabs.setTabIndex(GetParam().start);
+    tabs.onChange = logs("change");
+    tabs.setTabIndex(GetParam().set);
+    EXPECT_EQ(log.size(), GetParam().runs ? 1 : 0);
+    EXPECT_EQ(tabs.tabIndex(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Indexes, TabControlRule,
+                         testing::Values(TabCase{0, 0, false, 0}, TabCase{0, 2, true, 2}, TabCase{0, 3, false, 0},
+                                         TabCase{0, -2, false, 0}, TabCase{1, -1, true, -1},
+                                         TabCase{2, 9, false, 2}));
+
+TEST_F(ControlRules, ReplacingTabsRunsNothing)
+{
+    ui::TabControl tabs(&form, "suiTabControl2", {"作品一", "作品二"});
+    tabs.onChange = logs("change");
+    tabs.setTabs({"甲", "乙", "丙"});
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(tabs.tabs(), QStringList({"甲", "乙", "丙"}));
+}
+
+TEST_F(ControlRules, ListSelectionFromCodeRunsNothingAndReplacingLeavesNoSelection)
+{
+    ui::ListBox list(&form, "suiListBox12");
+    list.onClick = logs("click");
+    list.setItems({"十六字令", "忆江南", "点绛唇"});
+    EXPECT_EQ(list.itemIndex(), -1);
+    list.setItemIndex(2);
+    EXPECT_EQ(list.itemIndex(), 2);
+    list.setItemIndex(7); // beyond the entries: no selection
+    EXPECT_EQ(list.itemIndex(), -1);
+    list.setItemIndex(1);
+    list.setItems({"a", "b"});
+    EXPECT_EQ(list.itemIndex(), -1);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+TEST_F(ControlRules, DoubleClickOnAnUnselectedRowRunsClickThenDoubleClick)
+{
+    ui::ListBox list(&form, "suiListBox14");
+    list.widget()->setGeometry(0, 0, 200, 200);
+    list.setItems({"十六字令", "忆江南", "点绛唇"});
+    list.onClick = [&] { log << QStringLiteral("click %1").arg(list.itemIndex()); };
+    list.onDblClick = [&] { log << QStringLiteral("dblclick %1").arg(list.itemIndex()); };
+    showForm();
+    const QPoint row1 = list.list()->visualItemRect(list.list()->item(1)).center();
+    QTest::mouseDClick(list.list()->viewport(), Qt::LeftButton, {}, row1);
+    EXPECT_EQ(log, QStringList({"click 1", "dblclick 1"}));
+}
+
+TEST_F(ControlRules, UserClickAndKeyboardRunTheClickHandler)
+{
+    ui::ListBox list(&form, "ListBox1");
+    list.widget()->setGeometry(0, 0, 200, 200);
+    list.setItems({"a", "b", "c"});
+    list.onClick = [&] { log << QString::number(list.itemIndex()); };
+    showForm();
+    QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, {}, list.list()->visualItemRect(list.list()->item(2)).center());
+    list.widget()->setFocus();
+    QTest::keyClick(list.list(), Qt::Key_Up);
+    EXPECT_EQ(log, QStringList({"2", "1"}));
+}
+
+TEST_F(ControlRules, ComboIndexFromCodeRunsNothingAndAUserPickRunsChange)
+{
+    ui::ComboBox combo(&form, "suiComboBox1");
+    combo.onChange = logs("change");
+    combo.setItems({"对联格律", "绝句律诗", "常用词谱"});
+    EXPECT_EQ(combo.itemIndex(), -1); // filling selects nothing
+    combo.setItemIndex(2);
+    EXPECT_TRUE(log.isEmpty());
+    EXPECT_EQ(combo.combo()->maxVisibleItems(), 15);
+    EXPECT_FALSE(combo.combo()->isEditable());
+    emit combo.combo()->activated(1); // what the drop-down reports for the user's pick
+    EXPECT_EQ(log, QStringList({"change"}));
+}
+
+TEST_F(ControlRules, TreeRunsChangeOnlyForTheUsersRealChangeOfSelection)
+{
+    ui::TreeView tree(&form, "suiTreeView3");
+    tree.widget()->setGeometry(0, 0, 300, 300);
+    QTreeWidgetItem* top = tree.addNode(nullptr, QStringLiteral("诗词常识"));
+    QTreeWidgetItem* child = tree.addNode(top, QStringLiteral("平仄"));
+    tree.addNode(nullptr, QStringLiteral("对联常识"));
+    tree.onChange = [&] { log << tree.selectedText(); };
+    showForm();
+    tree.widget()->setFocus(); // gaining focus
+    QApplication::processEvents();
+    tree.tree()->expandItem(top);
+    tree.setSelected(child); // from code
+    tree.tree()->collapseItem(top);
+    EXPECT_TRUE(log.isEmpty());
+    tree.tree()->expandItem(top);
+    QTest::mouseClick(tree.tree()->viewport(), Qt::LeftButton, {}, tree.tree()->visualItemRect(top).center());
+    QTest::mouseClick(tree.tree()->viewport(), Qt::LeftButton, {}, tree.tree()->visualItemRect(top).center());
+    EXPECT_EQ(log, QStringList({QStringLiteral("诗词常识")}));
+}
+
+TEST_F(ControlRules, HiddenButtonClickedFromCodeRunsItsHandler)
+{
+    ui::Button button(&form, "Button7", "Button7");
+    button.setVisible(false);
+    button.setEnabled(false);
+    button.onClick = logs("click");
+    button.click();
+    EXPECT_EQ(log, QStringList({"click"}));
+}
+
+TEST_F(ControlRules, SpinEditClampsAndRunsForEveryChangeOfTheShownNumber)
+{
+    ui::SpinEdit spin(&form, "SpinEdit1", 9, 24, 11);
+    spin.onChange = [&] { log << QString::number(spin.value()); };
+    spin.setValue(11);
+    spin.setValue(30);
+    spin.setValue(40);
+    spin.setValue(3);
+    static_cast<QSpinBox*>(spin.widget())->stepUp(); // the user's arrow
+    EXPECT_EQ(log, QStringList({"24", "9", "10"}));
+}
+
+TEST_F(ControlRules, EnterInASearchBoxIsConsumedMovesFocusAndClicksOnce)
+{
+    ui::Edit edit(&form, "Edit3");
+    ui::Edit next(&form, "Edit4");
+    ui::Button search(&form, "suiButton1", QStringLiteral("查找"));
+    edit.widget()->setGeometry(0, 0, 100, 24);
+    next.widget()->setGeometry(0, 30, 100, 24);
+    search.widget()->setGeometry(0, 60, 100, 24);
+    edit.setSearchButton(&search);
+    search.onClick = [&] { log << QStringLiteral("search, focus on %1").arg(QApplication::focusWidget()->objectName()); };
+    showForm();
+    form.widget()->activateWindow();
+    edit.widget()->setFocus();
+    edit.setText(QStringLiteral("点绛唇"));
+    QTest::keyClick(edit.lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(log, QStringList({"search, focus on Edit4"}));
+    EXPECT_EQ(edit.text(), QStringLiteral("点绛唇"));
+}
+
+TEST_F(ControlRules, VisibleAndEnabledAreTheControlsOwnFlags)
+{
+    ui::Panel panel(&form, "suiPanel3");
+    ui::ListBox list(&panel, "suiListBox1");
+    EXPECT_TRUE(list.visible()); // before the window is shown
+    panel.setVisible(false);
+    panel.setEnabled(false);
+    EXPECT_TRUE(list.visible());
+    EXPECT_TRUE(list.enabled());
+    list.setVisible(false);
+    EXPECT_FALSE(list.visible());
+}
+
+TEST_F(ControlRules, AFailingHandlerShowsTheExceptionBoxAndStops)
+{
+    ui::Button button(&form, "n2", "n2");
+    button.onClick = [&] {
+        log << "before";
+        throw FileError::cannotOpen(QStringLiteral("Tem\\05.dat"));
+        log << "after";
+    };
+    button.click();
+    EXPECT_EQ(log, QStringList({"before"}));
+    ASSERT_EQ(messages().requests.size(), 1u);
+    EXPECT_EQ(messages().requests[0].text, QStringLiteral("Cannot open file Tem\\05.dat."));
+    EXPECT_EQ(messages().requests[0].caption, ui::applicationTitle());
+    EXPECT_TRUE(messages().requests[0].isException);
+}
+
+TEST_F(ControlRules, PageControlShowsAPageWhoseTabIsHidden)
+{
+    ui::PageControl pages(&form, "suiPageControl1");
+    ui::TabSheet first(&pages, "suiTabSheet1", QStringLiteral("诗词创作"));
+    ui::TabSheet hidden(&pages, "suiTabSheet7", QStringLiteral("中华散文"));
+    ui::TabSheet last(&pages, "suiTabSheet8", QStringLiteral("中华文库"));
+    pages.onChange = logs("change");
+    hidden.setTabVisible(false);
+    auto* bar = pages.widget()->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->count(), 2);
+    pages.setActivePage(&hidden);
+    EXPECT_EQ(pages.activePage(), &hidden);
+    EXPECT_EQ(pages.activePageIndex(), 1);
+    EXPECT_TRUE(log.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "common/fileerror.h"
+#include "tests/harness/fakes.h"
+#include "ui/forms.h"
+#include "ui/stdctrls.h"
+
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Forms : public harness::UiTest {};
+
+TEST_F(Forms, CreateHandlerErrorIsShownAndTheWindowStillOpens)
+{
+    ui::Form form("TForm1");
+    QStringList steps;
+    form.onCreate = [&] {
+        steps << "lists";
+        throw FileError::cannotOpen(QStringLiteral("Tem\\05.dat"));
+        steps << "settings";
+    };
+    form.create();
+    form.show();
+    EXPECT_EQ(steps, QStringList({"lists"}));
+    EXPECT_EQ(messages().texts(), QStringList({"Cannot open file Tem\\05.dat."}));
+    EXPECT_TRUE(form.visible());
+}
+
+struct CloseCase {
+    const char* what;
+    std::function<void(ui::CloseAction&)> handler;
+    bool closes;
+};
+
+class CloseRule : public Forms, public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseRule, TheCloseHandlerMayRefuse)
+{
+    ui::Form form("TForm1");
+    form.onClose = GetParam().handler;
+    form.show();
+    EXPECT_EQ(form.close(), GetParam().closes);
+    EXPECT_EQ(form.visible(), !GetParam().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, CloseRule,
+    testing::Values(CloseCase{"leaves_action", [](ui::CloseAction&) {}, true},
+                    CloseCase{"refuses", [](ui::CloseAction& a) { a = ui::CloseAction::None; }, false},
+                    CloseCase{"fails", [](ui::CloseAction&) { throw FileError::cannotCreate("save\\tc1.rtf"); }, false}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Forms, ModalResponderActsOnTheFormInsteadOfAModalLoop)
+{
+    ui::Form dialog("TForm8");
+    ui::Button ok(&dialog, "suiButton1", QStringLiteral("确定"));
+    ok.onClick = [&] {
+        dialog.setModalResult(1);
+        dialog.close();
+    };
+    ui::services().setModalResponder([](ui::Form& f) { f.findChild<ui::Button*>("suiButton1")->click(); });
+    EXPECT_EQ(dialog.showModal(), 1);
+    EXPECT_FALSE(dialog.visible());
+}
+
+TEST_F(Forms, ModalLoopEndsWhenTheFormCloses)
+{
+    ui::services().setModalResponder(nullptr);
+    ui::Form dialog("TForm2");
+    QTimer::singleShot(50, [&] { dialog.close(); });
+    dialog.showModal();
+    EXPECT_FALSE(dialog.visible());
+}
+
+struct ActivationCase {
+    const char* what;
+    int from; // 0: first show, 1: notepad (non-modal), 2: modal dialog, 3: another program
+    int runs;
+};
+
+class ActivationRule : public Forms, public testing::WithParamInterface<ActivationCase> {};
+
+TEST_P(ActivationRule, RunsOnlyWhenTheFocusComesFromANonModalWindowOfTheProgram)
+{
+    ui::Form main("TForm1");
+    ui::Form notepad("TForm18");
+    ui::Form modal("TForm12");
+    modal.showModal(); // the responder closes it at once; it is a modal dialog from now on
+    int runs = 0;
+    main.onActivate = [&] { ++runs; };
+    main.activatedFrom(nullptr); // the first showing
+    runs = 0;
+    switch (GetParam().from) {
+    case 1: main.activatedFrom(notepad.widget()); break;
+    case 2: main.activatedFrom(modal.widget()); break;
+    case 3: main.activatedFrom(nullptr); break;
+    default: break;
+    }
+    EXPECT_EQ(runs, GetParam().runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ActivationRule,
+                         testing::Values(ActivationCase{"nothing_more", 0, 0}, ActivationCase{"notepad", 1, 1},
+                                         ActivationCase{"modal_dialog", 2, 0}, ActivationCase{"other_program", 3, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(Forms, FirstShowingRunsTheActivateHandler)
+{
+    ui::Form main("TForm1");
+    int runs = 0;
+    main.onActivate = [&] { ++runs; };
+    main.activatedFrom(nullptr);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST_F(Forms, WindowOptions)
+{
+    ui::Form form("TForm1");
+    form.setBorderless(true);
+    form.setStayOnTop(true);
+    form.setOpacity(180);
+    EXPECT_TRUE(form.widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form.opacity(), 180);
+    EXPECT_NEAR(form.widget()->windowOpacity(), 180 / 255.0, 0.01);
+}
+
+} // namespace
