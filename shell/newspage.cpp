@@ -1,9 +1,66 @@
 #include "shell/newspage.h"
 
 #include "common/inifile.h"
+#include "common/paths.h"
+#include "shell/addresses.h"
+#include "ui/stdctrls.h"
+#include "ui/webbrowser.h"
 
-TForm13::TForm13(const QString&) : ui::Form("Form13") { create(); }
+#include <QColor>
+#include <QFrame>
+
+TForm13::TForm13(const QString& settingsPath) : ui::Form("Form13"), settingsPath_(settingsPath)
+{
+    setCaption(QStringLiteral("Velmora"));
+    setClientSize(581, 475);
+    centreOnScreen();
+    widget()->setAttribute(Qt::WA_QuitOnClose, false);
+
+    Panel1 = new ui::Panel(this, "Panel1");
+    Panel1->setColor(Qt::white);
+    Panel1->setBounds(3, 32, 573, 361);
+    static_cast<QFrame*>(Panel1->widget())->setFrameShape(QFrame::NoFrame);
+
+    WebBrowser1 = new ui::WebBrowser(Panel1, "WebBrowser1");
+    WebBrowser1->setBounds(8, 0, 935, 541);
+
+    // White strips cover the browser's edges, so neither its border nor its scroll bars show.
+    auto strip = [this](const char* name, int left, int top, int width, int height) {
+        auto* p = new ui::Panel(Panel1, name);
+        p->setColor(Qt::white);
+        static_cast<QFrame*>(p->widget())->setFrameShape(QFrame::NoFrame);
+        p->setBounds(left, top, width, height);
+        p->widget()->raise();
+        return p;
+    };
+    Panel2 = strip("Panel2", 0, 0, 12, 361);
+    Panel3 = strip("Panel3", 544, 0, 29, 361);
+    Panel4 = strip("Panel4", 0, 0, 573, 13);
+    Panel5 = strip("Panel5", 0, 340, 573, 21);
+
+    suiCheckBox1 = new ui::CheckBox(this, "suiCheckBox1", QStringLiteral("启动Velmora时显示此对话框"), true);
+    suiCheckBox1->setBounds(24, 412, 260, 20);
+    suiButton3 = new ui::Button(this, "suiButton3", QStringLiteral("关闭"));
+    suiButton3->setBounds(478, 408, 80, 26);
+    suiButton3->onClick = [this] { suiButton3Click(); };
+
+    onCreate = [this] { FormCreate(); };
+    onClose = [this](ui::CloseAction& action) { FormClose(action); };
+    create();
+}
+
 TForm13::~TForm13() = default;
-void TForm13::FormCreate() {}
-void TForm13::FormClose(ui::CloseAction&) {}
+
+void TForm13::FormCreate()
+{
+    settings_ = std::make_unique<IniFile>(settingsPath_.isEmpty() ? paths::programFile("Tcini.ini") : settingsPath_);
+    suiCheckBox1->setChecked(settings_->readBool("guide", "visible1", true));
+    WebBrowser1->navigate(addresses::newsPage);
+}
+
+void TForm13::FormClose(ui::CloseAction&)
+{
+    if (settings_) settings_->writeBool("guide", "visible1", suiCheckBox1->checked());
+}
+
 void TForm13::suiButton3Click() { close(); }

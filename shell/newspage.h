@@ -34,5 +34,6 @@ public:
     ui::Button* suiButton3 = nullptr;
 
 private:
+    QString settingsPath_;
     std::unique_ptr<IniFile> settings_;
 };

@@ -6,10 +6,10 @@
 class IniFile;
 
 namespace ui {
-class Memo;
-class StatusBar;
-class Panel;
 class Button;
+class Memo;
+class Panel;
+class StatusBar;
 } // namespace ui
 
 // The notepad: a small note window above all others, created once at start-up and hidden,
@@ -28,10 +28,17 @@ public:
     void saveOnExit();
 
     ui::Panel* suiToolBar1 = nullptr;
+    ui::Button* ToolButton1 = nullptr; // cut
+    ui::Button* ToolButton2 = nullptr; // copy
+    ui::Button* ToolButton3 = nullptr; // paste
+    ui::Button* ToolButton4 = nullptr; // undo
+    ui::Button* ToolButton5 = nullptr; // delete
     ui::Memo* Memo1 = nullptr;
     ui::StatusBar* suiStatusBar1 = nullptr;
 
 private:
     void save();
+    void keepOnScreen();
+    QString settingsPath_;
     std::unique_ptr<IniFile> settings_;
 };

@@ -72,5 +72,6 @@ private:
     void choose(int section);
 
     ShowSection showSection_;
+    QString settingsPath_;
     std::unique_ptr<IniFile> settings_;
 };

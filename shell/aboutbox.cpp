@@ -1,0 +1,151 @@
+#include "shell/aboutbox.h"
+
+#include "shell/addresses.h"
+#include "shell/pictures.h"
+#include "ui/services.h"
+#include "ui/stdctrls.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+#include <memory>
+
+namespace {
+
+// Any mouse button pressed on the free area of the panel drags the window.
+class DragOnFreeArea : public QObject {
+public:
+    DragOnFreeArea(QWidget* area, std::function<void()> mouseDown) : QObject(area), area_(area), mouseDown_(std::move(mouseDown)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != area_ || e->type() != QEvent::MouseButtonPress) return false;
+        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+        if (area_->childAt(at)) return false; // pictures, labels and the button do not drag
+        ui::dispatch(mouseDown_);
+        return true;
+    }
+
+private:
+    QWidget* area_;
+    std::function<void()> mouseDown_;
+};
+
+void styleAsLink(ui::Label* label)
+{
+    QLabel* l = label->label();
+    QFont f = l->font();
+    f.setUnderline(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: blue;"));
+    l->setCursor(Qt::PointingHandCursor);
+    l->adjustSize();
+}
+
+ui::Label* placeLabel(ui::Control* parent, const char* name, const QString& text, int left, int top)
+{
+    auto* label = new ui::Label(parent, name, text);
+    label->label()->adjustSize();
+    label->setBounds(left, top, label->label()->width(), label->label()->height());
+    return label;
+}
+
+} // namespace
+
+TForm12::TForm12() : ui::Form("Form12")
+{
+    shellPictures::load();
+    setBorderless(true);
+    setClientSize(298, 394);
+    centreOnScreen();
+    widget()->setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette black = widget()->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    widget()->setPalette(black);
+    widget()->setAutoFillBackground(true);
+
+    Panel1 = new ui::Panel(this, "Panel1");
+    Panel1->setColor(Qt::white);
+    static_cast<QFrame*>(Panel1->widget())->setFrameShape(QFrame::NoFrame);
+    Panel1->setBounds(1, 1, 296, 392);
+    Panel1->widget()->installEventFilter(new DragOnFreeArea(Panel1->widget(), [this] { Panel1MouseDown(); }));
+
+    Image1 = new ui::Image(Panel1, "Image1", ":/images/shell/about.jpg");
+    Image1->setBounds(-8, -8, 169, 161);
+    Image1->onClick = [this] { Image1Click(); };
+
+    Label1 = placeLabel(Panel1, "Label1",
+                        QStringLiteral("<span style=\"font-family:'黑体'; font-size:29px; font-weight:bold;\">"
+                                       "<span style=\"color:black;\">Vel</span>"
+                                       "<span style=\"color:#1a48a8;\">mora</span></span>"),
+                        150, 60);
+    Label1->label()->setTextFormat(Qt::RichText);
+    Label1->label()->adjustSize();
+    Label1->setBounds(150, 60, Label1->label()->width(), Label1->label()->height());
+
+    Label2 = new ui::Label(Panel1, "Label2", QStringLiteral(" Ver. 6.2 "));
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(12);
+    Label2->label()->setFont(arial);
+    Label2->label()->setStyleSheet(QStringLiteral("color: white; background-color: gray;"));
+    Label2->label()->adjustSize();
+    Label2->setBounds(178, 108, Label2->label()->width(), Label2->label()->height());
+
+
+    Label7 = placeLabel(Panel1, "Label7", QStringLiteral("访问Velmora主站"), 36, 200);
+    styleAsLink(Label7);
+    Label7->onClick = [this] { Label7Click(); };
+
+    Label4 = placeLabel(Panel1, "Label4", QStringLiteral("主页：velmora.example.org"), 36, 236);
+    styleAsLink(Label4);
+    Label5 = placeLabel(Panel1, "Label5", QStringLiteral("论坛：velmora.example.org/forum"), 36, 258);
+    styleAsLink(Label5);
+    Label6 = placeLabel(Panel1, "Label6", QStringLiteral("邮箱：velmora@example.org"), 36, 280);
+    styleAsLink(Label6);
+    Label6->onClick = [this] { Label6Click(); };
+
+    suiButton3 = new ui::Button(Panel1, "suiButton3", QStringLiteral("确定"));
+    suiButton3->setBounds(108, 340, 80, 28);
+    suiButton3->onClick = [this] { suiButton3Click(); };
+
+    // Two hot spots that draw nothing, above everything else.
+    Image2 = new ui::Image(Panel1, "Image2");
+    Image2->setBounds(77, 301, 17, 17);
+    Image2->onDblClick = [this] { Image2DblClick(); };
+    Image3 = new ui::Image(Panel1, "Image3");
+    Image3->setBounds(266, 302, 17, 17);
+    Image3->setVisible(false);
+    Image3->onDblClick = [this] { Image3DblClick(); };
+
+    create();
+}
+
+void TForm12::Label7Click() { ui::services().shell().open(addresses::homePage); }
+void TForm12::Label6Click() { ui::services().shell().open(addresses::mailLink); }
+void TForm12::Panel1MouseDown() { startDrag(); }
+void TForm12::Image2DblClick() { Image3->setVisible(true); }
+void TForm12::Image1Click() { Image3->setVisible(false); }
+
+void TForm12::Image3DblClick()
+{
+    auto placeholder = std::make_unique<TForm17>();
+    placeholder->showModal();
+}
+
+void TForm12::suiButton3Click() { close(); }
+
+TForm17::TForm17() : ui::Form("Form17")
+{
+    setCaption(QStringLiteral("Velmora"));
+    setClientSize(388, 172);
+    centreOnScreen();
+    widget()->setAttribute(Qt::WA_QuitOnClose, false);
+    QPalette silver = widget()->palette();
+    silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    widget()->setPalette(silver);
+    widget()->setAutoFillBackground(true);
+    Label1 = placeLabel(this, "Label1", QStringLiteral("暂无任何内容"), 152, 80);
+    create();
+}

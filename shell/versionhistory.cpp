@@ -1,0 +1,40 @@
+#include "shell/versionhistory.h"
+
+#include "ui/stdctrls.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+TForm14::TForm14() : ui::Form("Form14")
+{
+    setCaption(QStringLiteral("Velmora"));
+    setClientSize(435, 483);
+    centreOnScreen();
+    widget()->setAttribute(Qt::WA_QuitOnClose, false);
+
+    suiPanel1 = new ui::Panel(this, "suiPanel1");
+    suiPanel1->setBounds(24, 56, 385, 337);
+    auto* column = new QVBoxLayout(suiPanel1->widget());
+    column->setContentsMargins(1, 1, 1, 1);
+    column->setSpacing(0);
+    auto* title = new QLabel(QStringLiteral("版本历史"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setStyleSheet(QStringLiteral("background: #dde4ee; padding: 3px;"));
+    column->addWidget(title);
+
+    FlatMemo1 = new ui::Memo(suiPanel1, "FlatMemo1");
+    FlatMemo1->setReadOnly(true);
+    FlatMemo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    column->addWidget(FlatMemo1->widget(), 1);
+
+    suiButton1 = new ui::Button(this, "suiButton1", QStringLiteral("关闭"));
+    suiButton1->setBounds(329, 420, 80, 28);
+    suiButton1->onClick = [this] { suiButton1Click(); };
+
+    onCreate = [this] { FormCreate(); };
+    create();
+}
+
+void TForm14::FormCreate() { FlatMemo1->loadFromFile("version.txt"); }
+void TForm14::suiButton1Click() { close(); }
