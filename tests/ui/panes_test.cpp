@@ -1,0 +1,140 @@
+#include "common/codec.h"
+#include "common/fileerror.h"
+#include "tests/harness/fakes.h"
+#include "ui/application.h"
+#include "ui/comctrls.h"
+#include "ui/forms.h"
+#include "ui/richedit.h"
+#include "ui/stdctrls.h"
+#include "ui/viewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Panes : public harness::UiTest {
+protected:
+    ui::Form form{"TForm1"};
+};
+
+struct SpacingCase {
+    ui::LineSpacing spacing;
+    int textHeight;
+    int extra;
+};
+
+class ViewerSpacing : public testing::TestWithParam<SpacingCase> {};
+
+TEST_P(ViewerSpacing, AddsPixelsBelowEachLine)
+{
+    EXPECT_EQ(ui::Viewer::extraPixels(GetParam().spacing, GetParam().textHeight), GetParam().extra);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, ViewerSpacing,
+                         testing::Values(SpacingCase{ui::LineSpacing::Single, 15, 0},
+                                         SpacingCase{ui::LineSpacing::OneAndHalf, 14, 9},
+                                         SpacingCase{ui::LineSpacing::OneAndHalf, 15, 10}, // 7.5 goes to 8
+                                         SpacingCase{ui::LineSpacing::OneAndHalf, 13, 8},  // 6.5 goes to 6
+                                         SpacingCase{ui::LineSpacing::Double, 15, 17}));
+
+TEST_F(Panes, ViewerReadsAndWritesCodePage936WithCrLf)
+{
+    harness::WorkFolder wf;
+    wf.write("tem/13.dat", cp936::encode(QStringLiteral("床前明月光\r\n疑是地上霜")));
+    ui::Viewer viewer(&form, "memo2");
+    viewer.loadFromFile("Tem\\13.dat");
+    EXPECT_EQ(viewer.text(), QStringLiteral("床前明月光\n疑是地上霜"));
+    viewer.saveToFile("tem\\13.dat");
+    EXPECT_EQ(wf.read("tem/13.dat"), cp936::encode(QStringLiteral("床前明月光\r\n疑是地上霜")));
+}
+
+TEST_F(Panes, RichEditReadsAFileThatIsNotRtfAsPlainTextAndSavesRtf)
+{
+    harness::WorkFolder wf;
+    wf.write("tem/11.dat", cp936::encode(QStringLiteral("○○●●○")));
+    ui::RichEdit edit(&form, "RichEdit8");
+    edit.loadFromFile("Tem\\11.dat");
+    EXPECT_EQ(edit.plainText(), QStringLiteral("○○●●○"));
+    edit.saveToFile("tem\\11.dat");
+    EXPECT_TRUE(wf.read("tem/11.dat").startsWith("{\\rtf"));
+    ui::RichEdit again(&form, "RichEdit9");
+    again.loadFromFile("tem\\11.dat");
+    EXPECT_EQ(again.plainText(), QStringLiteral("○○●●○"));
+}
+
+TEST_F(Panes, RichEditMissingFileRaisesCannotOpen)
+{
+    harness::WorkFolder wf;
+    ui::RichEdit edit(&form, "r1");
+    edit.setPlainText(QStringLiteral("草稿"));
+    EXPECT_THROW(edit.loadFromFile("save\\tc1.rtf"), FileError);
+    EXPECT_EQ(edit.plainText(), QStringLiteral("草稿"));
+}
+
+TEST_F(Panes, RichTextTravelsThroughTheClipboard)
+{
+    ui::RichEdit from(&form, "r1");
+    ui::RichEdit to(&form, "RichEdit10");
+    from.setPlainText(QStringLiteral("春眠不觉晓"));
+    from.selectAll();
+    from.setSelBold(true);
+    from.copyToClipboard();
+    EXPECT_EQ(harness::fakes().clipboard->text(), QStringLiteral("春眠不觉晓"));
+    to.pasteFromClipboard();
+    EXPECT_EQ(to.plainText(), QStringLiteral("春眠不觉晓"));
+    to.selectAll();
+    EXPECT_TRUE(to.selBold());
+}
+
+TEST_F(Panes, SideChannelPinnedStaysOpenAndUnpinnedCloses)
+{
+    ui::SideChannel side(&form, "suiSideChannel2", QStringLiteral("韵书"), ui::SideChannel::Side::Right, 200);
+    side.setAnimated(false);
+    EXPECT_TRUE(side.isOpen());
+    side.setOpen(false);
+    EXPECT_TRUE(side.isOpen());
+    side.setPinned(false);
+    side.setOpen(false);
+    EXPECT_FALSE(side.isOpen());
+    EXPECT_EQ(side.widget()->width(), ui::SideChannel::handleWidth);
+    side.setPinned(true);
+    EXPECT_TRUE(side.isOpen());
+}
+
+// A small window in the programs' look, drawn offscreen; the PNG is left in the temp folder
+// for a person to look at.
+TEST_F(Panes, DemoFormDrawsChineseInACjkFont)
+{
+    ui::setupLook(*qApp);
+    form.setCaption(QStringLiteral("Velmora"));
+    auto* layout = new QVBoxLayout(form.widget());
+    ui::Label title(&form, "Label1", QStringLiteral("常用词谱-点绛唇"));
+    ui::TabControl tabs(&form, "suiTabControl3", {"释疑", "例一", "例二", "例三", "例四", "例五"});
+    ui::RichEdit edit(&form, "RichEdit7");
+    edit.setPlainText(QStringLiteral("平仄规格  ○平声 ●仄声 ◎可平可仄 △押平韵 ▲押仄韵\n◎●○○，◎○◎●○○▲。"));
+    ui::CheckBox box(&form, "h1", QStringLiteral("格律分行显示"));
+    layout->addWidget(title.widget());
+    layout->addWidget(tabs.widget());
+    layout->addWidget(edit.widget());
+    layout->addWidget(box.widget());
+    form.setClientSize(420, 220);
+    form.show();
+    QApplication::processEvents();
+    const QFontInfo used(title.widget()->font());
+    EXPECT_TRUE(used.family().contains("CJK")) << used.family().toStdString();
+    const QImage shot = form.widget()->grab().toImage();
+    EXPECT_TRUE(shot.save(QDir::tempPath() + "/velmora-demo-form.png"));
+    // something was drawn: the picture is not one flat colour
+    bool varied = false;
+    for (int y = 0; y < shot.height() && !varied; y += 3)
+        for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != shot.pixel(0, 0);
+    EXPECT_TRUE(varied);
+}
+
+} // namespace
