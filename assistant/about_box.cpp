@@ -1,0 +1,97 @@
+#include "assistant/about_box.h"
+
+#include "ui/services.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace tonwick {
+namespace {
+
+QFont fontOf(const QString& family, int pixels, bool underline = false)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setUnderline(underline);
+    return f;
+}
+
+ui::Label* label(ui::Form* form, const QString& name, const QString& text, const QFont& font, const QString& style,
+                 int left, int top)
+{
+    auto* l = new ui::Label(form, name, text);
+    l->widget()->setFont(font);
+    l->widget()->setStyleSheet(style);
+    l->widget()->adjustSize();
+    l->setBounds(left, top, l->widget()->width(), l->widget()->height());
+    return l;
+}
+
+} // namespace
+
+const QString& TForm12::webAddress()
+{
+    static const QString address = QStringLiteral("https://tonwick.example.org/");
+    return address;
+}
+
+const QString& TForm12::mailAddress()
+{
+    static const QString address = QStringLiteral("tonwick@example.org");
+    return address;
+}
+
+TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
+{
+    setCaption(QStringLiteral("Velmora2006"));
+    setBorderless(true);
+    widget()->setFixedSize(290, 298);
+    widget()->setObjectName(QStringLiteral("Form12"));
+    widget()->setStyleSheet(QStringLiteral("QWidget#Form12 { background: black; }"));
+
+    Shape1 = new ui::Control(this, QStringLiteral("Shape1"), new QFrame);
+    Shape1->widget()->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 1px solid black; }"));
+    Shape1->setBounds(0, 0, 290, 298);
+    Shape2 = new ui::Control(this, QStringLiteral("Shape2"), new QFrame);
+    Shape2->widget()->setStyleSheet(QStringLiteral("QFrame#Shape2 { background: silver; border: none; }"));
+    Shape2->setBounds(2, 2, 7, 207);
+
+    Image1 = new ui::Image(this, QStringLiteral("Image1"), QStringLiteral(":/assistant/about.jpg"));
+    Image1->setBounds(18, 66, 56, 56);
+
+    const QString plain = QStringLiteral("background: transparent; color: black;");
+    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Ton"), fontOf(QStringLiteral("黑体"), 24), plain, 80, 71);
+    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("wick"), fontOf(QStringLiteral("黑体"), 24),
+                   QStringLiteral("background: transparent; color: blue;"), 128, 71);
+    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral(" Ver.2.1 "), fontOf(QStringLiteral("Arial"), 12),
+                   QStringLiteral("background: grey; color: white;"), 182, 77);
+
+    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("诗词格律随手查，供写作者自由使用。"),
+                   fontOf(QStringLiteral("宋体"), 12), plain, 81, 105);
+    const QString link = QStringLiteral("background: transparent; color: blue;");
+    const QFont linkFont = fontOf(QStringLiteral("宋体"), 14, true);
+    suiURLLabel1 = new ui::LinkLabel(this, QStringLiteral("suiURLLabel1"), QStringLiteral("主页：tonwick.example.org"),
+                                     webAddress());
+    suiURLLabel1->widget()->setFont(linkFont);
+    suiURLLabel1->widget()->setStyleSheet(link);
+    suiURLLabel1->widget()->adjustSize();
+    suiURLLabel1->setBounds(84, 124, suiURLLabel1->widget()->width(), suiURLLabel1->widget()->height());
+    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("留言：tonwick.example.org/board"), linkFont, link, 84, 146);
+    Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("即时通讯：100000"), linkFont, link, 84, 168);
+    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("邮件：") + mailAddress(), linkFont, link, 84, 190);
+    for (ui::Label* l : {Label5, Label6, Label14}) l->widget()->setCursor(Qt::PointingHandCursor);
+    Label14->onClick = [this] { Label6Click(); };
+
+    suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
+    suiButton1->setBounds(176, 240, 80, 27);
+    suiButton1->onClick = [this] { suiButton3Click(); };
+
+    centreOnScreen();
+    create();
+}
+
+void TForm12::Label6Click() { ui::services().shell().open(QStringLiteral("mailto:") + mailAddress()); }
+
+void TForm12::suiButton3Click() { close(); }
+
+} // namespace tonwick

@@ -1,0 +1,50 @@
+// The rhyme-book items and the about item of the panes' context menu.
+#include "assistant/about_box.h"
+#include "assistant/tonwick_form.h"
+
+#include "common/fileerror.h"
+#include "common/files.h"
+#include "ui/services.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace tonwick {
+
+const QStringList& TForm1::rhymeBookFiles()
+{
+    static const QStringList files = {
+        QStringLiteral("data\\诗词常识\\平水韵部.txt"), QStringLiteral("data\\诗词常识\\诗韵新编.txt"),
+        QStringLiteral("data\\诗词常识\\词韵简编.txt"), QStringLiteral("data\\诗词常识\\红袖曲韵.txt"),
+        QStringLiteral("data\\诗词常识\\中华新韵.txt")};
+    return files;
+}
+
+void TForm1::N3Click() { openRhymeBook(0); }
+void TForm1::O1Click() { openRhymeBook(1); }
+void TForm1::O2Click() { openRhymeBook(2); }
+void TForm1::O3Click() { openRhymeBook(3); }
+void TForm1::O4Click() { openRhymeBook(4); }
+
+void TForm1::openRhymeBook(int index)
+{
+    // The shipped texts are code page 936, which the desktop's text viewer would show as
+    // garbage: it is handed a UTF-8 copy of the same name, kept for this run.
+    const QString programPath = rhymeBookFiles()[index];
+    const QString text = files::readText(programPath);
+    if (!readableCopies_) readableCopies_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Tonwick-XXXXXX"));
+    const QString copy = readableCopies_->filePath(programPath.section('\\', -1));
+    QSaveFile out(copy);
+    const QByteArray bytes = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
+    if (!readableCopies_->isValid() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw FileError::cannotCreate(copy);
+    ui::services().shell().open(copy);
+}
+
+void TForm1::A1Click()
+{
+    TForm12 about(widget());
+    about.showModal();
+}
+
+} // namespace tonwick

@@ -1,0 +1,132 @@
+#pragma once
+#include "assistant/tables/pattern_tables.h"
+#include "common/inifile.h"
+#include "ui/comctrls.h"
+#include "ui/forms.h"
+#include "ui/menus.h"
+#include "ui/richedit.h"
+#include "ui/stdctrls.h"
+
+#include <QPoint>
+#include <QTemporaryDir>
+#include <array>
+#include <memory>
+
+// Tonwick's one window: a small borderless always-on-top tool with its own title bar and
+// four pattern books on the tabs of `zong`. Its panes, selections, position and two
+// options survive a restart (the view files under "tem" and shiwen.ini).
+namespace tonwick {
+
+class TForm1 : public ui::Form {
+    Q_OBJECT
+public:
+    // `settingsFile` is the real path of shiwen.ini; empty: beside the executable.
+    explicit TForm1(const QString& settingsFile = QString());
+    ~TForm1() override;
+
+    static constexpr int kWidth = 201;
+    static constexpr int kHeight = 435;
+    static constexpr int kTitleHeight = 25;
+    static constexpr int kUnrolledHeight = 434;
+
+    // Title bar
+    ui::Control* Shape2;
+    ui::Label* Label1;
+    ui::Image* Image2;
+    ui::Image* Image1;
+    ui::Button* FlatSpeedButton1;
+
+    // Pattern books
+    ui::PageControl* zong;
+    ui::TabSheet* suiTabSheet1;
+    ui::TabSheet* suiTabSheet2;
+    ui::TabSheet* suiTabSheet3;
+    ui::TabSheet* suiTabSheet4;
+    ui::ComboBox* c1;
+    ui::ComboBox* c2;
+    ui::ComboBox* c3;
+    ui::ComboBox* c4;
+    ui::RichEdit* RichEdit1;
+    ui::RichEdit* RichEdit2;
+    ui::RichEdit* RichEdit3;
+    ui::RichEdit* RichEdit4;
+    std::array<ui::Label*, 4> legends{};
+
+    // Ci-pattern search on 词谱
+    ui::Edit* Edit3;
+    ui::Button* suiButton1;
+
+    // Options
+    ui::CheckBox* CheckBox1;
+    ui::CheckBox* CheckBox2;
+
+    // Context menu of the four panes
+    ui::PopupMenu* PopupMenu1;
+    ui::MenuItem* Cut1;
+    ui::MenuItem* N1;
+    ui::MenuItem* Paste1;
+    ui::MenuItem* N3;
+    ui::MenuItem* O1;
+    ui::MenuItem* O2;
+    ui::MenuItem* O3;
+    ui::MenuItem* O4;
+    ui::MenuItem* A1;
+
+    ui::ComboBox* combo(Book book) const { return combos_[static_cast<int>(book)]; }
+    ui::RichEdit* pane(Book book) const { return panes_[static_cast<int>(book)]; }
+    bool rolledUp() const;
+    QString settingsFile() const { return settingsFile_; }
+
+    // The view file that keeps each pane's text between runs.
+    static QString viewFile(Book book);
+    // The five rhyme-book texts of the context menu, in menu order.
+    static const QStringList& rhymeBookFiles();
+
+    // Handlers
+    void FormCreate();
+    void FormClose(ui::CloseAction& action);
+    void Shape2MouseDown();
+    void Image1DblClick();
+    void Image2DblClick();
+    void FlatSpeedButton1Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void c1Change();
+    void c2Change();
+    void c3Change();
+    void c4Change();
+    void suiButton1Click();
+    void N3Click();
+    void O1Click();
+    void O2Click();
+    void O3Click();
+    void O4Click();
+    void A1Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildTitleBar();
+    void buildPages();
+    void buildMenu();
+    ui::TabSheet* buildPage(Book book, const QString& name, const QString& caption);
+    void applyWindowMask();
+    void loadPattern(Book book);
+    void writeSettings();
+    void moveOntoScreen(int left, int top);
+    void openRhymeBook(int index);
+    enum class EditCommand { Cut, Copy, Paste };
+    void editCommand(EditCommand command); // on the focused pane or search box
+
+    QString settingsFile_;
+    std::unique_ptr<IniFile> settings_; // opened by the start sequence, kept for the run
+    std::array<ui::ComboBox*, kBookCount> combos_{};
+    std::array<ui::RichEdit*, kBookCount> panes_{};
+    std::array<bool, kBookCount> paneRestored_{}; // only a restored pane is written back
+    std::unique_ptr<QTemporaryDir> readableCopies_;
+    QPoint pressPos_;
+    bool pressed_ = false;
+};
+
+} // namespace tonwick

@@ -1,0 +1,286 @@
+// The layout of Tonwick's window: title bar, the four pattern pages, the two options and
+// the context menu of the panes.
+#include "assistant/tonwick_form.h"
+
+#include "common/paths.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegion>
+#include <QTabBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace tonwick {
+namespace {
+
+constexpr int kPageTop = 33;     // the see-through gap lies between title bar and pages
+constexpr int kPageHeight = 398; // rows 33 to 430; the strip below is see-through
+constexpr int kTabBarHeight = 35;
+
+const QString kPaneHint = QStringLiteral("○平声 ●仄声  ⊙◎可平可仄 △押平韵 ▲押仄韵");
+const QString kLegend = QStringLiteral("○平 ●仄 ◎平仄 △平韵 ▲仄韵");
+
+QFont songti(int pixels, bool bold = false)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QString rgb(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
+
+// A caption strip at the top of a page's panel.
+QLabel* captionStrip(const QString& caption, QWidget* parent)
+{
+    auto* strip = new QLabel(caption, parent);
+    strip->setObjectName(QStringLiteral("captionStrip"));
+    strip->setContentsMargins(6, 0, 0, 0);
+    strip->setStyleSheet(QStringLiteral("QLabel#captionStrip { background: %1; color: %2; border-bottom: 1px solid %3; }")
+                             .arg(rgb(242, 242, 242), rgb(0, 64, 128), rgb(214, 214, 214)));
+    return strip;
+}
+
+} // namespace
+
+TForm1::TForm1(const QString& settingsFile)
+    : ui::Form(QStringLiteral("Form1")),
+      settingsFile_(settingsFile.isEmpty() ? paths::programFile(QStringLiteral("shiwen.ini")) : settingsFile)
+{
+    setCaption(QStringLiteral("Tonwick"));
+    setBorderless(true);
+    setClientSize(kWidth, kHeight);
+    moveTo(235, 201); // replaced by the stored position at start
+    widget()->setFont(songti(12));
+    // The form colour is the see-through colour; only title bar and pages are shown.
+    widget()->setObjectName(QStringLiteral("Form1"));
+    widget()->setStyleSheet(QStringLiteral("QWidget#Form1 { background: %1; }").arg(rgb(128, 0, 0)));
+    widget()->setAutoFillBackground(true);
+    QPalette p = widget()->palette();
+    p.setColor(QPalette::Window, QColor(128, 0, 0));
+    widget()->setPalette(p);
+
+    buildTitleBar();
+    buildPages();
+    buildMenu();
+    applyWindowMask();
+
+    onCreate = [this] { FormCreate(); };
+    onClose = [this](ui::CloseAction& action) { FormClose(action); };
+    create();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildTitleBar()
+{
+    Shape2 = new ui::Control(this, QStringLiteral("Shape2"), new QFrame);
+    Shape2->widget()->setStyleSheet(
+        QStringLiteral("QFrame#Shape2 { background: %1; border: 1px solid black; }").arg(rgb(242, 242, 242)));
+    Shape2->setBounds(0, 0, kWidth, kTitleHeight);
+
+    Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("Tonwick 2.1"));
+    Label1->widget()->setFont(songti(12, true));
+    Label1->widget()->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
+    Label1->setBounds(8, 6, 100, 14);
+
+    // Two empty picture boxes over the whole title bar take its mouse input; the upper
+    // one rolls the window up, the lower one unrolls it.
+    Image2 = new ui::Image(this, QStringLiteral("Image2"));
+    Image2->setBounds(0, 0, 233, kTitleHeight);
+    Image1 = new ui::Image(this, QStringLiteral("Image1"));
+    Image1->setBounds(0, 0, 225, kTitleHeight);
+    Image2->onDblClick = [this] { Image2DblClick(); };
+    Image1->onDblClick = [this] { Image1DblClick(); };
+    for (ui::Control* c : {Shape2, static_cast<ui::Control*>(Label1), static_cast<ui::Control*>(Image2),
+                           static_cast<ui::Control*>(Image1)})
+        c->widget()->installEventFilter(this);
+
+    FlatSpeedButton1 = new ui::Button(this, QStringLiteral("FlatSpeedButton1"), QStringLiteral("×"), ui::ButtonStyle::Flat);
+    FlatSpeedButton1->setBounds(181, 6, 12, 12);
+    FlatSpeedButton1->setHint(QStringLiteral("关闭"));
+    FlatSpeedButton1->widget()->setFocusPolicy(Qt::NoFocus);
+    FlatSpeedButton1->widget()->setStyleSheet(QStringLiteral(
+        "QToolButton { background: white; color: black; border: 1px solid black; padding: 0px; font: bold 11px; }"
+        "QToolButton:hover { background: red; color: white; }"
+        "QToolButton:pressed { background: blue; color: white; }"));
+    FlatSpeedButton1->onClick = [this] { FlatSpeedButton1Click(); };
+    FlatSpeedButton1->widget()->raise();
+}
+
+void TForm1::buildPages()
+{
+    zong = new ui::PageControl(this, QStringLiteral("zong"));
+    zong->setBounds(0, kPageTop, kWidth, kPageHeight);
+    zong->widget()->setObjectName(QStringLiteral("zong"));
+    zong->widget()->setAutoFillBackground(true);
+    QPalette p = zong->widget()->palette();
+    p.setColor(QPalette::Window, QColor(231, 231, 231));
+    zong->widget()->setPalette(p);
+    if (auto* bar = zong->widget()->findChild<QTabBar*>()) {
+        bar->setFixedHeight(kTabBarHeight);
+        bar->setDrawBase(false);
+        bar->setStyleSheet(QStringLiteral(
+            "QTabBar { background: %1; }"
+            "QTabBar::tab { height: 25px; margin-top: 9px; padding: 0px 9px; color: %2;"
+            "  border: 1px solid %3; border-bottom: none; border-top-left-radius: 5px; border-top-right-radius: 5px;"
+            "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbfbfb, stop:1 #d9d9d9); }"
+            "QTabBar::tab:selected { background: white; color: black; font-weight: bold; }"
+            "QTabBar::tab:!selected:hover { background: #f4f4f4; }"
+            "QTabBar::tab:first { margin-left: 3px; }")
+                                .arg(rgb(231, 231, 231), rgb(60, 60, 60), rgb(160, 160, 160)));
+    }
+
+    suiTabSheet1 = buildPage(Book::Couplets, QStringLiteral("suiTabSheet1"), QStringLiteral("联谱"));
+    suiTabSheet2 = buildPage(Book::Verse, QStringLiteral("suiTabSheet2"), QStringLiteral("诗谱"));
+    suiTabSheet3 = buildPage(Book::Ci, QStringLiteral("suiTabSheet3"), QStringLiteral("词谱"));
+    suiTabSheet4 = buildPage(Book::Qu, QStringLiteral("suiTabSheet4"), QStringLiteral("曲谱"));
+    c1 = combos_[0], c2 = combos_[1], c3 = combos_[2], c4 = combos_[3];
+    RichEdit1 = panes_[0], RichEdit2 = panes_[1], RichEdit3 = panes_[2], RichEdit4 = panes_[3];
+    c1->onChange = [this] { c1Change(); };
+    c2->onChange = [this] { c2Change(); };
+    c3->onChange = [this] { c3Change(); };
+    c4->onChange = [this] { c4Change(); };
+    zong->setActivePage(suiTabSheet4); // every start shows 曲谱
+
+    // The options lie over the caption strip of the "内容" panel, whichever tab is shown.
+    const QString boxStyle = QStringLiteral("QCheckBox { background: %1; color: %2; }").arg(rgb(242, 242, 242), rgb(0, 64, 128));
+    CheckBox2 = new ui::CheckBox(this, QStringLiteral("CheckBox2"), QStringLiteral("隐藏标题"));
+    CheckBox2->setBounds(48, 118, 73, 17);
+    CheckBox1 = new ui::CheckBox(this, QStringLiteral("CheckBox1"), QStringLiteral("半透效果"));
+    CheckBox1->setBounds(121, 118, 73, 17);
+    for (ui::CheckBox* box : {CheckBox2, CheckBox1}) {
+        box->widget()->setStyleSheet(boxStyle);
+        box->widget()->setFocusPolicy(Qt::NoFocus);
+        box->widget()->raise();
+    }
+    CheckBox1->onClick = [this] { CheckBox1Click(); };
+    CheckBox2->onClick = [this] { CheckBox2Click(); };
+}
+
+ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& caption)
+{
+    const int i = static_cast<int>(book);
+    auto* sheet = new ui::TabSheet(zong, name, caption);
+    QWidget* page = sheet->container();
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // "列表": the book's entries
+    auto* listPanel = new ui::Panel(sheet, QStringLiteral("listPanel%1").arg(i + 1));
+    listPanel->setColor(Qt::white);
+    static_cast<QFrame*>(listPanel->widget())->setFrameShape(QFrame::NoFrame);
+    listPanel->widget()->setFixedHeight(43);
+    captionStrip(QStringLiteral("列表"), listPanel->container())->setGeometry(0, 0, kWidth, 20);
+    combos_[i] = new ui::ComboBox(listPanel, QStringLiteral("c%1").arg(i + 1));
+    combos_[i]->setBounds(1, 22, 192, 20);
+    column->addWidget(listPanel->widget());
+
+    auto* separator = new QFrame(page);
+    separator->setFixedHeight(3);
+    separator->setStyleSheet(QStringLiteral("background: %1;").arg(rgb(240, 240, 240)));
+    column->addWidget(separator);
+
+    // "内容": the pattern pane (and, on 词谱, the search strip below it)
+    auto* contentPanel = new ui::Panel(sheet, QStringLiteral("contentPanel%1").arg(i + 1));
+    contentPanel->setColor(Qt::white);
+    static_cast<QFrame*>(contentPanel->widget())->setFrameShape(QFrame::NoFrame);
+    auto* content = new QVBoxLayout(contentPanel->container());
+    content->setContentsMargins(0, 0, 0, 0);
+    content->setSpacing(0);
+    QLabel* strip = captionStrip(QStringLiteral("内容"), contentPanel->container());
+    strip->setFixedHeight(25);
+    content->addWidget(strip);
+
+    panes_[i] = new ui::RichEdit(contentPanel, QStringLiteral("RichEdit%1").arg(i + 1));
+    QTextEdit* editor = panes_[i]->editor();
+    editor->setFrameShape(QFrame::NoFrame);
+    editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    editor->setFont(songti(12));
+    editor->document()->setDefaultFont(songti(12));
+    panes_[i]->setHint(kPaneHint);
+    content->addWidget(editor, 1);
+
+    if (book == Book::Ci) {
+        auto* searchStrip = new QWidget(contentPanel->container());
+        searchStrip->setFixedHeight(31);
+        searchStrip->setObjectName(QStringLiteral("searchStrip"));
+        searchStrip->setStyleSheet(QStringLiteral("QWidget#searchStrip { background: white; border-top: 1px solid %1; }")
+                                       .arg(rgb(224, 224, 224)));
+        Edit3 = new ui::Edit(contentPanel, QStringLiteral("Edit3"));
+        suiButton1 = new ui::Button(contentPanel, QStringLiteral("suiButton1"), QStringLiteral("查找"), ui::ButtonStyle::Flat);
+        auto* row = new QHBoxLayout(searchStrip);
+        row->setContentsMargins(6, 4, 6, 4);
+        row->setSpacing(6);
+        QFont editFont = songti(14);
+        Edit3->widget()->setFont(editFont);
+        Edit3->widget()->setFixedSize(121, 22);
+        Edit3->setHint(QStringLiteral("查找词谱"));
+        suiButton1->widget()->setFixedSize(52, 22);
+        suiButton1->widget()->setStyleSheet(QStringLiteral(
+            "QToolButton { background: %1; border: 1px solid %2; border-radius: 3px; color: %3; }"
+            "QToolButton:hover { background: white; }"
+            "QToolButton:pressed { background: %4; }")
+                                                .arg(rgb(242, 242, 242), rgb(150, 150, 150), rgb(0, 64, 128), rgb(220, 220, 220)));
+        row->addWidget(Edit3->widget());
+        row->addWidget(suiButton1->widget());
+        row->addStretch(1);
+        content->addWidget(searchStrip);
+        Edit3->setSearchButton(suiButton1); // Enter: focus moves on, then the search runs
+        suiButton1->onClick = [this] { suiButton1Click(); };
+    }
+    column->addWidget(contentPanel->widget(), 1);
+
+    auto* legend = new ui::Label(sheet, QStringLiteral("legend%1").arg(i + 1), kLegend);
+    legend->widget()->setFixedHeight(book == Book::Couplets ? 34 : 31);
+    static_cast<QLabel*>(legend->widget())->setAlignment(Qt::AlignCenter);
+    legend->widget()->setStyleSheet(QStringLiteral("background: %1; color: %2;").arg(rgb(231, 231, 231), rgb(79, 79, 79)));
+    column->addWidget(legend->widget());
+    legends[i] = legend;
+    return sheet;
+}
+
+void TForm1::buildMenu()
+{
+    PopupMenu1 = new ui::PopupMenu(this, QStringLiteral("PopupMenu1"));
+    Cut1 = PopupMenu1->addItem(QStringLiteral("Cut1"), QStringLiteral("剪切(&X)"), QKeySequence(QStringLiteral("Ctrl+X")));
+    N1 = PopupMenu1->addItem(QStringLiteral("N1"), QStringLiteral("复制(&C)"), QKeySequence(QStringLiteral("Ctrl+C")));
+    Paste1 = PopupMenu1->addItem(QStringLiteral("Paste1"), QStringLiteral("粘贴(&V)"), QKeySequence(QStringLiteral("Ctrl+V")));
+    PopupMenu1->addSeparator();
+    N3 = PopupMenu1->addItem(QStringLiteral("N3"), QStringLiteral("查看平水韵(&O)"));
+    O1 = PopupMenu1->addItem(QStringLiteral("O1"), QStringLiteral("查看诗韵新编(&O)"));
+    O2 = PopupMenu1->addItem(QStringLiteral("O2"), QStringLiteral("查看词韵简编(&O)"));
+    O3 = PopupMenu1->addItem(QStringLiteral("O3"), QStringLiteral("查看红袖曲韵(&O)"));
+    O4 = PopupMenu1->addItem(QStringLiteral("O4"), QStringLiteral("查看中华新韵(&O)"));
+    PopupMenu1->addSeparator();
+    A1 = PopupMenu1->addItem(QStringLiteral("A1"), QStringLiteral("关于(&A)"));
+
+    Cut1->onClick = [this] { editCommand(EditCommand::Cut); };
+    N1->onClick = [this] { editCommand(EditCommand::Copy); };
+    Paste1->onClick = [this] { editCommand(EditCommand::Paste); };
+    N3->onClick = [this] { N3Click(); };
+    O1->onClick = [this] { O1Click(); };
+    O2->onClick = [this] { O2Click(); };
+    O3->onClick = [this] { O3Click(); };
+    O4->onClick = [this] { O4Click(); };
+    A1->onClick = [this] { A1Click(); };
+    for (ui::RichEdit* pane : panes_) PopupMenu1->attachTo(pane);
+}
+
+void TForm1::applyWindowMask()
+{
+    // Only the title bar and the page control are painted and take the mouse; the gap
+    // between them and the strip below let clicks through to the window underneath.
+    QRegion shown(0, 0, kWidth, kTitleHeight);
+    shown += QRegion(0, kPageTop, kWidth, kPageHeight);
+    widget()->setMask(shown);
+}
+
+} // namespace tonwick
