@@ -44,6 +44,9 @@ enum class Word {
     AnsiCodePage, DefaultFont,
     // characters
     Plain, Font, FontSize, Bold, Italic, Underline, UnderlineNone, Strike, DoubleStrike, Colour,
+    // which kind of text follows, and the attributes of double-byte text
+    LowAnsi, HighAnsi, DoubleByte, RightToLeft, LeftToRight,
+    AssocFont, AssocFontSize, AssocBold, AssocItalic,
     // paragraphs
     ParagraphDefault, Left, Centre, Right, Justify,
     // text
@@ -92,6 +95,10 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         {"uldb", Word::Underline}, {"ulth", Word::Underline}, {"ulw", Word::Underline},
         {"ulwave", Word::Underline}, {"ulnone", Word::UnderlineNone}, {"strike", Word::Strike},
         {"striked", Word::DoubleStrike}, {"cf", Word::Colour},
+        {"loch", Word::LowAnsi}, {"hich", Word::HighAnsi}, {"dbch", Word::DoubleByte},
+        {"rtlch", Word::RightToLeft}, {"ltrch", Word::LeftToRight},
+        {"af", Word::AssocFont}, {"afs", Word::AssocFontSize}, {"ab", Word::AssocBold},
+        {"ai", Word::AssocItalic},
         // paragraphs
         {"pard", Word::ParagraphDefault}, {"ql", Word::Left}, {"qc", Word::Centre},
         {"qr", Word::Right}, {"qj", Word::Justify},
@@ -109,7 +116,8 @@ const std::unordered_map<std::string_view, Word>& wordTable()
     return table;
 }
 
-struct CharState {
+// Character attributes as the text shows them.
+struct RunChars {
     int font = -1; // -1: the document's default font (\deff)
     int halfPoints = kDefaultHalfPoints;
     bool bold = false;
@@ -117,7 +125,38 @@ struct CharState {
     bool underline = false;
     bool strike = false;
     int colour = 0; // 0: automatic
-    bool operator==(const CharState&) const = default;
+    bool operator==(const RunChars&) const = default;
+};
+
+// Word processors mark each run as single-byte (\loch, \hich) or double-byte (\dbch)
+// text and may give double-byte text its own font, size, bold and italic through the
+// associated words (\af, \afs, \ab, \ai) that follow \dbch; after \rtlch those words
+// describe right-to-left text, which is not kept.
+enum class TextKind { Low, High, DoubleByte };
+enum class AssocTarget { None, DoubleByte };
+
+struct CharState {
+    RunChars chars;
+    TextKind kind = TextKind::Low;
+    AssocTarget target = AssocTarget::None;
+    // double-byte attributes; unset ones follow the plain attributes
+    int dbFont = kUnset;
+    int dbHalfPoints = kUnset;
+    int dbBold = kUnset;
+    int dbItalic = kUnset;
+
+    static constexpr int kUnset = -2;
+
+    RunChars shown() const
+    {
+        if (kind != TextKind::DoubleByte) return chars;
+        RunChars out = chars;
+        if (dbFont != kUnset) out.font = dbFont;
+        if (dbHalfPoints != kUnset) out.halfPoints = dbHalfPoints;
+        if (dbBold != kUnset) out.bold = dbBold != 0;
+        if (dbItalic != kUnset) out.italic = dbItalic != 0;
+        return out;
+    }
 };
 
 struct GroupState {
@@ -354,9 +393,11 @@ private:
         case Dest::Body: break;
         }
 
-        CharState& ch = st_.chars;
+        CharState& cs = st_.chars;
+        RunChars& ch = cs.chars;
+        const bool toDoubleByte = cs.target == AssocTarget::DoubleByte;
         switch (word) {
-        case Word::Plain: ch = CharState{}; break;
+        case Word::Plain: cs = CharState{}; break;
         case Word::Font: ch.font = hasParam ? value : -1; break;
         case Word::FontSize:
             ch.halfPoints = hasParam && value > 0 ? std::min(value, kMaxHalfPoints) : kDefaultHalfPoints;
@@ -368,6 +409,24 @@ private:
         case Word::Strike:
         case Word::DoubleStrike: ch.strike = on; break;
         case Word::Colour: ch.colour = hasParam ? std::max(value, 0) : 0; break;
+        case Word::LowAnsi: cs.kind = TextKind::Low; cs.target = AssocTarget::None; break;
+        case Word::HighAnsi: cs.kind = TextKind::High; cs.target = AssocTarget::None; break;
+        case Word::DoubleByte: cs.kind = TextKind::DoubleByte; cs.target = AssocTarget::DoubleByte; break;
+        case Word::RightToLeft:
+        case Word::LeftToRight: cs.target = AssocTarget::None; return;
+        case Word::AssocFont:
+            if (toDoubleByte) cs.dbFont = hasParam ? value : -1;
+            break;
+        case Word::AssocFontSize:
+            if (toDoubleByte)
+                cs.dbHalfPoints = hasParam && value > 0 ? std::min(value, kMaxHalfPoints) : kDefaultHalfPoints;
+            break;
+        case Word::AssocBold:
+            if (toDoubleByte) cs.dbBold = on;
+            break;
+        case Word::AssocItalic:
+            if (toDoubleByte) cs.dbItalic = on;
+            break;
         case Word::ParagraphDefault: st_.align = Qt::AlignLeft; return;
         case Word::Left: st_.align = Qt::AlignLeft; return;
         case Word::Centre: st_.align = Qt::AlignHCenter; return;
@@ -521,24 +580,33 @@ private:
     {
         if (!charsChanged_) return;
         charsChanged_ = false;
-        if (st_.chars == runChars_) return;
+        const RunChars shown = st_.chars.shown();
+        if (shown == runChars_) return;
         flushRun();
-        runChars_ = st_.chars;
+        runChars_ = shown;
     }
 
-    int codePageOf(const CharState& chars) const
+    // A run names a font by its index; an index missing from the table means the default.
+    const FontEntry* fontOf(const RunChars& chars) const
     {
-        const auto it = fonts_.constFind(chars.font < 0 ? defaultFont_ : chars.font);
-        if (it == fonts_.constEnd()) return documentCodePage_;
+        auto it = fonts_.constFind(chars.font);
+        if (it == fonts_.constEnd()) it = fonts_.constFind(defaultFont_);
+        return it == fonts_.constEnd() ? nullptr : &*it;
+    }
+
+    int codePageOf(const RunChars& chars) const
+    {
+        const FontEntry* it = fontOf(chars);
+        if (!it) return documentCodePage_;
         if (it->codePage > 0) return it->codePage;
         return codePageForCharset(it->charset, documentCodePage_);
     }
 
-    QTextCharFormat formatOf(const CharState& chars) const
+    QTextCharFormat formatOf(const RunChars& chars) const
     {
         QTextCharFormat format;
-        const auto font = fonts_.constFind(chars.font < 0 ? defaultFont_ : chars.font);
-        if (font != fonts_.constEnd() && !font->name.isEmpty())
+        const FontEntry* font = fontOf(chars);
+        if (font && !font->name.isEmpty())
             format.setFontFamilies({font->name});
         format.setFontPointSize(chars.halfPoints / 2.0);
         if (chars.bold) format.setFontWeight(QFont::Bold);
@@ -568,7 +636,7 @@ private:
         if (st_.dest != Dest::Body || ignoring()) return;
         flushRun();
         if (breakPending_) startBlock();
-        endBlock(st_.align, st_.chars);
+        endBlock(st_.align, st_.chars.shown());
         breakPending_ = true;
     }
 
@@ -579,7 +647,7 @@ private:
         blockHasText_ = false;
     }
 
-    void endBlock(Qt::Alignment align, const CharState& chars)
+    void endBlock(Qt::Alignment align, const RunChars& chars)
     {
         QTextBlockFormat block;
         if (align != Qt::AlignLeft) block.setAlignment(align);
@@ -590,7 +658,7 @@ private:
     void finish()
     {
         flushRun();
-        if (!breakPending_) endBlock(blockHasText_ ? blockAlign_ : st_.align, st_.chars);
+        if (!breakPending_) endBlock(blockHasText_ ? blockAlign_ : st_.align, st_.chars.shown());
     }
 
     const char* p_;
@@ -614,7 +682,7 @@ private:
     int red_ = -1, green_ = -1, blue_ = -1;
 
     TextBuffer run_;
-    CharState runChars_;
+    RunChars runChars_;
     bool charsChanged_ = false;
     bool breakPending_ = false;
     bool blockHasText_ = false;

@@ -1,0 +1,79 @@
+// The clipboard and the data files can hold anything: the reader must end, within bounds,
+// on every input, and what it makes of it must still save and reload unchanged.
+#include "tests/rtf/rtf_doc.h"
+
+#include "ui/rtf/rtf.h"
+
+#include <gtest/gtest.h>
+
+using namespace rtftest;
+
+namespace {
+
+QByteArray repeat(const QByteArray& piece, int times)
+{
+    return piece.repeated(times);
+}
+
+struct HostileCase {
+    const char* name;
+    QByteArray rtf;
+    QString text;
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+const std::vector<HostileCase>& hostileCases()
+{
+    static const std::vector<HostileCase> cases = {
+        {"deep_nesting_closed", "{\\rtf1 a" + repeat("{", 100000) + "deep" + repeat("}", 100000) + "b}", "ab"},
+        {"deep_nesting_never_closed", "{\\rtf1 a" + repeat("{\\b ", 100000) + "x", "a"},
+        {"nesting_at_the_limit_is_read", "{\\rtf1 " + repeat("{", 100) + "x" + repeat("}", 100) + "}", "x"},
+        {"many_groups", "{\\rtf1 " + repeat("{x}", 100000) + "}", QString(100000, 'x')},
+        {"bin_longer_than_the_input", "{\\rtf1 a\\bin2147483647 bc}", "a"},
+        {"bin_negative", "{\\rtf1 a\\bin-5 bc}", "abc"},
+        {"bin_without_length", "{\\rtf1 a\\bin bc}", "abc"},
+        {"hex_cut_short", "{\\rtf1 a\\'4", "a"},
+        {"hex_not_hex", "{\\rtf1 a\\'zzb}", "azzb"},
+        {"backslash_at_the_end", "{\\rtf1 a\\", "a"},
+        {"unicode_at_the_end", "{\\rtf1 a\\u20013", "a中"},
+        {"huge_numbers", "{\\rtf1 \\fs99999999999999999999 a\\u99999999999?b\\f-99999999999999 c}", "a\uFFFDbc"},
+        {"control_word_too_long", "{\\rtf1 a\\" + repeat("x", 10000) + " b}", "ab"},
+        {"fallback_count_too_large", "{\\rtf1\\uc999999 \\u20013 abcdefghijklmnopqrstuvwxyz}", "中qrstuvwxyz"},
+        {"control_bytes_and_nul", QByteArray("{\\rtf1 a\x01\x00\x1f" "b}", 13), "ab"},
+        {"frame_marks_and_object_placeholders", "{\\rtf1 a\\u65532?\\u-560?\\u-559?\\u8233?b}", "ab"},
+        {"many_fonts", "{\\rtf1{\\fonttbl" + repeat("{\\f1\\fcharset134 \\'d6;}", 20000) + "}\\f1 x}", "x"},
+        {"font_name_without_end", "{\\rtf1{\\fonttbl{\\f0 " + repeat("n", 100000) + "}}\\f0 x}", "x"},
+        {"colour_components_out_of_range", "{\\rtf1{\\colortbl;\\red999\\green-5\\blue300;}\\cf1 x}", "x"},
+        {"only_a_header", "{\\rtf", ""},
+        {"star_at_the_end", "{\\rtf1{\\*", ""},
+    };
+    return cases;
+}
+
+class HostileInput : public testing::TestWithParam<HostileCase> {};
+
+TEST_P(HostileInput, ReadsWithinBoundsAndSavesStably)
+{
+    const auto doc = readRtf(GetParam().rtf);
+    EXPECT_EQ(paragraphsText(*doc), GetParam().text);
+    const QByteArray first = rtf::write(*doc);
+    EXPECT_EQ(rtf::write(*readRtf(first)), first);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, HostileInput, testing::ValuesIn(hostileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostileInput, FontNamesAreCutToALength)
+{
+    const auto doc = readRtf("{\\rtf1{\\fonttbl{\\f0 " + repeat("n", 100000) + ";}}\\f0 x}");
+    EXPECT_EQ(describe(*doc), "{" + QString(256, 'n') + " 12}x");
+}
+
+TEST(HostileInput, ColourComponentsAreClamped)
+{
+    const auto doc = readRtf("{\\rtf1{\\fonttbl{\\f0 A;}}{\\colortbl;\\red999\\green-5\\blue300;}\\cf1 x}");
+    EXPECT_EQ(describe(*doc), "{A 12 #ff00ff}x");
+}
+
+} // namespace
