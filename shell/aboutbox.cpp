@@ -94,15 +94,19 @@ TForm12::TForm12() : ui::Form("Form12")
     Label2->setBounds(178, 108, Label2->label()->width(), Label2->label()->height());
 
 
-    Label7 = placeLabel(Panel1, "Label7", QStringLiteral("访问Velmora主站"), 36, 200);
+    auto* rule = new QFrame(Panel1->widget());
+    rule->setGeometry(36, 168, 224, 2);
+    rule->setStyleSheet(QStringLiteral("background: #b3261e; border: none;"));
+
+    Label7 = placeLabel(Panel1, "Label7", QStringLiteral("访问Velmora主站"), 36, 188);
     styleAsLink(Label7);
     Label7->onClick = [this] { Label7Click(); };
 
-    Label4 = placeLabel(Panel1, "Label4", QStringLiteral("主页：velmora.example.org"), 36, 236);
+    Label4 = placeLabel(Panel1, "Label4", QStringLiteral("主页：velmora.example.org"), 36, 226);
     styleAsLink(Label4);
-    Label5 = placeLabel(Panel1, "Label5", QStringLiteral("论坛：velmora.example.org/forum"), 36, 258);
+    Label5 = placeLabel(Panel1, "Label5", QStringLiteral("论坛：velmora.example.org/forum"), 36, 248);
     styleAsLink(Label5);
-    Label6 = placeLabel(Panel1, "Label6", QStringLiteral("邮箱：velmora@example.org"), 36, 280);
+    Label6 = placeLabel(Panel1, "Label6", QStringLiteral("邮箱：velmora@example.org"), 36, 270);
     styleAsLink(Label6);
     Label6->onClick = [this] { Label6Click(); };
 

@@ -128,6 +128,7 @@ TForm8::TForm8(ShowSection showSection, const QString& settingsPath)
         auto* icon = new ui::Button(this, c.icon, QString(), ui::ButtonStyle::Flat);
         auto* tool = static_cast<QToolButton*>(icon->widget());
         tool->setIcon(QIcon(QStringLiteral(":/images/shell/%1.jpg").arg(QLatin1String(c.picture))));
+        tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tool->setIconSize(QSize(64, 64));
         tool->setCursor(Qt::PointingHandCursor);
         icon->setBounds(left, top, 73, 73);
