@@ -68,6 +68,7 @@ TForm18::TForm18(const QString& settingsPath) : ui::Form("Form18"), settingsPath
         if (i == 3) row->addSpacing(8); // the separator
         auto* b = new ui::Button(suiToolBar1, a.name, QString::fromUtf8(a.glyph), ui::ButtonStyle::Flat);
         b->widget()->setFixedSize(25, 25);
+        row->addWidget(b->widget());
         b->setHint(QString::fromUtf8(a.caption).remove('&') + " (" +
                    QKeySequence(a.key).toString(QKeySequence::NativeText) + ")");
         QPlainTextEdit* editor = Memo1->editor();

@@ -110,3 +110,18 @@ TEST_F(Notepad, ProgramExitKeepsTheTextOnlyWhileTheNotepadIsShown)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Notepad, ToolBarButtonsActOnTheMemo)
+{
+    wf.write("Tem\\00.dat", "abc");
+    TForm18 notepad(settingsPath());
+    notepad.Memo1->selectAll();
+    notepad.ToolButton5->click(); // delete
+    EXPECT_EQ(notepad.Memo1->text(), "");
+    notepad.ToolButton4->click(); // undo
+    EXPECT_EQ(notepad.Memo1->text(), "abc");
+}
+
+} // namespace
