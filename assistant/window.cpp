@@ -137,7 +137,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::editCommand(EditCommand command)
 {
-    QWidget* focused = QApplication::focusWidget();
+    QWidget* focused = widget()->focusWidget(); // the window's focus, also while another window is active
     for (ui::RichEdit* p : panes_) {
         if (focused != p->editor() && focused != p->editor()->viewport()) continue;
         if (command == EditCommand::Cut) p->cutToClipboard();

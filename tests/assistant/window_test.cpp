@@ -1,0 +1,261 @@
+// Start, exit, moving and rolling up, the two options, and what survives a restart.
+#include "tests/assistant/support.h"
+
+#include "ui/rtf/rtf.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextDocument>
+
+using namespace tonwick;
+using assistant_test::TonwickTest;
+
+namespace {
+
+const QString kViewTexts[] = {"联谱视图：上回留下的文字", "诗谱视图：上回留下的文字", "词谱视图：上回留下的文字",
+                              "曲谱视图：上回留下的文字"};
+constexpr Book kBooks[] = {Book::Couplets, Book::Verse, Book::Ci, Book::Qu};
+
+QString rtfText(const QByteArray& bytes)
+{
+    QTextDocument doc;
+    rtf::read(bytes, doc);
+    return doc.toPlainText().trimmed();
+}
+
+} // namespace
+
+TEST_F(TonwickTest, FirstStartWithoutSettingsShowsTheViewFilesAtTheDefaultPlace)
+{
+    auto form = start();
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(form->widget()->pos(), QPoint(10, 20));
+    EXPECT_EQ(form->widget()->size(), QSize(201, 435));
+    EXPECT_TRUE(form->widget()->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form->widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form->opacity(), 255);
+    EXPECT_TRUE(form->Label1->visible());
+    EXPECT_EQ(form->zong->activePage(), form->suiTabSheet4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        // The stored default position 0 is selected from code: nothing is loaded.
+        EXPECT_EQ(form->combo(kBooks[i])->count(), 3);
+        EXPECT_EQ(form->combo(kBooks[i])->itemIndex(), 0);
+        EXPECT_EQ(TonwickTest::shown(form->pane(kBooks[i])), kViewTexts[i]);
+    }
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+
+    ASSERT_TRUE(form->close());
+    const QByteArray ini = wf.read("shiwen.ini");
+    EXPECT_TRUE(ini.contains(cp936::encode("[位置]")));
+    EXPECT_TRUE(ini.contains(cp936::encode("[效果]")));
+    const IniFile s = settings();
+    EXPECT_EQ(s.readInteger("位置", "top", -99), 20);
+    EXPECT_EQ(s.readInteger("位置", "left", -99), 10);
+    for (const char* key : {"list", "list1", "list2", "list3"}) EXPECT_EQ(s.readInteger("位置", key, -99), 0) << key;
+    EXPECT_EQ(s.readString("效果", "check1", "?"), "0");
+    EXPECT_EQ(s.readString("效果", "check2", "?"), "0");
+    // The panes are written back as RTF holding the same text.
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray bytes = wf.read(TForm1::viewFile(kBooks[i]));
+        EXPECT_TRUE(bytes.startsWith("{\\rtf")) << i;
+        EXPECT_EQ(rtfText(bytes), kViewTexts[i]);
+    }
+}
+
+TEST_F(TonwickTest, StoredOptionsTakeEffectBeforeTheFirstShow)
+{
+    struct Case {
+        const char* check1;
+        const char* check2;
+        int opacity;
+        bool titleShown;
+    };
+    const Case cases[] = {{"1", "0", 180, true}, {"0", "1", 255, false}, {"1", "1", 180, false}, {"x", "", 255, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.check1) + "/" + c.check2);
+        {
+            IniFile s = settings();
+            s.writeString("效果", "check1", c.check1);
+            s.writeString("效果", "check2", c.check2);
+        }
+        auto form = start();
+        EXPECT_FALSE(form->visible());
+        EXPECT_EQ(form->opacity(), c.opacity);
+        EXPECT_EQ(form->Label1->visible(), c.titleShown);
+    }
+}
+
+TEST_F(TonwickTest, OptionsFollowTheirBoxesAndAreStored)
+{
+    auto form = start();
+    form->CheckBox1->setChecked(true);
+    EXPECT_EQ(form->opacity(), 180);
+    form->CheckBox2->setChecked(true);
+    EXPECT_FALSE(form->Label1->visible());
+    EXPECT_TRUE(form->Shape2->visible());
+    EXPECT_TRUE(form->FlatSpeedButton1->visible());
+    ASSERT_TRUE(form->close());
+    EXPECT_EQ(settings().readString("效果", "check1", "?"), "1");
+    EXPECT_EQ(settings().readString("效果", "check2", "?"), "1");
+
+    form->CheckBox1->setChecked(false);
+    form->CheckBox2->setChecked(false);
+    EXPECT_EQ(form->opacity(), 255);
+    EXPECT_TRUE(form->Label1->visible());
+}
+
+TEST_F(TonwickTest, StoredListPositionsOutsideTheCatalogueLeaveNoSelectionAndAreWrittenAsMinusOne)
+{
+    {
+        IniFile s = settings();
+        s.writeInteger("位置", "list", 50); // 联谱 lists three entries
+        s.writeInteger("位置", "list1", 2);
+        s.writeInteger("位置", "list2", 3);
+        s.writeInteger("位置", "list3", -1);
+    }
+    auto form = start();
+    EXPECT_EQ(form->c1->itemIndex(), -1);
+    EXPECT_EQ(form->c1->text(), "");
+    EXPECT_EQ(form->c2->itemIndex(), 2);
+    EXPECT_EQ(form->c3->itemIndex(), -1);
+    EXPECT_EQ(form->c4->itemIndex(), -1);
+    EXPECT_EQ(TonwickTest::shown(form->RichEdit2), kViewTexts[1]);
+    ASSERT_TRUE(form->close());
+    const IniFile s = settings();
+    EXPECT_EQ(s.readInteger("位置", "list", 0), -1);
+    EXPECT_EQ(s.readInteger("位置", "list1", 0), 2);
+    EXPECT_EQ(s.readInteger("位置", "list2", 0), -1);
+    EXPECT_EQ(s.readInteger("位置", "list3", 0), -1);
+}
+
+TEST_F(TonwickTest, RollsUpAndUnrollsByDoubleClicksOnTheTitleBar)
+{
+    auto form = start();
+    const QRect pages = form->zong->widget()->geometry();
+    EXPECT_TRUE(form->Image1->visible());
+    EXPECT_TRUE(form->Image2->visible());
+
+    form->Image1->onDblClick();
+    EXPECT_EQ(form->widget()->height(), 25);
+    EXPECT_TRUE(form->rolledUp());
+    EXPECT_FALSE(form->Image1->visible());
+    EXPECT_TRUE(form->Image2->visible());
+
+    form->Image2->onDblClick();
+    EXPECT_EQ(form->widget()->height(), 434);
+    EXPECT_FALSE(form->rolledUp());
+    EXPECT_TRUE(form->Image1->visible());
+    EXPECT_FALSE(form->Image2->visible());
+    EXPECT_EQ(form->zong->widget()->geometry(), pages);
+    EXPECT_EQ(form->widget()->width(), 201);
+}
+
+TEST_F(TonwickTest, ClosedWhileRolledUpStartsUnrolledAtTheStoredPlace)
+{
+    {
+        auto form = start();
+        form->moveTo(120, 90);
+        form->Image1->onDblClick();
+        ASSERT_TRUE(form->close());
+    }
+    auto again = start();
+    EXPECT_EQ(again->widget()->pos(), QPoint(120, 90));
+    EXPECT_EQ(again->widget()->height(), 435);
+    EXPECT_TRUE(again->Image1->visible());
+}
+
+TEST_F(TonwickTest, OnlyTheTitleBarAndThePagesAreShown)
+{
+    auto form = start();
+    const QRegion mask = form->widget()->mask();
+    EXPECT_TRUE(mask.contains(QPoint(100, 12)));   // title bar
+    EXPECT_FALSE(mask.contains(QPoint(100, 29)));  // gap between title bar and pages
+    EXPECT_TRUE(mask.contains(QPoint(100, 200)));  // pages
+    EXPECT_FALSE(mask.contains(QPoint(100, 432))); // strip below the pages
+    EXPECT_TRUE(mask.contains(form->CheckBox1->widget()->geometry().center()));
+}
+
+TEST_F(TonwickTest, AStoredPlaceOffEveryScreenIsBroughtBack)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        int left, top;
+        bool kept;
+    };
+    const Case cases[] = {
+        {120, 90, true}, {-5000, -5000, false}, {screen.right() + 500, 50, false}, {10, screen.bottom() + 1, false}, {-190, 40, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+        {
+            IniFile s = settings();
+            s.writeInteger("位置", "left", c.left);
+            s.writeInteger("位置", "top", c.top);
+        }
+        auto form = start();
+        const QRect titleBar(form->widget()->pos(), QSize(201, 25));
+        if (c.kept) EXPECT_EQ(form->widget()->pos(), QPoint(c.left, c.top));
+        EXPECT_TRUE(screen.contains(titleBar)) << titleBar.x() << "," << titleBar.y();
+    }
+}
+
+TEST_F(TonwickTest, AnEditedPaneKeepsItsTextAcrossARestart)
+{
+    {
+        auto form = start();
+        form->RichEdit3->setPlainText("自己写下的一行");
+        ASSERT_TRUE(form->close());
+    }
+    auto again = start();
+    EXPECT_EQ(TonwickTest::shown(again->RichEdit3), "自己写下的一行");
+    EXPECT_EQ(TonwickTest::shown(again->RichEdit1), kViewTexts[0]);
+}
+
+TEST_F(TonwickTest, AFailedSaveIsShownAndTheWindowStillClosesWithTheRestWritten)
+{
+    auto form = start();
+    form->show();
+    form->RichEdit3->setPlainText("新的词谱视图");
+    form->moveTo(60, 70);
+    QFile(wf.file("tem\\shiwen1.dat")).setPermissions(QFileDevice::ReadOwner);
+    const QByteArray before = wf.read("tem\\shiwen1.dat");
+
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(messages().texts(), QStringList{"Cannot create file tem\\shiwen1.dat."});
+    EXPECT_EQ(wf.read("tem\\shiwen1.dat"), before);
+    EXPECT_EQ(rtfText(wf.read("tem\\shiwen2.dat")), "新的词谱视图");
+    EXPECT_EQ(settings().readInteger("位置", "left", 0), 60);
+    EXPECT_EQ(settings().readInteger("位置", "top", 0), 70);
+}
+
+TEST_F(TonwickTest, AViewFileStartUpCouldNotReadIsNotWrittenAtExit)
+{
+    wf.remove("tem\\shiwen2.dat");
+    const QByteArray lastPane = wf.read("tem\\shiwen3.dat");
+    auto form = start();
+    // The start stops at the missing file: the later panes stay empty and no settings file is opened.
+    EXPECT_EQ(messages().texts(), QStringList{"Cannot open file tem\\shiwen2.dat."});
+    EXPECT_EQ(TonwickTest::shown(form->RichEdit2), kViewTexts[1]);
+    EXPECT_TRUE(form->RichEdit4->isEmpty());
+
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(QFile::exists(wf.file("tem\\shiwen2.dat")));
+    EXPECT_EQ(wf.read("tem\\shiwen3.dat"), lastPane);
+    EXPECT_TRUE(wf.read("tem\\shiwen1.dat").startsWith("{\\rtf"));
+    EXPECT_FALSE(QFile::exists(settingsPath()));
+    EXPECT_EQ(messages().texts().size(), 1);
+}
+
+TEST_F(TonwickTest, TheCloseButtonClosesTheWindow)
+{
+    auto form = start();
+    form->show();
+    form->FlatSpeedButton1->click();
+    EXPECT_FALSE(form->visible());
+    EXPECT_TRUE(QFile::exists(settingsPath()));
+    EXPECT_EQ(form->FlatSpeedButton1->hint(), "关闭");
+}
