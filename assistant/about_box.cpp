@@ -5,6 +5,10 @@
 #include <QFrame>
 #include <QLabel>
 
+// The pictures are compiled into the static library; the linker keeps them only when
+// they are named.
+static void loadAssistantPictures() { Q_INIT_RESOURCE(assistant); }
+
 namespace tonwick {
 namespace {
 
@@ -56,17 +60,20 @@ TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
     Shape2->widget()->setStyleSheet(QStringLiteral("QFrame#Shape2 { background: silver; border: none; }"));
     Shape2->setBounds(2, 2, 7, 207);
 
+    loadAssistantPictures();
     Image1 = new ui::Image(this, QStringLiteral("Image1"), QStringLiteral(":/assistant/about.jpg"));
     Image1->setBounds(18, 66, 56, 56);
 
     const QString plain = QStringLiteral("background: transparent; color: black;");
     Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Ton"), fontOf(QStringLiteral("黑体"), 24), plain, 80, 71);
+    // The two halves of the name read as one word, the version label right after it.
     Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("wick"), fontOf(QStringLiteral("黑体"), 24),
-                   QStringLiteral("background: transparent; color: blue;"), 128, 71);
+                   QStringLiteral("background: transparent; color: blue;"), 80 + Label1->widget()->width(), 71);
     Label3 = label(this, QStringLiteral("Label3"), QStringLiteral(" Ver.2.1 "), fontOf(QStringLiteral("Arial"), 12),
-                   QStringLiteral("background: grey; color: white;"), 182, 77);
+                   QStringLiteral("background: grey; color: white;"),
+                   Label2->widget()->x() + Label2->widget()->width() + 6, 80);
 
-    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("诗词格律随手查，供写作者自由使用。"),
+    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("诗词格律，随手可查。"),
                    fontOf(QStringLiteral("宋体"), 12), plain, 81, 105);
     const QString link = QStringLiteral("background: transparent; color: blue;");
     const QFont linkFont = fontOf(QStringLiteral("宋体"), 14, true);
@@ -76,7 +83,7 @@ TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
     suiURLLabel1->widget()->setStyleSheet(link);
     suiURLLabel1->widget()->adjustSize();
     suiURLLabel1->setBounds(84, 124, suiURLLabel1->widget()->width(), suiURLLabel1->widget()->height());
-    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("留言：tonwick.example.org/board"), linkFont, link, 84, 146);
+    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("留言：tonwick.example.org"), linkFont, link, 84, 146);
     Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("即时通讯：100000"), linkFont, link, 84, 168);
     Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("邮件：") + mailAddress(), linkFont, link, 84, 190);
     for (ui::Label* l : {Label5, Label6, Label14}) l->widget()->setCursor(Qt::PointingHandCursor);

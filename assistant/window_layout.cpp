@@ -205,6 +205,7 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setFont(songti(12));
     editor->document()->setDefaultFont(songti(12));
+    editor->setStyleSheet(QStringLiteral("QTextEdit { border: none; padding-left: 4px; padding-top: 2px; }"));
     panes_[i]->setHint(kPaneHint);
     content->addWidget(editor, 1);
 
