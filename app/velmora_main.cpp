@@ -1,7 +1,13 @@
+#include "shell/form1.h"
+#include "shell/notepad.h"
+#include "shell/pictures.h"
+#include "shell/splash.h"
 #include "ui/application.h"
 #include "ui/control.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <memory>
 
 int main(int argc, char** argv)
 {
@@ -9,5 +15,23 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::setupLook(app);
     ui::setApplicationTitle(QStringLiteral("Velmora"));
-    return 0;
+    shellPictures::load();
+
+    auto form1 = std::make_unique<TForm1>(); // its FormCreate runs here
+    auto secondSplash = std::make_unique<TForm2>();
+    auto notepad = std::make_unique<TForm18>();
+    form1->notepad = notepad.get();
+    // The avatar chooser and the favourite editor of the works and favourites are created
+    // here once they exist.
+
+    // Closing the main window ends the program, whatever other window is still open.
+    const auto closeMain = form1->onClose;
+    form1->onClose = [&app, closeMain](ui::CloseAction& action) {
+        closeMain(action);
+        if (action != ui::CloseAction::None) QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    };
+    form1->show();
+    const int result = app.exec();
+    notepad->saveOnExit();
+    return result;
 }

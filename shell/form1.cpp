@@ -1,0 +1,146 @@
+#include "shell/form1.h"
+
+#include "common/inifile.h"
+#include "shell/layout_kit.h"
+#include "shell/notepad.h"
+
+#include <QVBoxLayout>
+
+TForm1::TForm1(const Form1Options& options)
+    : ui::Form(QStringLiteral("Form1")), options_(options)
+{
+    setCaption(QStringLiteral("Velmora 6.2"));
+    setClientSize(981, 653);
+    buildFrame();
+    buildComposition();
+    buildWorks();
+    buildTheory();
+    buildAppreciation();
+    buildProse();
+    buildClassics();
+    buildIdioms();
+    buildNovel();
+    buildAllusions();
+    buildCollections();
+    buildInformation();
+    buildLinks();
+
+    bindShellHandlers();
+    bindMetreHandlers();
+    bindRhymeHandlers();
+    bindWritingHandlers();
+    bindLibraryHandlers();
+
+    onCreate = [this] { FormCreate(); };
+    onActivate = [this] { FormActivate(); };
+    onClose = [this](ui::CloseAction& action) { FormClose(action); };
+    centreOnScreen();
+    create();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::buildFrame()
+{
+    auto* column = layout::column(this);
+    suiPageControl1 = new ui::PageControl(this, QStringLiteral("suiPageControl1"));
+    column->addWidget(suiPageControl1->widget(), 1);
+    suiStatusBar1 = new ui::StatusBar(this, QStringLiteral("suiStatusBar1"), {400, 80, 200});
+    layout::fixHeight(suiStatusBar1, 19);
+    column->addWidget(suiStatusBar1->widget());
+
+    suiTabSheet1 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet1"), QStringLiteral("诗词创作"));
+    suiTabSheet2 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet2"), QStringLiteral("我的作品"));
+    suiTabSheet3 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet3"), QStringLiteral("学术理论"));
+    suiTabSheet6 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet6"), QStringLiteral("诗文鉴赏"));
+    suiTabSheet7 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet7"), QStringLiteral("中华散文"));
+    suiTabSheet8 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet8"), QStringLiteral("中华文库"));
+    suiTabSheet9 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet9"), QStringLiteral("成语词典"));
+    suiTabSheet10 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet10"), QStringLiteral("小说时代"));
+    suiTabSheet11 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet11"), QStringLiteral("常用典故"));
+    suiTabSheet4 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet4"), QStringLiteral("名家文集"));
+    suiTabSheet5 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet5"), QStringLiteral("常用信息"));
+    suiTabSheet12 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet12"), QStringLiteral("动态链接"));
+    suiPageControl1->setActivePage(suiTabSheet1);
+
+    suiRadioGroup1 = new ui::RadioGroup(this, QStringLiteral("suiRadioGroup1"), QStringLiteral(" 请选择启动类型 "),
+                                        {QStringLiteral("诗词原创"), QStringLiteral("我的作品"), QStringLiteral("学术理论"),
+                                         QStringLiteral("诗文鉴赏"), QStringLiteral("中华散文"), QStringLiteral("名著导读"),
+                                         QStringLiteral("成语词典"), QStringLiteral("小说时代"), QStringLiteral("常用典故"),
+                                         QStringLiteral("名家文集"), QStringLiteral("常用信息"), QStringLiteral("动态链接")});
+    suiRadioGroup1->setItemIndex(0);
+    suiRadioGroup1->setVisible(false);
+
+    suiMessageDialog1 = new ui::MessageDialog(this, QStringLiteral("suiMessageDialog1"),
+        QStringLiteral("现在，您的作品可以在编辑栏随意修改，修改后请保存（作品——保存作品内容）。"));
+    suiMessageDialog2 = new ui::MessageDialog(this, QStringLiteral("suiMessageDialog2"),
+        QStringLiteral("现在，您的个人收藏可以在诗词栏和词谱栏随意修改，修改后请保存（收藏——保存收藏内容）。"));
+    suiMessageDialog1->caption = suiMessageDialog2->caption = QStringLiteral("Velmora");
+}
+
+void TForm1::bindShellHandlers()
+{
+    suiRadioGroup1->onClick = [this] { suiRadioGroup1Click(); };
+    MenuItem4->onClick = [this] { MenuItem4Click(); };
+    d1->onClick = [this] { D1Click(); };
+    FlatSpeedButton27->onClick = [this] { FlatSpeedButton27Click(); };
+    a7->onClick = [this] { A7Click(); };
+    c4->onClick = [this] { C4Click(); };
+}
+
+void TForm1::showSection(int index)
+{
+    const auto pages = suiPageControl1->pages();
+    if (index >= 0 && index < pages.size()) suiPageControl1->setActivePage(pages[index]);
+}
+
+int TForm1::patternFrameHeight() const { return patternFrameHeight_; }
+
+void TForm1::setPatternFrameHeight(int height)
+{
+    patternFrameHeight_ = height;
+    suiPanel2->widget()->setFixedHeight(std::max(height, 0));
+}
+
+QList<ui::ListBox*> TForm1::workLists() const
+{
+    return {suiListBox2, suiListBox3, suiListBox4, suiListBox5, suiListBox6, suiListBox7, suiListBox8, suiListBox9};
+}
+
+QList<ui::RichEdit*> TForm1::drafts() const { return {r1, r2, r3, r4, r5, r6, r7, r8}; }
+
+QList<ui::Viewer*> TForm1::viewers() const { return {memo2, memo3, memo4, memo5, memo6, memo7, memo8, memo9, memo10}; }
+
+QList<ui::Viewer*> TForm1::viewersByFontKey() const
+{
+    return {memo2, memo3, memo4, memo8, memo6, memo7, memo5, memo9, memo10};
+}
+
+QList<ui::Edit*> TForm1::profileFields() const
+{
+    return {q1, q2, q3, q4, q5, q6, q7, q8, q9, q10, q11, q12, q13, q14};
+}
+
+QList<ui::Image*> TForm1::avatarImages() const
+{
+    return {im1, Im2, Im3, Im4, Im5, Im6, Im7, Im8, Im9, Im10, Im11, Im12, Im13, Im14, Im15, Im16, Im17, Im18, Im19, Im20};
+}
+
+QList<ui::TabControl*> TForm1::tabControlsByKey() const
+{
+    return {suiTabControl3, suiTabControl2, suiTabControl1, suiTabControl4};
+}
+
+QList<ui::Panel*> TForm1::captionPanels() const { return {suiPanel12, suiPanel34, suiPanel31}; }
+
+QList<std::pair<ui::SpinEdit*, ui::Viewer*>> TForm1::sizeBoxes() const
+{
+    return {{SpinEdit2, memo2}, {SpinEdit1, memo3}, {SpinEdit3, memo4}, {SpinEdit4, memo5}, {SpinEdit5, memo6},
+            {SpinEdit6, memo7}, {SpinEdit7, memo8}, {SpinEdit8, memo9}, {SpinEdit9, memo10}};
+}
+
+QList<TForm1::TwinSet> TForm1::twinSets() const
+{
+    return {{ra1, ra2, ra3, ra4},     {rr1, rr2, rr3, rr4},     {rrr1, rrr2, rrr3, rrr4}, {rw1, rw2, rw3, rw4},
+            {rww1, rww2, rww3, rww4}, {rd1, rd2, rd3, rd4},     {rdd1, rdd2, rdd3, rdd4}, {rddd1, rddd2, rddd3, rddd4}};
+}

@@ -1,0 +1,549 @@
+#pragma once
+#include "ui/comctrls.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+#include "ui/richedit.h"
+#include "ui/stdctrls.h"
+#include "ui/viewer.h"
+#include "ui/webbrowser.h"
+
+#include <QSet>
+#include <QString>
+#include <memory>
+
+class IniFile;
+class TForm18;
+
+// What a run of the main window may leave out; the program uses the defaults, tests switch
+// off the windows that would wait for a person.
+struct Form1Options {
+    bool splash = true;    // the splash shown at the start of FormCreate
+    bool startPage = true; // the start page, when guide/visible asks for it
+    bool newsPage = true;  // the news page at activation, when guide/visible1 asks for it
+    QString settingsPath;  // empty: Tcini.ini in the program folder
+};
+
+// Velmora's main window: twelve sections in suiPageControl1. Components are named as the
+// rest of the program knows them; handlers are spread over the subsystem folders (see the
+// include files inside the class).
+class TForm1 : public ui::Form {
+    Q_OBJECT
+public:
+    explicit TForm1(const Form1Options& options = Form1Options());
+    ~TForm1() override;
+
+    // Life of the window (shell/form1_lifecycle.cpp).
+    void FormCreate();
+    void FormActivate();
+    void FormClose(ui::CloseAction& action);
+    void suiRadioGroup1Click();
+
+    // The notepad, created by the program entry after this window (null until then).
+    TForm18* notepad = nullptr;
+
+    // Shows section 0 to 11 (page order); the start section and the start page use it.
+    void showSection(int index);
+    // Height of the pattern frame suiPanel2 while it is open.
+    int patternFrameHeight() const;
+    void setPatternFrameHeight(int height);
+
+    // Groups of components in the order the settings keys and state files number them.
+    struct TwinSet {
+        ui::RadioButton* single;
+        ui::RadioButton* oneAndHalf;
+        ui::RadioButton* twice;
+        ui::CheckBox* waterLines;
+    };
+    QList<ui::ListBox*> workLists() const;          // suiListBox2 to suiListBox9
+    QList<ui::RichEdit*> drafts() const;            // r1 to r8
+    QList<ui::Viewer*> viewers() const;             // memo2 to memo10
+    QList<ui::Viewer*> viewersByFontKey() const;    // memo2 memo3 memo4 memo8 memo6 memo7 memo5 memo9 memo10
+    QList<ui::Edit*> profileFields() const;         // q1 to q14
+    QList<ui::Image*> avatarImages() const;         // im1, Im2 to Im20
+    QList<ui::TabControl*> tabControlsByKey() const; // suiTabControl3, 2, 1, 4
+    QList<ui::Panel*> captionPanels() const;        // suiPanel12, suiPanel34, suiPanel31
+    QList<std::pair<ui::SpinEdit*, ui::Viewer*>> sizeBoxes() const; // SpinEdit2 memo2 ... SpinEdit9 memo10
+    QList<TwinSet> twinSets() const;                // ra, rr, rrr, rw, rww, rd, rdd, rddd
+    QString settingsFilePath() const;
+
+    // Which steps of the last FormCreate ran to their end (for exit and for tests).
+    int createdUpToStep() const { return createdUpTo_; }
+    bool hasSettings() const { return settings_ != nullptr; }
+    IniFile* settings() const { return settings_.get(); }
+    const Form1Options& options() const { return options_; }
+
+    // ----- frame --------------------------------------------------------------------------
+    ui::PageControl* suiPageControl1 = nullptr;
+    ui::StatusBar* suiStatusBar1 = nullptr;
+    ui::RadioGroup* suiRadioGroup1 = nullptr; // hidden carrier of the start section
+    ui::TabSheet* suiTabSheet1 = nullptr;     // 诗词创作
+    ui::TabSheet* suiTabSheet2 = nullptr;     // 我的作品
+    ui::TabSheet* suiTabSheet3 = nullptr;     // 学术理论
+    ui::TabSheet* suiTabSheet6 = nullptr;     // 诗文鉴赏
+    ui::TabSheet* suiTabSheet7 = nullptr;     // 中华散文 (tab hidden)
+    ui::TabSheet* suiTabSheet8 = nullptr;     // 中华文库
+    ui::TabSheet* suiTabSheet9 = nullptr;     // 成语词典 (tab hidden)
+    ui::TabSheet* suiTabSheet10 = nullptr;    // 小说时代
+    ui::TabSheet* suiTabSheet11 = nullptr;    // 常用典故
+    ui::TabSheet* suiTabSheet4 = nullptr;     // 名家文集
+    ui::TabSheet* suiTabSheet5 = nullptr;     // 常用信息
+    ui::TabSheet* suiTabSheet12 = nullptr;    // 动态链接
+    ui::MessageDialog* suiMessageDialog1 = nullptr; // works unlock warning
+    ui::MessageDialog* suiMessageDialog2 = nullptr; // favourites unlock warning
+
+    // ----- 诗词创作: composition toolbar ---------------------------------------------------
+    ui::Panel* Panel23 = nullptr;
+    ui::Button* FlatSpeedButton8 = nullptr; // 快速保存
+    ui::Button* t2 = nullptr;               // 页面设置
+    ui::Button* p5 = nullptr;               // 打印文本
+    ui::Button* s7 = nullptr;               // 修改分类 (draft tab names)
+    ui::Button* w2 = nullptr;               // 字数统计
+    ui::Button* n2 = nullptr;               // 添加收藏
+    ui::Button* n35 = nullptr;              // 批量添加
+    ui::Button* l3 = nullptr;               // 修改列表
+    ui::Button* d3 = nullptr;               // 清除收藏
+    ui::Button* v2 = nullptr;               // 保存收藏
+    ui::CheckBox* m3 = nullptr;             // 锁定收藏内容
+    ui::CheckBox* h1 = nullptr;             // 格律分行显示
+    ui::CheckBox* MenuItem4 = nullptr;      // 显示动画轨迹
+    ui::CheckBox* d1 = nullptr;             // 鼠标点击显示
+    ui::Button* a7 = nullptr;               // 关于
+    ui::Button* c4 = nullptr;               // 版本历史
+    ui::Button* FlatSpeedButton27 = nullptr; // Tonwick
+
+    // ----- 诗词创作: left side panel (categories, lists, searches) ------------------------
+    ui::SideChannel* suiSideChannel1 = nullptr;
+    ui::Panel* suiPanel5 = nullptr; // 创作分类
+    ui::ComboBox* suiComboBox1 = nullptr;
+    ui::Panel* suiPanel6 = nullptr; // 分类列表
+    ui::ListBox* suiListBox1 = nullptr;  // favourites
+    ui::ListBox* suiListBox10 = nullptr; // 对联格律
+    ui::ListBox* suiListBox11 = nullptr; // 律诗绝句
+    ui::ListBox* suiListBox12 = nullptr; // 常用词谱
+    ui::ListBox* suiListBox13 = nullptr; // 常用曲谱
+    ui::ListBox* suiListBox14 = nullptr; // 钦定词谱 volumes 1-20
+    ui::ListBox* suiListBox15 = nullptr; // 钦定词谱 volumes 21 on
+    ui::Image* Image1 = nullptr;         // add-favourite picture
+    ui::Image* Image2 = nullptr;         // its hover picture
+    ui::Button* Button7 = nullptr;       // layout of mode 3, clicked from code only
+    ui::Button* Button8 = nullptr;       // layout of mode 4, clicked from code only
+    ui::Panel* suiPanel41 = nullptr;     // 查找钦定词谱
+    ui::Edit* Edit7 = nullptr;
+    ui::Button* FlatButton5 = nullptr;   // search volumes 1-25 (hidden)
+    ui::Button* FlatButton7 = nullptr;   // 查找
+    ui::CheckBox* suiCheckBox1 = nullptr; // 双击显示出处
+    ui::Panel* suiPanel4 = nullptr;      // 查找常用词谱
+    ui::Edit* Edit3 = nullptr;
+    ui::Button* suiButton1 = nullptr;    // 查找
+
+    // ----- 诗词创作: centre column (pattern frame, metre, drafts) -------------------------
+    ui::Panel* Panel2 = nullptr;
+    ui::Panel* suiPanel2 = nullptr; // pattern frame
+    ui::Panel* suiPanel7 = nullptr;
+    ui::Edit* FlatEdit1 = nullptr;  // pattern title line
+    ui::Memo* edit1 = nullptr;      // favourite title
+    ui::TabControl* suiTabControl3 = nullptr; // 释疑 例一..例五
+    ui::RichEdit* RichEdit1 = nullptr;
+    ui::RichEdit* RichEdit2 = nullptr;
+    ui::RichEdit* RichEdit3 = nullptr;
+    ui::RichEdit* RichEdit4 = nullptr;
+    ui::RichEdit* RichEdit5 = nullptr;
+    ui::RichEdit* RichEdit6 = nullptr;
+    ui::TabControl* suiTabControl4 = nullptr; // 格律和例句 出处
+    ui::RichEdit* RichEdit12 = nullptr;
+    ui::RichEdit* RichEdit13 = nullptr;
+    ui::Memo* Memo1 = nullptr;      // favourite example
+    ui::Panel* suiPanel3 = nullptr; // metre panel
+    ui::Edit* FlatEdit2 = nullptr;  // legend
+    ui::RichEdit* RichEdit7 = nullptr; // pattern metre
+    ui::RichEdit* RichEdit8 = nullptr; // favourite metre
+    ui::Panel* suiPanel9 = nullptr; // line-broken metre panel
+    ui::Edit* FlatEdit3 = nullptr;  // legend
+    ui::RichEdit* richedit9 = nullptr;
+    ui::Panel* Panel4 = nullptr;    // spacer beside suiPanel9
+    ui::TabControl* suiTabControl2 = nullptr; // draft tabs
+    ui::Panel* ToolBar2 = nullptr;  // rich-text toolbar over the drafts
+    ui::Button* ToolButton99 = nullptr;
+    ui::Button* ToolButton6 = nullptr;
+    ui::Button* ToolButton7 = nullptr;
+    ui::Button* ToolButton15 = nullptr;
+    ui::Button* ToolButton17 = nullptr;
+    ui::Button* ToolButton18 = nullptr;
+    ui::Button* ToolButton23 = nullptr;
+    ui::Button* ToolButton24 = nullptr;
+    ui::Button* ToolButton26 = nullptr;
+    ui::Button* ToolButton27 = nullptr;
+    ui::Button* ToolButton28 = nullptr;
+    ui::Button* ToolButton30 = nullptr;
+    ui::Button* ToolButton31 = nullptr;
+    ui::Button* ToolButton32 = nullptr;
+    ui::RichEdit* r1 = nullptr;
+    ui::RichEdit* r2 = nullptr;
+    ui::RichEdit* r3 = nullptr;
+    ui::RichEdit* r4 = nullptr;
+    ui::RichEdit* r5 = nullptr;
+    ui::RichEdit* r6 = nullptr;
+    ui::RichEdit* r7 = nullptr;
+    ui::RichEdit* r8 = nullptr;
+    ui::Memo* zuopin = nullptr; // hidden carrier of the draft tab names
+
+    // ----- 诗词创作: right side panel (rhyme books) ---------------------------------------
+    ui::SideChannel* suiSideChannel2 = nullptr;
+    ui::TabControl* suiTabControl1 = nullptr; // 平水 词韵 曲韵 新韵
+    ui::ComboBox* s1 = nullptr;
+    ui::ComboBox* s2 = nullptr;
+    ui::ComboBox* s3 = nullptr;
+    ui::ComboBox* s4 = nullptr;
+    ui::Panel* yun1 = nullptr; // 平声
+    ui::RichEdit* pingsheng = nullptr;
+    ui::Panel* yun2 = nullptr; // 仄声
+    ui::RichEdit* zesheng = nullptr;
+    ui::Panel* yun3 = nullptr; // 韵部
+    ui::RichEdit* yunbu = nullptr;
+    ui::Panel* Panel3 = nullptr; // the six size radios
+    ui::RadioButton* suiRadioButton4 = nullptr; // 10
+    ui::RadioButton* suiRadioButton5 = nullptr; // 13
+    ui::RadioButton* suiRadioButton6 = nullptr; // 16
+    ui::RadioButton* suiRadioButton7 = nullptr; // 19
+    ui::RadioButton* suiRadioButton8 = nullptr; // 22
+    ui::RadioButton* suiRadioButton9 = nullptr; // 25
+
+    // ----- 我的作品 ------------------------------------------------------------------------
+    ui::SideChannel* suiSideChannel8 = nullptr;
+    ui::Panel* suiPanel28 = nullptr; // 作品分类
+    ui::ComboBox* sz = nullptr;
+    ui::Memo* sz1 = nullptr;         // hidden carrier of the category names
+    ui::Panel* suiPanel1 = nullptr;  // 我的作品
+    ui::Image* Image3 = nullptr;
+    ui::ListBox* suiListBox2 = nullptr;
+    ui::ListBox* suiListBox3 = nullptr;
+    ui::ListBox* suiListBox4 = nullptr;
+    ui::ListBox* suiListBox5 = nullptr;
+    ui::ListBox* suiListBox6 = nullptr;
+    ui::ListBox* suiListBox7 = nullptr;
+    ui::ListBox* suiListBox8 = nullptr;
+    ui::ListBox* suiListBox9 = nullptr;
+    ui::Panel* Panel24 = nullptr;    // works toolbar
+    ui::Button* n4 = nullptr;        // 添加作品
+    ui::Button* n34 = nullptr;       // 批量添加
+    ui::Button* n6 = nullptr;        // 修改列表
+    ui::Button* n15 = nullptr;       // 清除当前
+    ui::Button* d5 = nullptr;        // 清除全部
+    ui::Button* n13 = nullptr;       // 修改分类
+    ui::Button* n11 = nullptr;       // 保存作品
+    ui::CheckBox* m5 = nullptr;      // 锁定作品内容
+    ui::Image* Image4 = nullptr;
+    ui::Memo* edit2 = nullptr;       // work title
+    ui::Panel* ToolBar3 = nullptr;   // rich-text toolbar over the work
+    ui::Button* ToolButton156 = nullptr;
+    ui::Button* ToolButton101 = nullptr;
+    ui::Button* ToolButton1 = nullptr;
+    ui::Button* ToolButton2 = nullptr;
+    ui::Button* ToolButton3 = nullptr;
+    ui::Button* ToolButton12 = nullptr;
+    ui::Button* ToolButton9 = nullptr;
+    ui::Button* ToolButton10 = nullptr;
+    ui::Button* ToolButton11 = nullptr;
+    ui::Button* ToolButton20 = nullptr;
+    ui::Button* ToolButton19 = nullptr;
+    ui::Button* ToolButton21 = nullptr;
+    ui::Button* ToolButton8 = nullptr;
+    ui::Button* ToolButton13 = nullptr;
+    ui::Button* ToolButton14 = nullptr;
+    ui::Button* ToolButton171 = nullptr;
+    ui::Panel* suiPanel26 = nullptr;
+    ui::RichEdit* RichEdit10 = nullptr; // work content
+    ui::RichEdit* RichEdit11 = nullptr; // signature
+    ui::SideChannel* suiSideChannel9 = nullptr;
+    ui::Panel* suiPanel27 = nullptr; // 我的资料
+    ui::Image* im1 = nullptr;
+    ui::Image* Im2 = nullptr;
+    ui::Image* Im3 = nullptr;
+    ui::Image* Im4 = nullptr;
+    ui::Image* Im5 = nullptr;
+    ui::Image* Im6 = nullptr;
+    ui::Image* Im7 = nullptr;
+    ui::Image* Im8 = nullptr;
+    ui::Image* Im9 = nullptr;
+    ui::Image* Im10 = nullptr;
+    ui::Image* Im11 = nullptr;
+    ui::Image* Im12 = nullptr;
+    ui::Image* Im13 = nullptr;
+    ui::Image* Im14 = nullptr;
+    ui::Image* Im15 = nullptr;
+    ui::Image* Im16 = nullptr;
+    ui::Image* Im17 = nullptr;
+    ui::Image* Im18 = nullptr;
+    ui::Image* Im19 = nullptr;
+    ui::Image* Im20 = nullptr;
+    ui::Button* FlatButton3 = nullptr; // 修改 (avatar)
+    ui::Edit* q1 = nullptr;
+    ui::Edit* q2 = nullptr;
+    ui::Edit* q3 = nullptr;
+    ui::Edit* q4 = nullptr;
+    ui::Edit* q5 = nullptr;
+    ui::Edit* q6 = nullptr;
+    ui::Edit* q7 = nullptr;
+    ui::Edit* q8 = nullptr;
+    ui::Edit* q9 = nullptr;
+    ui::Edit* q10 = nullptr;
+    ui::Edit* q11 = nullptr;
+    ui::Edit* q12 = nullptr;
+    ui::Edit* q13 = nullptr;
+    ui::Edit* q14 = nullptr;
+
+    // ----- 学术理论 ------------------------------------------------------------------------
+    ui::SideChannel* suiSideChannel3 = nullptr;
+    ui::Panel* suiPanel10 = nullptr; // 常识分类
+    ui::ComboBox* suiComboBox2 = nullptr;
+    ui::Panel* suiPanel11 = nullptr; // 诗词常识
+    ui::TreeView* suiTreeView3 = nullptr; // 诗词常识
+    ui::TreeView* suiTreeView1 = nullptr; // 对联常识
+    ui::Panel* suiPanel12 = nullptr; // viewer panel (caption text1)
+    ui::Panel* Panel25 = nullptr;
+    ui::Viewer* memo2 = nullptr;
+    ui::Button* FlatSpeedButton9 = nullptr;
+    ui::Button* FlatSpeedButton10 = nullptr;
+    ui::Button* FlatSpeedButton11 = nullptr;
+    ui::Button* FlatSpeedButton12 = nullptr;
+    ui::Button* FlatSpeedButton13 = nullptr;
+    ui::SpinEdit* SpinEdit2 = nullptr;
+    ui::RadioButton* n33 = nullptr; // 单倍行距
+    ui::RadioButton* n38 = nullptr; // 1.5倍行距
+    ui::RadioButton* n39 = nullptr; // 双倍行距
+    ui::CheckBox* n44 = nullptr;    // 显示水线
+
+    // ----- 诗文鉴赏 ------------------------------------------------------------------------
+    ui::SideChannel* suiSideChannel4 = nullptr;
+    ui::Panel* suiPanel13 = nullptr; // 鉴赏分类
+    ui::ComboBox* suiComboBox3 = nullptr;
+    ui::Panel* suiPanel14 = nullptr;
+    ui::ListBox* ListBox1 = nullptr;  // 唐诗鉴赏
+    ui::ListBox* ListBox2 = nullptr;  // 宋词鉴赏
+    ui::ListBox* ListBox4 = nullptr;  // 楹联鉴赏
+    ui::ListBox* ListBox7 = nullptr;  // 元曲鉴赏
+    ui::ListBox* ListBox9 = nullptr;  // the fifth collection
+    ui::ListBox* ListBox10 = nullptr; // 红楼梦诗词鉴赏
+    ui::ListBox* ListBox5 = nullptr;  // hidden spare list
+    ui::Panel* suiPanel35 = nullptr;  // 查找作者 (唐诗鉴赏)
+    ui::Edit* Edit5 = nullptr;
+    ui::Button* FlatButton1 = nullptr;
+    ui::Panel* suiPanel36 = nullptr;  // 查找作者 (宋词鉴赏)
+    ui::Edit* Edit4 = nullptr;
+    ui::Button* FlatButton2 = nullptr;
+    ui::Button* Button1 = nullptr; // =listbox1
+    ui::Button* Button2 = nullptr; // =listbox2
+    ui::Button* Button3 = nullptr; // =listbox4
+    ui::Button* Button6 = nullptr; // 元曲鉴赏 twin
+    ui::Panel* suiPanel15 = nullptr;
+    ui::Panel* Panel43 = nullptr;
+    ui::Viewer* memo3 = nullptr;
+    ui::Button* FlatSpeedButton7 = nullptr;
+    ui::Button* FlatSpeedButton14 = nullptr;
+    ui::Button* FlatSpeedButton15 = nullptr;
+    ui::Button* FlatSpeedButton16 = nullptr;
+    ui::Button* FlatSpeedButton17 = nullptr;
+    ui::SpinEdit* SpinEdit1 = nullptr;
+    ui::RadioButton* ra1 = nullptr;
+    ui::RadioButton* ra2 = nullptr;
+    ui::RadioButton* ra3 = nullptr;
+    ui::CheckBox* ra4 = nullptr;
+
+    // ----- 中华散文 (tab hidden) -----------------------------------------------------------
+    ui::SideChannel* suiSideChannel5 = nullptr;
+    ui::Panel* suiPanel16 = nullptr;
+    ui::Panel* suiPanel17 = nullptr;
+    ui::Panel* Panel29 = nullptr;
+    ui::Viewer* memo4 = nullptr;
+    ui::Button* FlatSpeedButton18 = nullptr;
+    ui::Button* FlatSpeedButton19 = nullptr;
+    ui::Button* FlatSpeedButton20 = nullptr;
+    ui::Button* FlatSpeedButton21 = nullptr;
+    ui::Button* FlatSpeedButton22 = nullptr;
+    ui::SpinEdit* SpinEdit3 = nullptr;
+    ui::RadioButton* rr1 = nullptr;
+    ui::RadioButton* rr2 = nullptr;
+    ui::RadioButton* rr3 = nullptr;
+    ui::CheckBox* rr4 = nullptr;
+    ui::Button* FlatSpeedButton61 = nullptr; // previous
+    ui::Button* FlatSpeedButton60 = nullptr; // next
+
+    // ----- 中华文库 ------------------------------------------------------------------------
+    ui::SideChannel* suiSideChannel11 = nullptr;
+    ui::Panel* suiPanel8 = nullptr; // 名著导读
+    ui::TreeView* suiTreeView4 = nullptr;
+    ui::Panel* suiPanel34 = nullptr; // viewer panel (caption text2)
+    ui::Panel* Panel31 = nullptr;
+    ui::Viewer* memo8 = nullptr;
+    ui::Button* FlatSpeedButton23 = nullptr;
+    ui::Button* FlatSpeedButton24 = nullptr;
+    ui::Button* FlatSpeedButton25 = nullptr;
+    ui::Button* FlatSpeedButton31 = nullptr;
+    ui::Button* FlatSpeedButton32 = nullptr;
+    ui::SpinEdit* SpinEdit7 = nullptr;
+    ui::RadioButton* rrr1 = nullptr;
+    ui::RadioButton* rrr2 = nullptr;
+    ui::RadioButton* rrr3 = nullptr;
+    ui::CheckBox* rrr4 = nullptr;
+
+    // ----- 成语词典 (tab hidden) -----------------------------------------------------------
+    ui::SideChannel* suiSideChannel7 = nullptr;
+    ui::Panel* suiPanel23 = nullptr;
+    ui::Panel* suiPanel24 = nullptr;
+    ui::Panel* Panel33 = nullptr;
+    ui::Viewer* memo6 = nullptr;
+    ui::Button* FlatSpeedButton33 = nullptr;
+    ui::Button* FlatSpeedButton34 = nullptr;
+    ui::Button* FlatSpeedButton35 = nullptr;
+    ui::Button* FlatSpeedButton36 = nullptr;
+    ui::Button* FlatSpeedButton37 = nullptr;
+    ui::SpinEdit* SpinEdit5 = nullptr;
+    ui::RadioButton* rw1 = nullptr;
+    ui::RadioButton* rw2 = nullptr;
+    ui::RadioButton* rw3 = nullptr;
+    ui::CheckBox* rw4 = nullptr;
+    ui::Button* FlatSpeedButton63 = nullptr; // previous
+    ui::Button* FlatSpeedButton62 = nullptr; // next
+
+    // ----- 小说时代 ------------------------------------------------------------------------
+    ui::SideChannel* suiSideChannel13 = nullptr;
+    ui::Button* FlatSpeedButton75 = nullptr; // 后退
+    ui::Button* FlatSpeedButton76 = nullptr; // 前进
+    ui::Button* FlatSpeedButton28 = nullptr; // 刷新
+    ui::WebBrowser* WebBrowser2 = nullptr;
+    ui::Panel* suiPanel43 = nullptr; // hidden panel with memo10 and its toolbar
+    ui::Panel* Panel35 = nullptr;
+    ui::Viewer* memo10 = nullptr;
+    ui::Button* FlatSpeedButton38 = nullptr;
+    ui::Button* FlatSpeedButton39 = nullptr;
+    ui::Button* FlatSpeedButton40 = nullptr;
+    ui::Button* FlatSpeedButton41 = nullptr;
+    ui::Button* FlatSpeedButton42 = nullptr;
+    ui::SpinEdit* SpinEdit9 = nullptr;
+    ui::RadioButton* rww1 = nullptr;
+    ui::RadioButton* rww2 = nullptr;
+    ui::RadioButton* rww3 = nullptr;
+    ui::CheckBox* rww4 = nullptr;
+
+    // ----- 常用典故 ------------------------------------------------------------------------
+    ui::SideChannel* suiSideChannel6 = nullptr;
+    ui::Panel* suiPanel21 = nullptr;
+    ui::ListBox* ListBox3 = nullptr;
+    ui::Button* Button4 = nullptr; // =listbox3
+    ui::Panel* suiPanel20 = nullptr;
+    ui::Panel* Panel37 = nullptr;
+    ui::Viewer* memo5 = nullptr;
+    ui::Button* FlatSpeedButton43 = nullptr;
+    ui::Button* FlatSpeedButton44 = nullptr;
+    ui::Button* FlatSpeedButton45 = nullptr;
+    ui::Button* FlatSpeedButton46 = nullptr;
+    ui::Button* FlatSpeedButton47 = nullptr;
+    ui::SpinEdit* SpinEdit4 = nullptr;
+    ui::RadioButton* rd1 = nullptr;
+    ui::RadioButton* rd2 = nullptr;
+    ui::RadioButton* rd3 = nullptr;
+    ui::CheckBox* rd4 = nullptr;
+    ui::Button* FlatSpeedButton67 = nullptr; // previous
+    ui::Button* FlatSpeedButton66 = nullptr; // next
+
+    // ----- 名家文集 ------------------------------------------------------------------------
+    ui::SideChannel* suiSideChannel12 = nullptr;
+    ui::Panel* suiPanel37 = nullptr;
+    ui::TreeView* suiTreeView2 = nullptr;
+    ui::Panel* suiPanel40 = nullptr; // author search
+    ui::Edit* Edit6 = nullptr;
+    ui::Button* FlatButton4 = nullptr;
+    ui::Panel* suiPanel39 = nullptr; // viewer panel
+    ui::Panel* Panel39 = nullptr;
+    ui::Viewer* memo9 = nullptr;
+    ui::Button* FlatSpeedButton48 = nullptr;
+    ui::Button* FlatSpeedButton49 = nullptr;
+    ui::Button* FlatSpeedButton50 = nullptr;
+    ui::Button* FlatSpeedButton51 = nullptr;
+    ui::Button* FlatSpeedButton52 = nullptr;
+    ui::SpinEdit* SpinEdit8 = nullptr;
+    ui::RadioButton* rdd1 = nullptr;
+    ui::RadioButton* rdd2 = nullptr;
+    ui::RadioButton* rdd3 = nullptr;
+    ui::CheckBox* rdd4 = nullptr;
+
+    // ----- 常用信息 ------------------------------------------------------------------------
+    ui::SideChannel* suiSideChannel10 = nullptr;
+    ui::Panel* suiPanel29 = nullptr;
+    ui::ListBox* ListBox6 = nullptr;
+    ui::Button* Button5 = nullptr; // =listbox6
+    ui::Panel* suiPanel31 = nullptr; // viewer panel (caption text3)
+    ui::Panel* Panel41 = nullptr;
+    ui::Viewer* memo7 = nullptr;
+    ui::Button* FlatSpeedButton53 = nullptr;
+    ui::Button* FlatSpeedButton54 = nullptr;
+    ui::Button* FlatSpeedButton55 = nullptr;
+    ui::Button* FlatSpeedButton56 = nullptr;
+    ui::Button* FlatSpeedButton57 = nullptr;
+    ui::SpinEdit* SpinEdit6 = nullptr;
+    ui::RadioButton* rddd1 = nullptr;
+    ui::RadioButton* rddd2 = nullptr;
+    ui::RadioButton* rddd3 = nullptr;
+    ui::CheckBox* rddd4 = nullptr;
+    ui::Button* FlatSpeedButton69 = nullptr; // previous
+    ui::Button* FlatSpeedButton68 = nullptr; // next
+    ui::CheckBox* CheckBox2 = nullptr; // hidden: show the start page
+    ui::CheckBox* CheckBox3 = nullptr; // hidden: show the news page
+
+    // ----- 动态链接 ------------------------------------------------------------------------
+    ui::Panel* Panel22 = nullptr;            // web toolbar
+    ui::Button* FlatSpeedButton72 = nullptr; // 后退
+    ui::Button* FlatSpeedButton73 = nullptr; // 前进
+    ui::Label* Label16 = nullptr;            // 地址
+    ui::Edit* FlatEdit5 = nullptr;           // address box
+    ui::Button* FlatButton6 = nullptr;       // hidden go button
+    ui::Edit* FlatEdit6 = nullptr;           // hidden link page address
+    ui::Button* FlatSpeedButton4 = nullptr;  // 刷新
+    ui::Button* FlatSpeedButton3 = nullptr;  // 停止
+    ui::Button* FlatSpeedButton5 = nullptr;  // 主页
+    ui::Button* FlatSpeedButton26 = nullptr; // 纪事
+    ui::Button* FlatSpeedButton29 = nullptr; // Velmora主页
+    ui::Button* FlatSpeedButton1 = nullptr;  // 设置
+    ui::WebBrowser* WebBrowser1 = nullptr;
+
+    // ----- handlers of the subsystems --------------------------------------------------
+#include "metre/form1_metre.inc"
+#include "metre/form1_rhyme.inc"
+#include "shell/form1_aux.inc"
+#include "writing/form1_writing.inc"
+#include "library/form1_library.inc"
+
+private:
+    // Layout of the sections, one builder a section (shell/section_*.cpp).
+    void buildFrame();
+    void buildComposition();
+    void buildWorks();
+    void buildTheory();
+    void buildAppreciation();
+    void buildProse();
+    void buildClassics();
+    void buildIdioms();
+    void buildNovel();
+    void buildAllusions();
+    void buildCollections();
+    void buildInformation();
+    void buildLinks();
+    void bindShellHandlers();
+
+    // FormCreate's steps (shell/form1_lifecycle.cpp).
+    void loadStoreLists();
+    void loadDrafts();
+    void loadStateFiles();
+    void loadCatalogues();
+    void restoreSettings();
+    void saveDrafts();
+    void saveStateFiles();
+    void saveSettings();
+
+    Form1Options options_;
+    std::unique_ptr<IniFile> settings_;
+    int createdUpTo_ = 0;
+    QSet<QString> restored_;   // program paths of the files start-up loaded
+    bool closeFailedOnce_ = false;
+    int patternFrameHeight_ = 144;
+};

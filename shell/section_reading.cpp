@@ -1,0 +1,233 @@
+// The reading sections: a side panel with the section's lists, trees or searches on the
+// left and the section's viewer with its toolbar beside it.
+#include "shell/form1.h"
+#include "shell/layout_kit.h"
+#include "shell/viewer_section.h"
+
+#include <QBoxLayout>
+#include <QTreeWidget>
+
+namespace {
+
+QHBoxLayout* sectionRow(ui::TabSheet* sheet) { return layout::row(sheet, 0, 2); }
+
+ui::SideChannel* sidePanel(ui::TabSheet* sheet, const char* name, const QString& caption, int width = 209)
+{
+    return new ui::SideChannel(sheet, QString::fromLatin1(name), caption, ui::SideChannel::Side::Left, width);
+}
+
+ui::ListBox* listIn(ui::Panel* panel, const char* name)
+{
+    auto* l = new ui::ListBox(panel, QString::fromLatin1(name));
+    return l;
+}
+
+} // namespace
+
+void TForm1::buildTheory()
+{
+    auto* body = sectionRow(suiTabSheet3);
+    suiSideChannel3 = sidePanel(suiTabSheet3, "suiSideChannel3", QStringLiteral("学术理论"));
+    body->addWidget(suiSideChannel3->widget());
+    auto* side = layout::column(suiSideChannel3, 0, 2);
+    suiPanel10 = layout::titled(suiSideChannel3, QStringLiteral("suiPanel10"), QStringLiteral("常识分类"));
+    layout::fixHeight(suiPanel10, 52);
+    suiComboBox2 = new ui::ComboBox(suiPanel10, QStringLiteral("suiComboBox2"));
+    suiComboBox2->setItems({QStringLiteral("诗词常识"), QStringLiteral("对联常识")});
+    layout::column(suiPanel10, 3)->addWidget(suiComboBox2->widget());
+    side->addWidget(suiPanel10->widget());
+    suiPanel11 = layout::titled(suiSideChannel3, QStringLiteral("suiPanel11"), QStringLiteral("诗词常识"));
+    suiTreeView3 = new ui::TreeView(suiPanel11, QStringLiteral("suiTreeView3"));
+    suiTreeView1 = new ui::TreeView(suiPanel11, QStringLiteral("suiTreeView1"));
+    suiTreeView1->setVisible(false);
+    layout::stack(suiPanel11, {suiTreeView3, suiTreeView1});
+    side->addWidget(suiPanel11->widget(), 1);
+
+    buildViewerPanel(suiTabSheet3,
+                     {"suiPanel12", "Panel25", "memo2", "FlatSpeedButton9", "FlatSpeedButton10", "FlatSpeedButton11",
+                      "FlatSpeedButton12", "FlatSpeedButton13", "SpinEdit2", "n33", "n38", "n39", "n44"},
+                     {suiPanel12, Panel25, memo2, FlatSpeedButton9, FlatSpeedButton10, FlatSpeedButton11,
+                      FlatSpeedButton12, FlatSpeedButton13, SpinEdit2, n33, n38, n39, n44});
+    body->addWidget(suiPanel12->widget(), 1);
+}
+
+void TForm1::buildAppreciation()
+{
+    auto* body = sectionRow(suiTabSheet6);
+    suiSideChannel4 = sidePanel(suiTabSheet6, "suiSideChannel4", QStringLiteral("诗文鉴赏"));
+    body->addWidget(suiSideChannel4->widget());
+    auto* side = layout::column(suiSideChannel4, 0, 2);
+    suiPanel13 = layout::titled(suiSideChannel4, QStringLiteral("suiPanel13"), QStringLiteral("鉴赏分类"));
+    layout::fixHeight(suiPanel13, 52);
+    suiComboBox3 = new ui::ComboBox(suiPanel13, QStringLiteral("suiComboBox3"));
+    suiComboBox3->setItems({QStringLiteral("唐诗鉴赏"), QStringLiteral("宋词鉴赏"), QStringLiteral("楹联鉴赏"),
+                            QStringLiteral("元曲鉴赏"), QStringLiteral("vev诗词鉴赏"), QStringLiteral("红楼梦诗词鉴赏")});
+    layout::column(suiPanel13, 3)->addWidget(suiComboBox3->widget());
+    side->addWidget(suiPanel13->widget());
+    suiPanel14 = layout::titled(suiSideChannel4, QStringLiteral("suiPanel14"), QStringLiteral("作品列表"));
+    ListBox1 = listIn(suiPanel14, "ListBox1");
+    ListBox2 = listIn(suiPanel14, "ListBox2");
+    ListBox4 = listIn(suiPanel14, "ListBox4");
+    ListBox7 = listIn(suiPanel14, "ListBox7");
+    ListBox9 = listIn(suiPanel14, "ListBox9");
+    ListBox10 = listIn(suiPanel14, "ListBox10");
+    ListBox5 = listIn(suiPanel14, "ListBox5");
+    ListBox5->setVisible(false);
+    layout::stack(suiPanel14, {ListBox1, ListBox2, ListBox4, ListBox7, ListBox9, ListBox10, ListBox5});
+    side->addWidget(suiPanel14->widget(), 1);
+    auto searchPanel = [&](ui::Panel*& panel, const char* name, ui::Edit*& edit, const char* editName,
+                           ui::Button*& button, const char* buttonName) {
+        panel = layout::titled(suiSideChannel4, QString::fromLatin1(name), QStringLiteral("查找作者"));
+        layout::fixHeight(panel, 56);
+        edit = new ui::Edit(panel, QString::fromLatin1(editName));
+        button = new ui::Button(panel, QString::fromLatin1(buttonName), QStringLiteral("查找"), ui::ButtonStyle::Flat);
+        edit->setSearchButton(button);
+        auto* r = new QHBoxLayout;
+        r->addWidget(edit->widget(), 1);
+        r->addWidget(button->widget());
+        layout::column(panel, 3)->addLayout(r);
+    };
+    searchPanel(suiPanel35, "suiPanel35", Edit5, "Edit5", FlatButton1, "FlatButton1");
+    searchPanel(suiPanel36, "suiPanel36", Edit4, "Edit4", FlatButton2, "FlatButton2");
+    layout::stack(suiSideChannel4, {suiPanel35, suiPanel36});
+    suiPanel35->widget()->parentWidget()->setFixedHeight(56);
+    suiPanel36->setVisible(false);
+    Button1 = new ui::Button(suiSideChannel4, QStringLiteral("Button1"), QStringLiteral("=listbox1"));
+    Button2 = new ui::Button(suiSideChannel4, QStringLiteral("Button2"), QStringLiteral("=listbox2"));
+    Button3 = new ui::Button(suiSideChannel4, QStringLiteral("Button3"), QStringLiteral("=listbox4"));
+    Button6 = new ui::Button(suiSideChannel4, QStringLiteral("Button6"), QStringLiteral("=listbox7"));
+    for (ui::Button* b : {Button1, Button2, Button3, Button6}) b->setVisible(false);
+
+    buildViewerPanel(suiTabSheet6,
+                     {"suiPanel15", "Panel43", "memo3", "FlatSpeedButton7", "FlatSpeedButton14", "FlatSpeedButton15",
+                      "FlatSpeedButton16", "FlatSpeedButton17", "SpinEdit1", "ra1", "ra2", "ra3", "ra4"},
+                     {suiPanel15, Panel43, memo3, FlatSpeedButton7, FlatSpeedButton14, FlatSpeedButton15,
+                      FlatSpeedButton16, FlatSpeedButton17, SpinEdit1, ra1, ra2, ra3, ra4});
+    body->addWidget(suiPanel15->widget(), 1);
+}
+
+void TForm1::buildProse()
+{
+    auto* body = sectionRow(suiTabSheet7);
+    suiSideChannel5 = sidePanel(suiTabSheet7, "suiSideChannel5", QStringLiteral("中华散文"));
+    body->addWidget(suiSideChannel5->widget());
+    suiPanel16 = layout::titled(suiSideChannel5, QStringLiteral("suiPanel16"), QStringLiteral("中华散文"));
+    layout::column(suiSideChannel5)->addWidget(suiPanel16->widget(), 1);
+    buildViewerPanel(suiTabSheet7,
+                     {"suiPanel17", "Panel29", "memo4", "FlatSpeedButton18", "FlatSpeedButton19", "FlatSpeedButton20",
+                      "FlatSpeedButton21", "FlatSpeedButton22", "SpinEdit3", "rr1", "rr2", "rr3", "rr4",
+                      "FlatSpeedButton61", "FlatSpeedButton60"},
+                     {suiPanel17, Panel29, memo4, FlatSpeedButton18, FlatSpeedButton19, FlatSpeedButton20,
+                      FlatSpeedButton21, FlatSpeedButton22, SpinEdit3, rr1, rr2, rr3, rr4, &FlatSpeedButton61,
+                      &FlatSpeedButton60});
+    body->addWidget(suiPanel17->widget(), 1);
+}
+
+void TForm1::buildClassics()
+{
+    auto* body = sectionRow(suiTabSheet8);
+    suiSideChannel11 = sidePanel(suiTabSheet8, "suiSideChannel11", QStringLiteral("中华文库"));
+    body->addWidget(suiSideChannel11->widget());
+    suiPanel8 = layout::titled(suiSideChannel11, QStringLiteral("suiPanel8"), QStringLiteral("名著导读"));
+    suiTreeView4 = new ui::TreeView(suiPanel8, QStringLiteral("suiTreeView4"));
+    layout::column(suiPanel8)->addWidget(suiTreeView4->widget(), 1);
+    layout::column(suiSideChannel11)->addWidget(suiPanel8->widget(), 1);
+    buildViewerPanel(suiTabSheet8,
+                     {"suiPanel34", "Panel31", "memo8", "FlatSpeedButton23", "FlatSpeedButton24", "FlatSpeedButton25",
+                      "FlatSpeedButton31", "FlatSpeedButton32", "SpinEdit7", "rrr1", "rrr2", "rrr3", "rrr4"},
+                     {suiPanel34, Panel31, memo8, FlatSpeedButton23, FlatSpeedButton24, FlatSpeedButton25,
+                      FlatSpeedButton31, FlatSpeedButton32, SpinEdit7, rrr1, rrr2, rrr3, rrr4});
+    body->addWidget(suiPanel34->widget(), 1);
+}
+
+void TForm1::buildIdioms()
+{
+    auto* body = sectionRow(suiTabSheet9);
+    suiSideChannel7 = sidePanel(suiTabSheet9, "suiSideChannel7", QStringLiteral("成语词典"));
+    body->addWidget(suiSideChannel7->widget());
+    suiPanel23 = layout::titled(suiSideChannel7, QStringLiteral("suiPanel23"), QStringLiteral("成语词典"));
+    layout::column(suiSideChannel7)->addWidget(suiPanel23->widget(), 1);
+    buildViewerPanel(suiTabSheet9,
+                     {"suiPanel24", "Panel33", "memo6", "FlatSpeedButton33", "FlatSpeedButton34", "FlatSpeedButton35",
+                      "FlatSpeedButton36", "FlatSpeedButton37", "SpinEdit5", "rw1", "rw2", "rw3", "rw4",
+                      "FlatSpeedButton63", "FlatSpeedButton62"},
+                     {suiPanel24, Panel33, memo6, FlatSpeedButton33, FlatSpeedButton34, FlatSpeedButton35,
+                      FlatSpeedButton36, FlatSpeedButton37, SpinEdit5, rw1, rw2, rw3, rw4, &FlatSpeedButton63,
+                      &FlatSpeedButton62});
+    body->addWidget(suiPanel24->widget(), 1);
+}
+
+void TForm1::buildAllusions()
+{
+    auto* body = sectionRow(suiTabSheet11);
+    suiSideChannel6 = sidePanel(suiTabSheet11, "suiSideChannel6", QStringLiteral("常用典故"));
+    body->addWidget(suiSideChannel6->widget());
+    suiPanel21 = layout::titled(suiSideChannel6, QStringLiteral("suiPanel21"), QStringLiteral("典故列表"));
+    ListBox3 = listIn(suiPanel21, "ListBox3");
+    layout::column(suiPanel21)->addWidget(ListBox3->widget(), 1);
+    layout::column(suiSideChannel6)->addWidget(suiPanel21->widget(), 1);
+    Button4 = new ui::Button(suiSideChannel6, QStringLiteral("Button4"), QStringLiteral("=listbox3"));
+    Button4->setVisible(false);
+    buildViewerPanel(suiTabSheet11,
+                     {"suiPanel20", "Panel37", "memo5", "FlatSpeedButton43", "FlatSpeedButton44", "FlatSpeedButton45",
+                      "FlatSpeedButton46", "FlatSpeedButton47", "SpinEdit4", "rd1", "rd2", "rd3", "rd4",
+                      "FlatSpeedButton67", "FlatSpeedButton66"},
+                     {suiPanel20, Panel37, memo5, FlatSpeedButton43, FlatSpeedButton44, FlatSpeedButton45,
+                      FlatSpeedButton46, FlatSpeedButton47, SpinEdit4, rd1, rd2, rd3, rd4, &FlatSpeedButton67,
+                      &FlatSpeedButton66});
+    body->addWidget(suiPanel20->widget(), 1);
+}
+
+void TForm1::buildCollections()
+{
+    auto* body = sectionRow(suiTabSheet4);
+    suiSideChannel12 = sidePanel(suiTabSheet4, "suiSideChannel12", QStringLiteral("名家文集"));
+    body->addWidget(suiSideChannel12->widget());
+    suiPanel37 = layout::titled(suiSideChannel12, QStringLiteral("suiPanel37"), QStringLiteral("名家文集"));
+    suiTreeView2 = new ui::TreeView(suiPanel37, QStringLiteral("suiTreeView2"));
+    layout::column(suiPanel37)->addWidget(suiTreeView2->widget(), 1);
+    suiPanel40 = layout::titled(suiPanel37, QStringLiteral("suiPanel40"), QStringLiteral("查找作者"));
+    layout::fixHeight(suiPanel40, 56);
+    Edit6 = new ui::Edit(suiPanel40, QStringLiteral("Edit6"));
+    FlatButton4 = new ui::Button(suiPanel40, QStringLiteral("FlatButton4"), QStringLiteral("查找"), ui::ButtonStyle::Flat);
+    Edit6->setSearchButton(FlatButton4);
+    {
+        auto* r = new QHBoxLayout;
+        r->addWidget(Edit6->widget(), 1);
+        r->addWidget(FlatButton4->widget());
+        layout::column(suiPanel40, 3)->addLayout(r);
+    }
+    layout::column(suiPanel37)->addWidget(suiPanel40->widget());
+    layout::column(suiSideChannel12)->addWidget(suiPanel37->widget(), 1);
+    buildViewerPanel(suiTabSheet4,
+                     {"suiPanel39", "Panel39", "memo9", "FlatSpeedButton48", "FlatSpeedButton49", "FlatSpeedButton50",
+                      "FlatSpeedButton51", "FlatSpeedButton52", "SpinEdit8", "rdd1", "rdd2", "rdd3", "rdd4"},
+                     {suiPanel39, Panel39, memo9, FlatSpeedButton48, FlatSpeedButton49, FlatSpeedButton50,
+                      FlatSpeedButton51, FlatSpeedButton52, SpinEdit8, rdd1, rdd2, rdd3, rdd4});
+    body->addWidget(suiPanel39->widget(), 1);
+}
+
+void TForm1::buildInformation()
+{
+    auto* body = sectionRow(suiTabSheet5);
+    suiSideChannel10 = sidePanel(suiTabSheet5, "suiSideChannel10", QStringLiteral("常用信息"));
+    body->addWidget(suiSideChannel10->widget());
+    suiPanel29 = layout::titled(suiSideChannel10, QStringLiteral("suiPanel29"), QStringLiteral("信息列表"));
+    ListBox6 = listIn(suiPanel29, "ListBox6");
+    layout::column(suiPanel29)->addWidget(ListBox6->widget(), 1);
+    layout::column(suiSideChannel10)->addWidget(suiPanel29->widget(), 1);
+    Button5 = new ui::Button(suiSideChannel10, QStringLiteral("Button5"), QStringLiteral("=listbox6"));
+    Button5->setVisible(false);
+    buildViewerPanel(suiTabSheet5,
+                     {"suiPanel31", "Panel41", "memo7", "FlatSpeedButton53", "FlatSpeedButton54", "FlatSpeedButton55",
+                      "FlatSpeedButton56", "FlatSpeedButton57", "SpinEdit6", "rddd1", "rddd2", "rddd3", "rddd4",
+                      "FlatSpeedButton69", "FlatSpeedButton68"},
+                     {suiPanel31, Panel41, memo7, FlatSpeedButton53, FlatSpeedButton54, FlatSpeedButton55,
+                      FlatSpeedButton56, FlatSpeedButton57, SpinEdit6, rddd1, rddd2, rddd3, rddd4, &FlatSpeedButton69,
+                      &FlatSpeedButton68});
+    body->addWidget(suiPanel31->widget(), 1);
+    CheckBox2 = new ui::CheckBox(suiPanel31, QStringLiteral("CheckBox2"), QStringLiteral("CheckBox2"));
+    CheckBox3 = new ui::CheckBox(suiPanel31, QStringLiteral("CheckBox3"), QStringLiteral("CheckBox3"));
+    CheckBox2->setVisible(false);
+    CheckBox3->setVisible(false);
+}
