@@ -5,7 +5,6 @@
 #include "ui/comctrls.h"
 #include "ui/stdctrls.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -82,7 +81,6 @@ TForm18::TForm18(const QString& settingsPath) : ui::Form("Form18"), settingsPath
     moveTo(664, 422);
     setClientSize(355, 308);
 
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { saveOnExit(); });
     onCreate = [this] { FormCreate(); };
     onClose = [this](ui::CloseAction& action) { FormClose(action); };
     create();

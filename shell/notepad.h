@@ -14,7 +14,7 @@ class StatusBar;
 
 // The notepad: a small note window above all others, created once at start-up and hidden,
 // not destroyed, when closed. Its text (Tem\00.dat) and position (weizhi keys) are kept by
-// its close, and at program exit while it is shown.
+// its close, and by saveOnExit() at program exit while it is shown.
 class TForm18 : public ui::Form {
     Q_OBJECT
 public:

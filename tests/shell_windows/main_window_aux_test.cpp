@@ -1,0 +1,68 @@
+// The main window's side-panel preferences and the companion start.
+#include "common/paths.h"
+#include "tests/harness/fakes.h"
+#include "shell/form1.h"
+
+#include <QDir>
+
+using harness::fakes;
+
+namespace {
+
+class MainWindowAux : public harness::UiTest {
+protected:
+    void SetUp() override
+    {
+        harness::UiTest::SetUp();
+        wf.copyTree(VELMORA_DIST);
+        Form1Options options;
+        options.splash = false;
+        options.startPage = false;
+        options.newsPage = false;
+        options.settingsPath = wf.file("Tcini.ini");
+        window = std::make_unique<TForm1>(options);
+    }
+    harness::WorkFolder wf;
+    std::unique_ptr<TForm1> window;
+};
+
+TEST_F(MainWindowAux, SidePanelPreferencesActOnPanelsOneToTwelveOnly)
+{
+    ui::SideChannel* thirteenth = window->suiSideChannel13;
+    const bool ownOnClick = thirteenth->openOnClick();
+    const bool ownAnimated = thirteenth->animated();
+    struct Case {
+        bool d1;
+        bool menuItem4;
+    };
+    for (const Case c : {Case{true, false}, Case{false, true}, Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "d1 " << c.d1 << ", MenuItem4 " << c.menuItem4);
+        // from the opposite state, so that each box's handler runs
+        window->d1->setChecked(!c.d1);
+        window->d1->setChecked(c.d1);
+        window->MenuItem4->setChecked(!c.menuItem4);
+        window->MenuItem4->setChecked(c.menuItem4);
+        const QList<ui::SideChannel*> panels = window->managedSideChannels();
+        ASSERT_EQ(panels.size(), 12);
+        for (int i = 0; i < 12; ++i) {
+            ASSERT_NE(panels[i], nullptr);
+            EXPECT_EQ(panels[i]->name(), QString("suiSideChannel%1").arg(i + 1));
+            EXPECT_EQ(panels[i]->openOnClick(), c.d1) << i + 1;
+            EXPECT_EQ(panels[i]->animated(), c.menuItem4) << i + 1;
+        }
+        EXPECT_EQ(thirteenth->openOnClick(), ownOnClick);
+        EXPECT_EQ(thirteenth->animated(), ownAnimated);
+    }
+}
+
+TEST_F(MainWindowAux, CompanionStartsFromTheProgramFolderNeverTheWorkingFolder)
+{
+    wf.write("Tonwick", "#!/bin/sh\n"); // a file of that name in the working folder is not run
+    fakes().messages->requests.clear();
+    window->FlatSpeedButton27->click();
+    EXPECT_EQ(fakes().process->started, QStringList{QDir(paths::programFolder()).filePath("Tonwick")});
+    EXPECT_TRUE(fakes().process->lastArguments.isEmpty());
+    EXPECT_TRUE(fakes().messages->texts().isEmpty());
+}
+
+} // namespace
