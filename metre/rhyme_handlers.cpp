@@ -1,7 +1,53 @@
 // The rhyme books of the composition section: book tabs, rhyme groups and text sizes.
 #include "shell/form1.h"
 
-#include <QTextEdit>
+#include "common/files.h"
+#include "metre/tables/rhyme_books.h"
+
+using metre::RhymeBook;
+using metre::RhymeBookId;
+using metre::RhymeGroup;
+using metre::RhymeLayout;
+
+namespace {
+
+// 韵部 (yun3) or 平声 and 仄声 (yun1, yun2); the two take the same place.
+void showRhymePanels(TForm1& f, RhymeLayout layout)
+{
+    const bool whole = layout == RhymeLayout::Whole;
+    f.yun3->setVisible(whole);
+    f.yun1->setVisible(!whole);
+    f.yun2->setVisible(!whole);
+}
+
+// Loads the group at the combo's position. Every document is read before any view or
+// panel changes, so a missing one leaves the panel as it was.
+void loadRhymeGroup(TForm1& f, RhymeBookId id, const ui::ComboBox* combo)
+{
+    const RhymeBook& book = metre::rhymeBook(id);
+    const RhymeGroup* group = metre::rhymeGroup(book, combo->itemIndex());
+    if (!group) return;
+    QList<QByteArray> documents;
+    for (const QString& path : metre::rhymeDocumentPaths(book, *group)) documents << files::readBytes(path);
+
+    if (book.groupShowsPanels) showRhymePanels(f, group->layout);
+    if (group->layout == RhymeLayout::Whole) {
+        f.yunbu->loadFromBytes(documents[0]);
+    } else {
+        f.pingsheng->loadFromBytes(documents[0]);
+        f.zesheng->loadFromBytes(documents[1]);
+    }
+}
+
+// The radio's size over every character of the three views, sizes the documents set
+// themselves included.
+void setRhymeTextSize(TForm1& f, int radio)
+{
+    const int points = metre::rhymeTextSizes()[radio];
+    for (ui::RichEdit* view : {f.yunbu, f.pingsheng, f.zesheng}) view->setWholeSize(points);
+}
+
+} // namespace
 
 void TForm1::bindRhymeHandlers()
 {
@@ -16,82 +62,32 @@ void TForm1::bindRhymeHandlers()
     suiRadioButton7->onClick = [this] { suiRadioButton7Click(); };
     suiRadioButton8->onClick = [this] { suiRadioButton8Click(); };
     suiRadioButton9->onClick = [this] { suiRadioButton9Click(); };
+    // A click on the ticked size applies it again: a group loaded since shows the
+    // document's own sizes.
     for (ui::RadioButton* r : {suiRadioButton4, suiRadioButton5, suiRadioButton6, suiRadioButton7, suiRadioButton8,
                                suiRadioButton9})
         r->clickWhenChecked = true;
 }
 
+// Shows the chosen book's combo and panels; the views keep their text.
 void TForm1::suiTabControl1Change()
 {
+    const RhymeBook* book = metre::rhymeBookAt(suiTabControl1->tabIndex());
+    if (!book) return;
     const int tab = suiTabControl1->tabIndex();
-    if (tab < 0 || tab > 3) return;
-    ui::ComboBox* combos[4] = {s1, s2, s3, s4};
+    ui::ComboBox* const combos[] = {s1, s2, s3, s4};
     for (int i = 0; i < 4; ++i) combos[i]->setVisible(i == tab);
-    yun3->setVisible(tab == 0);
-    yun1->setVisible(tab != 0);
-    yun2->setVisible(tab != 0);
+    showRhymePanels(*this, book->tabLayout);
 }
 
-namespace {
+void TForm1::s1Change() { loadRhymeGroup(*this, RhymeBookId::Pingshui, s1); }
+void TForm1::s2Change() { loadRhymeGroup(*this, RhymeBookId::Ci, s2); }
+void TForm1::s3Change() { loadRhymeGroup(*this, RhymeBookId::Qu, s3); }
+void TForm1::s4Change() { loadRhymeGroup(*this, RhymeBookId::Xin, s4); }
 
-QString groupFile(const char* book, int position, bool oblique)
-{
-    return QStringLiteral("data\\%1\\%2%3.rtf")
-        .arg(QString::fromUtf8(book))
-        .arg(position + 1, 2, 10, QChar('0'))
-        .arg(oblique ? QStringLiteral("a") : QString());
-}
-
-} // namespace
-
-void TForm1::s1Change()
-{
-    const int k = s1->itemIndex();
-    if (k < 0 || k > 107) return;
-    yunbu->loadFromFile(groupFile("平水韵", k, false));
-}
-
-void TForm1::s2Change()
-{
-    const int k = s2->itemIndex();
-    if (k >= 0 && k <= 13) {
-        yun3->setVisible(false);
-        yun1->setVisible(true);
-        yun2->setVisible(true);
-        pingsheng->loadFromFile(groupFile("词韵", k, false));
-        zesheng->loadFromFile(groupFile("词韵", k, true));
-    } else if (k >= 14 && k <= 18) {
-        yun3->setVisible(true);
-        yun1->setVisible(false);
-        yun2->setVisible(false);
-        yunbu->loadFromFile(groupFile("词韵", k, false));
-    }
-}
-
-void TForm1::s3Change()
-{
-    const int k = s3->itemIndex();
-    if (k < 0 || k > 18) return;
-    pingsheng->loadFromFile(groupFile("曲韵", k, false));
-    zesheng->loadFromFile(groupFile("曲韵", k, true));
-}
-
-void TForm1::s4Change()
-{
-    const int k = s4->itemIndex();
-    if (k < 0 || k > 13) return;
-    pingsheng->loadFromFile(groupFile("新韵", k, false));
-    zesheng->loadFromFile(groupFile("新韵", k, true));
-}
-
-static void setRhymeSize(TForm1& f, int points)
-{
-    for (ui::RichEdit* view : {f.yunbu, f.pingsheng, f.zesheng}) view->setWholeSize(points);
-}
-
-void TForm1::suiRadioButton4Click() { setRhymeSize(*this, 10); }
-void TForm1::suiRadioButton5Click() { setRhymeSize(*this, 13); }
-void TForm1::suiRadioButton6Click() { setRhymeSize(*this, 16); }
-void TForm1::suiRadioButton7Click() { setRhymeSize(*this, 19); }
-void TForm1::suiRadioButton8Click() { setRhymeSize(*this, 22); }
-void TForm1::suiRadioButton9Click() { setRhymeSize(*this, 25); }
+void TForm1::suiRadioButton4Click() { setRhymeTextSize(*this, 0); }
+void TForm1::suiRadioButton5Click() { setRhymeTextSize(*this, 1); }
+void TForm1::suiRadioButton6Click() { setRhymeTextSize(*this, 2); }
+void TForm1::suiRadioButton7Click() { setRhymeTextSize(*this, 3); }
+void TForm1::suiRadioButton8Click() { setRhymeTextSize(*this, 4); }
+void TForm1::suiRadioButton9Click() { setRhymeTextSize(*this, 5); }

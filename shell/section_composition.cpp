@@ -1,6 +1,7 @@
 // 诗词创作: the composition toolbar, the pattern browser on the left, the pattern frame,
 // metre panels and drafts in the centre, the rhyme books on the right.
 #include "shell/form1.h"
+#include "metre/tables/rhyme_books.h"
 #include "shell/layout_kit.h"
 #include "shell/paged_tabs.h"
 
@@ -293,18 +294,20 @@ void TForm1::buildComposition()
                                         {QStringLiteral("平水"), QStringLiteral("词韵"), QStringLiteral("曲韵"),
                                          QStringLiteral("新韵")});
     right->addWidget(suiTabControl1->widget());
-    auto rhymeCombo = [this, right](const char* name) {
+    auto rhymeCombo = [this, right](const char* name, metre::RhymeBookId book) {
         auto* c = new ui::ComboBox(suiSideChannel2, QString::fromLatin1(name));
         QFont f(QStringLiteral("宋体"));
         f.setPointSize(9);
         c->combo()->setFont(f);
+        c->combo()->setMaxVisibleItems(15);
+        c->setItems(metre::rhymeCaptions(metre::rhymeBook(book)));
         right->addWidget(c->widget());
         return c;
     };
-    s1 = rhymeCombo("s1");
-    s2 = rhymeCombo("s2");
-    s3 = rhymeCombo("s3");
-    s4 = rhymeCombo("s4");
+    s1 = rhymeCombo("s1", metre::RhymeBookId::Pingshui);
+    s2 = rhymeCombo("s2", metre::RhymeBookId::Ci);
+    s3 = rhymeCombo("s3", metre::RhymeBookId::Qu);
+    s4 = rhymeCombo("s4", metre::RhymeBookId::Xin);
     s2->setVisible(false);
     s3->setVisible(false);
     s4->setVisible(false);

@@ -1,0 +1,318 @@
+// The rhyme side panel of the main window: picking a group loads its documents into its
+// views, the book tabs switch combos and panels without touching the texts, the size
+// radios size every character, and start-up restores the panel without reading a
+// rhyme document.
+#include "common/files.h"
+#include "shell/form1.h"
+#include "tests/harness/fakes.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <set>
+
+using harness::fakes;
+
+namespace {
+
+// A small RTF document whose text is `marker`, in `halfPoints` (RTF's own unit).
+QByteArray markerRtf(const QString& marker, int halfPoints = 24)
+{
+    QString body;
+    for (const QChar c : marker) {
+        if (c.unicode() < 128 && c != '\\' && c != '{' && c != '}') body += c;
+        else body += QStringLiteral("\\u%1?").arg(static_cast<short>(c.unicode()));
+    }
+    return QStringLiteral("{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs%1 %2\\par}")
+        .arg(halfPoints)
+        .arg(body)
+        .toLatin1();
+}
+
+QString text(const ui::RichEdit* view) { return view->plainText().trimmed(); }
+
+// The point sizes of the view's characters.
+std::set<double> sizesIn(const ui::RichEdit* view)
+{
+    std::set<double> sizes;
+    const QTextDocument* doc = view->editor()->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            if (frag.text().trimmed().isEmpty()) continue;
+            const double p = frag.charFormat().fontPointSize();
+            sizes.insert(p > 0 ? p : doc->defaultFont().pointSizeF());
+        }
+    return sizes;
+}
+
+void userClick(ui::RadioButton* radio) { static_cast<QAbstractButton*>(radio->widget())->click(); }
+
+class RhymePanel : public harness::UiTest {
+protected:
+    void SetUp() override
+    {
+        harness::UiTest::SetUp();
+        wf.copyTree(VELMORA_DIST);
+    }
+    void start()
+    {
+        Form1Options options;
+        options.splash = false;
+        options.startPage = false;
+        options.newsPage = false;
+        options.settingsPath = wf.file("Tcini.ini");
+        window = std::make_unique<TForm1>(options);
+    }
+    // Puts a document whose text is its own path at the path; returns that text.
+    QString plant(const QString& programPath, int halfPoints = 24)
+    {
+        QString marker = programPath;
+        marker.replace('\\', '/');
+        wf.write(programPath, markerRtf(marker, halfPoints));
+        return marker;
+    }
+    ui::ComboBox* combo(int tab) const { return QList<ui::ComboBox*>{window->s1, window->s2, window->s3, window->s4}[tab]; }
+    QString visiblePanels() const
+    {
+        QStringList shown;
+        for (ui::Panel* p : {window->yun1, window->yun2, window->yun3})
+            if (p->visible()) shown << p->name();
+        return shown.join(' ');
+    }
+    QString visibleCombos() const
+    {
+        QStringList shown;
+        for (int t = 0; t < 4; ++t)
+            if (combo(t)->visible()) shown << combo(t)->name();
+        return shown.join(' ');
+    }
+    harness::WorkFolder wf;
+    std::unique_ptr<TForm1> window;
+};
+
+TEST_F(RhymePanel, CombosListTheBooksGroups)
+{
+    start();
+    EXPECT_EQ(window->suiTabControl1->tabs(), QStringList({"平水", "词韵", "曲韵", "新韵"}));
+    const int counts[] = {108, 19, 19, 14};
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(combo(t)->count(), counts[t]) << t;
+    EXPECT_EQ(window->s1->items().value(107), QStringLiteral("[可平可仄]"));
+    EXPECT_EQ(window->s4->items().value(0), QStringLiteral("一、麻 a、ia、ua "));
+    EXPECT_EQ(window->s4->items().value(12), QStringLiteral("十三、支 (-i）零韵母"));
+}
+
+TEST_F(RhymePanel, PickedGroupLoadsItsDocumentsIntoItsViews)
+{
+    struct Case {
+        int tab;
+        int position;
+        const char* yunbu;     // document expected in the whole-group view, or null: unchanged
+        const char* pingsheng; // level-tone half, or null: unchanged
+        const char* zesheng;   // oblique-tone half, or null: unchanged
+        const char* panels;    // the panels shown afterwards
+    };
+    const Case cases[] = {
+        {0, 0, "data\\平水韵\\01.rtf", nullptr, nullptr, "yun3"},
+        {0, 98, "data\\平水韵\\99.rtf", nullptr, nullptr, "yun3"},
+        {0, 99, "data\\平水韵\\100.rtf", nullptr, nullptr, "yun3"},
+        {0, 107, "data\\平水韵\\108.rtf", nullptr, nullptr, "yun3"},
+        {1, 13, nullptr, "data\\词韵\\14.rtf", "data\\词韵\\14a.rtf", "yun1 yun2"},
+        {1, 14, "data\\词韵\\15.rtf", nullptr, nullptr, "yun3"},
+        {1, 0, nullptr, "data\\词韵\\01.rtf", "data\\词韵\\01a.rtf", "yun1 yun2"},
+        {1, 18, "data\\词韵\\19.rtf", nullptr, nullptr, "yun3"},
+        {2, 18, nullptr, "data\\曲韵\\19.rtf", "data\\曲韵\\19a.rtf", "yun1 yun2"},
+        {3, 13, nullptr, "data\\新韵\\14.rtf", "data\\新韵\\14a.rtf", "yun1 yun2"},
+        {3, 0, nullptr, "data\\新韵\\01.rtf", "data\\新韵\\01a.rtf", "yun1 yun2"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tab " << c.tab << ", position " << c.position);
+        window->suiTabControl1->setTabIndex(c.tab);
+        const QString before[] = {text(window->yunbu), text(window->pingsheng), text(window->zesheng)};
+        const char* paths[] = {c.yunbu, c.pingsheng, c.zesheng};
+        QString expected[3];
+        for (int v = 0; v < 3; ++v) expected[v] = paths[v] ? plant(QString::fromUtf8(paths[v])) : before[v];
+        combo(c.tab)->pick(c.position);
+        EXPECT_EQ(text(window->yunbu), expected[0]);
+        EXPECT_EQ(text(window->pingsheng), expected[1]);
+        EXPECT_EQ(text(window->zesheng), expected[2]);
+        EXPECT_EQ(visiblePanels(), QString::fromLatin1(c.panels));
+    }
+    EXPECT_TRUE(fakes().messages->texts().isEmpty()) << fakes().messages->texts().join('|').toStdString();
+}
+
+TEST_F(RhymePanel, ShippedDocumentsNameTheirGroup)
+{
+    start();
+    window->suiTabControl1->setTabIndex(1);
+    window->s2->pick(14);
+    EXPECT_TRUE(text(window->yunbu).contains(QStringLiteral("[入声]屋沃韵")));
+    window->s2->pick(13);
+    EXPECT_TRUE(text(window->pingsheng).contains(QStringLiteral("覃盐咸感俭勘艳陷韵")));
+    EXPECT_TRUE(text(window->pingsheng).contains(QStringLiteral("平声")));
+    EXPECT_TRUE(text(window->zesheng).contains(QStringLiteral("仄声")));
+}
+
+TEST_F(RhymePanel, SwitchingBooksKeepsTheTexts)
+{
+    start();
+    const QString ping = plant("data\\词韵\\04.rtf"), ze = plant("data\\词韵\\04a.rtf"),
+                  whole = plant("data\\词韵\\17.rtf"), quPing = plant("data\\曲韵\\06.rtf"),
+                  quZe = plant("data\\曲韵\\06a.rtf");
+    window->suiTabControl1->setTabIndex(1);
+    window->s2->pick(3);
+    window->s2->pick(16); // an 入声 group: 韵部 in place of 平声 and 仄声
+    ASSERT_EQ(visiblePanels(), "yun3");
+
+    struct Step {
+        int tab;
+        const char* combos;
+        const char* panels;
+    };
+    const Step steps[] = {
+        {2, "s3", "yun1 yun2"},
+        {1, "s2", "yun1 yun2"}, // 韵部 returns only when an 入声 group is picked again
+        {3, "s4", "yun1 yun2"},
+        {0, "s1", "yun3"},
+        {-1, "s1", "yun3"}, // no tab: nothing changes
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(testing::Message() << "tab " << s.tab);
+        window->suiTabControl1->setTabIndex(s.tab);
+        EXPECT_EQ(visibleCombos(), QString::fromLatin1(s.combos));
+        EXPECT_EQ(visiblePanels(), QString::fromLatin1(s.panels));
+        EXPECT_EQ(text(window->pingsheng), ping);
+        EXPECT_EQ(text(window->zesheng), ze);
+        EXPECT_EQ(text(window->yunbu), whole);
+    }
+
+    // 曲韵 to 新韵: the 曲韵 group stays until a 新韵 group is picked.
+    window->suiTabControl1->setTabIndex(2);
+    window->s3->pick(5);
+    window->suiTabControl1->setTabIndex(3);
+    EXPECT_EQ(text(window->pingsheng), quPing);
+    EXPECT_EQ(text(window->zesheng), quZe);
+}
+
+TEST_F(RhymePanel, MissingDocumentShowsTheErrorAndChangesNoView)
+{
+    struct Case {
+        int tab;
+        int position;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {1, 4, "data\\词韵\\05.rtf"},  // first of two
+        {1, 4, "data\\词韵\\05a.rtf"}, // second of two: 平声 keeps its text too
+        {1, 15, "data\\词韵\\16.rtf"}, // an 入声 group: the panels stay as they were
+        {0, 99, "data\\平水韵\\100.rtf"},
+        {3, 2, "data\\新韵\\03a.rtf"},
+    };
+    start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.missing);
+        window->suiTabControl1->setTabIndex(1);
+        window->s2->pick(0);
+        window->s1->pick(0);
+        window->suiTabControl1->setTabIndex(c.tab);
+        const QString before[] = {text(window->yunbu), text(window->pingsheng), text(window->zesheng)};
+        const QString panels = visiblePanels();
+        fakes().messages->requests.clear();
+        const QByteArray kept = wf.read(QString::fromUtf8(c.missing));
+        wf.remove(QString::fromUtf8(c.missing));
+
+        combo(c.tab)->pick(c.position);
+        EXPECT_EQ(fakes().messages->texts(), QStringList{"Cannot open file " + QString::fromUtf8(c.missing) + "."});
+        EXPECT_EQ(text(window->yunbu), before[0]);
+        EXPECT_EQ(text(window->pingsheng), before[1]);
+        EXPECT_EQ(text(window->zesheng), before[2]);
+        EXPECT_EQ(visiblePanels(), panels);
+        wf.write(QString::fromUtf8(c.missing), kept); // back for the next case
+    }
+}
+
+TEST_F(RhymePanel, SizeRadiosSizeEveryCharacterOfTheThreeViews)
+{
+    start();
+    // Documents that carry sizes of their own.
+    plant("data\\平水韵\\01.rtf", 40);
+    plant("data\\新韵\\01.rtf", 18);
+    plant("data\\新韵\\01a.rtf", 30);
+    window->s1->pick(0);
+    window->suiTabControl1->setTabIndex(3);
+    window->s4->pick(0);
+
+    ui::RadioButton* const radios[] = {window->suiRadioButton4, window->suiRadioButton5, window->suiRadioButton6,
+                                       window->suiRadioButton7, window->suiRadioButton8, window->suiRadioButton9};
+    const int sizes[] = {13, 16, 19, 22, 25, 10}; // suiRadioButton4 is ticked in the form: start with the next
+    for (int k = 0; k < 6; ++k) {
+        ui::RadioButton* radio = radios[(k + 1) % 6];
+        SCOPED_TRACE(radio->name().toStdString());
+        userClick(radio);
+        for (const ui::RadioButton* r : radios) EXPECT_EQ(r->checked(), r == radio) << r->name().toStdString();
+        for (const ui::RichEdit* view : {window->yunbu, window->pingsheng, window->zesheng})
+            EXPECT_EQ(sizesIn(view), std::set<double>{double(sizes[k])}) << view->name().toStdString();
+    }
+}
+
+TEST_F(RhymePanel, ClickingTheTickedSizeRadioAppliesItsSizeAgain)
+{
+    start();
+    userClick(window->suiRadioButton7); // 19
+    plant("data\\平水韵\\05.rtf", 40);
+    window->s1->pick(4); // the new group shows its own 20 points
+    ASSERT_EQ(sizesIn(window->yunbu), std::set<double>{20});
+
+    userClick(window->suiRadioButton7);
+    EXPECT_TRUE(window->suiRadioButton7->checked());
+    EXPECT_EQ(sizesIn(window->yunbu), std::set<double>{19});
+
+    // The same for suiRadioButton4, ticked in the form.
+    userClick(window->suiRadioButton4);
+    window->s1->pick(4);
+    userClick(window->suiRadioButton4);
+    EXPECT_EQ(sizesIn(window->yunbu), std::set<double>{10});
+}
+
+// A restored panel reads only the state files: with every rhyme book gone, start-up
+// shows no error, and the views hold the texts of the last run.
+TEST_F(RhymePanel, StartUpRestoresSelectionsWithoutLoadingAnyDocument)
+{
+    for (const char* folder : {"data\\平水韵", "data\\词韵", "data\\曲韵", "data\\新韵"})
+        ASSERT_TRUE(QDir(wf.file(QString::fromUtf8(folder))).removeRecursively());
+    wf.write("Tem\\08.dat", markerRtf("level half of last run", 40));
+    wf.write("Tem\\09.dat", markerRtf("oblique half of last run", 40));
+    wf.write("Tem\\10.dat", markerRtf("whole group of last run", 40));
+    wf.write("Tcini.ini", "[Temp]\r\ntab3=1\r\nitem1=98\r\nitem2=14\r\nitem3=5\r\nitem4=13\r\n");
+
+    start();
+    EXPECT_TRUE(fakes().messages->texts().isEmpty()) << fakes().messages->texts().join('|').toStdString();
+    EXPECT_EQ(window->s1->itemIndex(), 98);
+    EXPECT_EQ(window->s2->itemIndex(), 14);
+    EXPECT_EQ(window->s3->itemIndex(), 5);
+    EXPECT_EQ(window->s4->itemIndex(), 13);
+    EXPECT_EQ(window->suiTabControl1->tabIndex(), 1);
+    EXPECT_EQ(visibleCombos(), "s2");
+    EXPECT_EQ(visiblePanels(), "yun1 yun2"); // the tab's panels, not those of the restored 入声 group
+    EXPECT_EQ(text(window->pingsheng), "level half of last run");
+    EXPECT_EQ(text(window->zesheng), "oblique half of last run");
+    EXPECT_EQ(text(window->yunbu), "whole group of last run");
+    // Size 10 is the form's own choice: restoring it applies nothing.
+    EXPECT_TRUE(window->suiRadioButton4->checked());
+    EXPECT_EQ(sizesIn(window->yunbu), std::set<double>{20});
+}
+
+TEST_F(RhymePanel, StartUpAppliesARestoredSizeOtherThanTheFormsOwn)
+{
+    wf.write("Tem\\10.dat", markerRtf("whole group of last run", 40));
+    wf.write("Tcini.ini", "[Temp]\r\ncheck4=0\r\ncheck8=1\r\n");
+    start();
+    EXPECT_TRUE(window->suiRadioButton8->checked());
+    EXPECT_FALSE(window->suiRadioButton4->checked());
+    EXPECT_EQ(sizesIn(window->yunbu), std::set<double>{22});
+}
+
+} // namespace
