@@ -154,9 +154,9 @@ void appendEscapedSlowly(QByteArray& out, QStringView text)
             appendUnicode(out, text[++i].unicode());
         } else if (u == 0x20AC) {
             appendByte(out, 0x80);
-        } else if (cp936::isGbk(u)) {
-            const QByteArray bytes = cp936::encode(QString(QChar(u)));
-            for (const char b : bytes) appendByte(out, static_cast<unsigned char>(b));
+        } else if (const QByteArray bytes = cp936::encode(QString(QChar(u))); bytes.size() == 2) {
+            appendByte(out, static_cast<unsigned char>(bytes[0]));
+            appendByte(out, static_cast<unsigned char>(bytes[1]));
         } else {
             appendUnicode(out, u);
         }
@@ -167,45 +167,49 @@ void appendEscapedSlowly(QByteArray& out, QStringView text)
 
 void appendEscaped(QByteArray& out, QStringView text)
 {
-    // Encode the whole run once and walk the bytes beside the characters: GB18030 writes
-    // ASCII in one byte, GBK in two, and everything else in four (digit as second byte).
+    // Encode the whole run once and walk the bytes beside the characters: ASCII takes one
+    // byte, GBK two, everything else four (a digit as second byte); the euro sign may come
+    // out as code page 936's single 0x80. Should the two ever fall out of step, the run is
+    // written again one character at a time.
     const QByteArray encoded = cp936::encode(text.toString());
-    const qsizetype start = out.size();
     const qsizetype n = encoded.size();
+    const auto byteAt = [&](qsizetype at) { return static_cast<unsigned char>(encoded[at]); };
+    const auto lengthAt = [&](qsizetype at) -> qsizetype {
+        if (at >= n) return 0;
+        if (byteAt(at) <= 0x80) return 1;
+        if (at + 1 < n && byteAt(at + 1) >= '0' && byteAt(at + 1) <= '9') return at + 4 <= n ? 4 : 0;
+        return at + 2 <= n ? 2 : 0;
+    };
+
+    const qsizetype start = out.size();
     qsizetype b = 0;
     bool inStep = true;
     for (qsizetype i = 0; i < text.size() && inStep; ++i) {
         const char16_t u = text[i].unicode();
+        const qsizetype length = lengthAt(b);
         if (u < 0x80) {
-            inStep = b < n && encoded[b] == static_cast<char>(u);
+            inStep = length == 1 && byteAt(b) == u;
             appendAscii(out, u);
-            b += 1;
-            continue;
-        }
-        const bool fourBytes = b + 1 < n && encoded[b + 1] >= '0' && encoded[b + 1] <= '9';
-        if (QChar::isHighSurrogate(u)) {
-            inStep = fourBytes && i + 1 < text.size();
-            if (!inStep) break;
-            appendUnicode(out, u);
-            appendUnicode(out, text[++i].unicode());
-            b += 4;
+        } else if (u == 0x20AC) {
+            inStep = length == 1 || length == 2;
+            appendByte(out, 0x80);
         } else if (u == QChar::LineSeparator) {
+            inStep = length == 2 || length == 4;
             out += "\\line ";
-            b += fourBytes ? 4 : 2;
-        } else if (fourBytes) {
-            appendUnicode(out, u);
-            b += 4;
-        } else {
-            inStep = b + 1 < n;
-            if (!inStep) break;
-            if (u == 0x20AC) {
-                appendByte(out, 0x80);
-            } else {
-                appendByte(out, static_cast<unsigned char>(encoded[b]));
-                appendByte(out, static_cast<unsigned char>(encoded[b + 1]));
+        } else if (QChar::isHighSurrogate(u)) {
+            inStep = length == 4 && i + 1 < text.size();
+            if (inStep) {
+                appendUnicode(out, u);
+                appendUnicode(out, text[++i].unicode());
             }
-            b += 2;
+        } else if (length == 2) {
+            appendByte(out, byteAt(b));
+            appendByte(out, byteAt(b + 1));
+        } else {
+            inStep = length == 4;
+            appendUnicode(out, u);
         }
+        b += length;
     }
     if (!inStep || b != n) {
         out.truncate(start);
