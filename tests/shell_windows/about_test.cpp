@@ -100,6 +100,34 @@ TEST_F(AboutBox, OnlyTheHomePageAndMailLinesOpenSomething)
     EXPECT_TRUE(addresses::mailLink.startsWith("mailto:"));
 }
 
+TEST_F(AboutBox, AnyMouseButtonOnTheFreeAreaDragsTheWindowButNotOnALabel)
+{
+    struct Case {
+        const char* where;
+        QPoint at;
+        Qt::MouseButton button;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"free area, left button", {20, 380}, Qt::LeftButton, true},
+        {"free area, right button", {270, 140}, Qt::RightButton, true},
+        {"mail line", {40, 275}, Qt::LeftButton, false},
+        {"button", {148, 355}, Qt::RightButton, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TForm12 box;
+        box.show();
+        QWidget* target = box.widget()->childAt(c.at);
+        ASSERT_NE(target, nullptr);
+        QMouseEvent press(QEvent::MouseButtonPress, target->mapFrom(box.widget(), c.at), box.widget()->mapToGlobal(c.at),
+                          c.button, c.button, Qt::NoModifier);
+        QApplication::sendEvent(target, &press);
+        EXPECT_EQ(QWidget::mouseGrabber() == box.widget(), c.drags);
+        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+    }
+}
+
 TEST_F(AboutBox, OkClosesIt)
 {
     TForm12 box;
