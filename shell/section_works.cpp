@@ -23,8 +23,8 @@ void TForm1::buildWorks()
     suiPanel28->setHint(QStringLiteral("作品分类"));
     layout::fixHeight(suiPanel28, 56);
     sz = new ui::ComboBox(suiPanel28, QStringLiteral("sz"));
-    sz->setItems({QStringLiteral("分类一"), QStringLiteral("分类二"), QStringLiteral("分类三"), QStringLiteral("分类四"),
-                  QStringLiteral("分类五"), QStringLiteral("分类六"), QStringLiteral("分类七"), QStringLiteral("分类八")});
+    sz->setItems({QStringLiteral("律诗"), QStringLiteral("绝句"), QStringLiteral("词"), QStringLiteral("曲"),
+                  QStringLiteral("对联"), QStringLiteral("古风"), QStringLiteral("散文"), QStringLiteral("杂记")});
     sz->setItemIndex(0);
     layout::column(suiPanel28, 3)->addWidget(sz->widget());
     left->addWidget(suiPanel28->widget());

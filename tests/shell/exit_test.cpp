@@ -1,0 +1,202 @@
+// Exit: what FormClose writes, what it leaves alone, and how a failed save is handled.
+#include "form1_support.h"
+
+#include "common/inifile.h"
+
+#include <QFile>
+
+namespace {
+
+class ExitTest : public harness::UiTest {};
+
+QStringList stateFileNames(int from, int to)
+{
+    QStringList out;
+    for (int nn = from; nn <= to; ++nn) out << QStringLiteral("tem\\%1.dat").arg(nn, 2, 10, QChar('0'));
+    return out;
+}
+
+TEST_F(ExitTest, MissingStateFileStopsStartUpAndExitLeavesTheRestAlone)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    wf.remove(QStringLiteral("tem\\05.dat"));
+    QMap<QString, QByteArray> before;
+    for (const QString& p : stateFileNames(6, 28)) before.insert(p, wf.read(p));
+
+    auto f = openMainWindow(wf);
+    EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("Cannot open file Tem\\05.dat.")});
+    EXPECT_EQ(f->createdUpToStep(), 4);
+    EXPECT_FALSE(f->hasSettings());
+    EXPECT_EQ(f->RichEdit4->plainText(), QStringLiteral("state 04"));
+    EXPECT_TRUE(f->RichEdit5->plainText().isEmpty());
+    EXPECT_TRUE(f->ListBox1->items().isEmpty()); // later steps did not run
+
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(QFile::exists(wf.file(QStringLiteral("tem\\05.dat"))));
+    for (const QString& p : stateFileNames(6, 28)) EXPECT_EQ(wf.read(p), before.value(p)) << p.toStdString();
+    EXPECT_TRUE(wf.read(QStringLiteral("tem\\04.dat")).startsWith("{\\rtf")); // restored, so written back
+    EXPECT_TRUE(wf.read(QStringLiteral("save\\tc8.rtf")).startsWith("{\\rtf"));
+    EXPECT_FALSE(QFile::exists(wf.file(QStringLiteral("Tcini.ini")))); // no settings object: no key
+}
+
+TEST_F(ExitTest, MissingDraftLeavesItAndTheStateFilesUnwritten)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    wf.remove(QStringLiteral("save\\tc3.rtf"));
+    const QByteArray tc4 = wf.read(QStringLiteral("save\\tc4.rtf"));
+    const QByteArray s01 = wf.read(QStringLiteral("tem\\01.dat"));
+    auto f = openMainWindow(wf);
+    EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("Cannot open file save\\tc3.rtf.")});
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(QFile::exists(wf.file(QStringLiteral("save\\tc3.rtf"))));
+    EXPECT_EQ(wf.read(QStringLiteral("save\\tc4.rtf")), tc4);
+    EXPECT_EQ(wf.read(QStringLiteral("tem\\01.dat")), s01);
+}
+
+TEST_F(ExitTest, FailedSaveRefusesTheCloseOnceThenLetsTheUserQuit)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    QDir(wf.file(QStringLiteral("save"))).removeRecursively();
+
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("Cannot create file save\\tc1.rtf.")});
+    EXPECT_FALSE(QFile::exists(wf.file(QStringLiteral("Tcini.ini")))); // the save stopped at the draft
+
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(messages().texts().size(), 2);
+    EXPECT_EQ(messages().texts().last(), QStringLiteral("Cannot create file save\\tc1.rtf."));
+}
+
+TEST_F(ExitTest, SaveThatWorksOnTheSecondTryClosesWithoutASecondMessage)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    QDir(wf.file(QStringLiteral("save"))).removeRecursively();
+    EXPECT_FALSE(f->close());
+    QDir(wf.path()).mkdir(QStringLiteral("save"));
+    EXPECT_TRUE(f->close());
+    EXPECT_EQ(messages().texts().size(), 1);
+    EXPECT_TRUE(wf.read(QStringLiteral("save\\tc8.rtf")).startsWith("{\\rtf"));
+    EXPECT_TRUE(QFile::exists(wf.file(QStringLiteral("Tcini.ini"))));
+}
+
+TEST_F(ExitTest, ExitWritesEveryKeyAndTheCarriersOnePerLine)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    f->sz->setItems({QStringLiteral("诗"), QStringLiteral("词")});
+    f->q2->setText(QStringLiteral("江南客"));
+    f->memo3->setFontColor(QColor(1, 2, 3));
+    EXPECT_TRUE(f->close());
+
+    EXPECT_EQ(wf.read(QStringLiteral("tem\\22.dat")), QByteArray("\xca\xab\r\n\xb4\xca\r\n"));
+    EXPECT_EQ(wf.read(QStringLiteral("tem\\23.dat")), QByteArray("one\r\ntwo\r\nthree\r\nfour\r\nfive\r\nsix\r\nseven\r\neight\r\n"));
+    IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
+    EXPECT_EQ(ini.readString("ziliao", "ziliao2", ""), QStringLiteral("江南客"));
+    EXPECT_EQ(ini.readInteger("font", "color2", -1), 1 + (2 << 8) + (3 << 16));
+    EXPECT_EQ(ini.readString("Temp", "check15", ""), QStringLiteral("1"));
+    EXPECT_EQ(ini.readString("temp", "visible47", ""), QStringLiteral("1"));
+    EXPECT_EQ(ini.readString("temp", "StayOn12", ""), QStringLiteral("1"));
+    EXPECT_EQ(ini.readString("Temp", "item26", ""), QStringLiteral("144"));
+    EXPECT_FALSE(ini.readString("ziliao", "ziliao15", "").isEmpty());
+    EXPECT_EQ(ini.readString("guide", "item", "none"), QStringLiteral("none")); // not the main window's
+    EXPECT_EQ(ini.readString("temp", "visible36", "none"), QStringLiteral("none"));
+}
+
+// Values as the settings file holds them and what the window makes of them.
+struct ParseCase {
+    const char* name;
+    QString section, key, value;
+    std::function<void(TForm1&)> expect;
+    QString writtenBack; // empty: not checked
+};
+
+class ParseTest : public harness::UiTest, public testing::WithParamInterface<ParseCase> {};
+
+const ParseCase parseCases[] = {
+    {"visible_0_suppresses_the_start_page", "guide", "visible", "0",
+     [](TForm1& f) { EXPECT_FALSE(f.CheckBox2->checked()); }, {}},
+    {"visible_yes_reads_as_the_default", "guide", "visible", "yes",
+     [](TForm1& f) { EXPECT_TRUE(f.CheckBox2->checked()); }, {}},
+    {"hexadecimal_size", "Font", "size1", "0x10", [](TForm1& f) { EXPECT_EQ(f.memo2->fontSize(), 16); }, "16"},
+    {"size_with_letters_reads_as_11", "Font", "size2", "12pt", [](TForm1& f) { EXPECT_EQ(f.memo3->fontSize(), 11); }, "11"},
+    {"dollar_hexadecimal", "Font", "size9", "$0E", [](TForm1& f) { EXPECT_EQ(f.memo10->fontSize(), 14); }, "14"},
+    {"boolean_2_is_true_and_written_as_1", "Temp", "check11", "2", [](TForm1& f) { EXPECT_TRUE(f.m3->checked()); }, "1"},
+    {"section_and_key_without_case", "TEMP", "CHECK12", "1", [](TForm1& f) { EXPECT_TRUE(f.m5->checked()); }, "1"},
+    {"empty_font_name_keeps_the_font", "Font", "font1", "", [](TForm1& f) { EXPECT_FALSE(f.memo2->fontName().isEmpty()); }, {}},
+    {"font_name", "Font", "font7", "黑体", [](TForm1& f) { EXPECT_EQ(f.memo5->fontName(), QStringLiteral("黑体")); }, "黑体"},
+    {"colour_number", "font", "color1", "255", [](TForm1& f) { EXPECT_EQ(f.memo2->fontColor(), QColor(255, 0, 0)); }, "255"},
+};
+
+TEST_P(ParseTest, ReadsAndWritesBack)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    const ParseCase& c = GetParam();
+    {
+        IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
+        ini.writeString(c.section, c.key, c.value);
+    }
+    auto f = openMainWindow(wf);
+    c.expect(*f);
+    ASSERT_TRUE(f->close());
+    if (!c.writtenBack.isEmpty()) {
+        IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
+        EXPECT_EQ(ini.readString(c.section, c.key, QString()), c.writtenBack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ParseTest, testing::ValuesIn(parseCases),
+                         [](const testing::TestParamInfo<ParseCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ExitTest, MultiLineFavouriteTitleReadsBackItsFirstLine)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    {
+        auto f = openMainWindow(wf);
+        f->edit1->setText(QStringLiteral("春望\n其二"));
+        ASSERT_TRUE(f->close());
+    }
+    auto again = openMainWindow(wf);
+    EXPECT_EQ(again->edit1->text(), QStringLiteral("春望"));
+}
+
+// Start, exit, start, exit on the shipped data tree: the second exit writes what the first did.
+TEST_F(ExitTest, RoundTripOnTheFullDataTreeIsStable)
+{
+    harness::WorkFolder wf;
+    wf.copyTree(QStringLiteral(VELMORA_DIST));
+    const QStringList kept = {QStringLiteral("tem"), QStringLiteral("save"), QStringLiteral("data")};
+    {
+        auto f = openMainWindow(wf);
+        EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+        EXPECT_EQ(f->createdUpToStep(), 26);
+        f->suiComboBox1->pick(2); // a view other than the first
+        f->r2->setPlainText(QStringLiteral("国破山河在"));
+        f->SpinEdit1->setValue(15);
+        f->n39->setChecked(true);
+        f->suiRadioButton7->setChecked(true);
+        f->suiTabControl2->setTabIndex(1);
+        ASSERT_TRUE(f->close());
+    }
+    const QMap<QString, QByteArray> first = snapshot(wf, kept);
+    const QByteArray firstIni = wf.read(QStringLiteral("Tcini.ini"));
+    {
+        auto f = openMainWindow(wf);
+        EXPECT_EQ(f->suiComboBox1->itemIndex(), 2);
+        EXPECT_TRUE(f->suiListBox12->visible());
+        EXPECT_EQ(f->r2->plainText(), QStringLiteral("国破山河在"));
+        EXPECT_TRUE(f->r2->visible());
+        EXPECT_EQ(f->memo3->fontSize(), 15);
+        EXPECT_EQ(f->memo9->lineSpacing(), ui::LineSpacing::Double);
+        EXPECT_TRUE(f->suiRadioButton7->checked());
+        ASSERT_TRUE(f->close());
+    }
+    const QMap<QString, QByteArray> second = snapshot(wf, kept);
+    EXPECT_EQ(first.keys(), second.keys());
+    for (auto it = first.cbegin(); it != first.cend(); ++it)
+        EXPECT_EQ(second.value(it.key()), it.value()) << it.key().toStdString();
+    EXPECT_EQ(wf.read(QStringLiteral("Tcini.ini")), firstIni);
+}
+
+} // namespace
