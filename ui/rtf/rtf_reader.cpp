@@ -33,6 +33,8 @@ constexpr int kMaxDepth = 128;
 constexpr int kMaxWordLength = 32;
 // \ucN beyond this is a broken file; fallbacks are never that long.
 constexpr int kMaxFallback = 16;
+// Font and colour table entries kept; real documents have a few dozen at most.
+constexpr int kMaxTableEntries = 4096;
 
 enum class Dest { Body, FontTable, ColourTable, Skip };
 
@@ -482,12 +484,12 @@ private:
         case Word::Charset: fontEntry_.charset = value; return;
         case Word::FontCodePage: fontEntry_.codePage = std::max(value, 0); return;
         case Word::Unicode: {
-            if (fontIndex_ < 0) return;
+            fallbackLeft_ = st_.fallback;
+            if (fontIndex_ < 0 || fontName_.text.size() > kMaxFontName) return;
             long long v = value < 0 ? value + 0x10000LL : value;
             fontName_.addUnit(v >= 0 && v <= 0xFFFF ? static_cast<char16_t>(v)
                                                     : char16_t(QChar::ReplacementCharacter),
                               fontCodePage());
-            fallbackLeft_ = st_.fallback;
             return;
         }
         case Word::UnicodeSkip: st_.fallback = std::clamp(value, 0, kMaxFallback); return;
@@ -506,7 +508,7 @@ private:
         if (fontIndex_ < 0) return;
         fontName_.flush(fontCodePage());
         fontEntry_.name = cleanFontName(fontName_.text);
-        fonts_.insert(fontIndex_, fontEntry_);
+        if (fonts_.size() < kMaxTableEntries || fonts_.contains(fontIndex_)) fonts_.insert(fontIndex_, fontEntry_);
         fontIndex_ = -1;
         fontName_.clear();
     }
@@ -526,6 +528,7 @@ private:
 
     void commitColour()
     {
+        if (colours_.size() >= kMaxTableEntries) return resetColour();
         // An entry that names no component is the automatic colour (entry 0, as a rule).
         if (red_ < 0 && green_ < 0 && blue_ < 0) colours_.append(QColor());
         else colours_.append(QColor(std::max(red_, 0), std::max(green_, 0), std::max(blue_, 0)));
@@ -552,7 +555,7 @@ private:
             return;
         case Dest::FontTable:
             if (c == ';') commitFont();
-            else if (fontIndex_ >= 0) fontName_.bytes.append(c);
+            else if (fontIndex_ >= 0 && fontName_.bytes.size() < 4 * kMaxFontName) fontName_.bytes.append(c);
             return;
         case Dest::ColourTable:
             if (c == ';') commitColour();
