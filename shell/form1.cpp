@@ -6,9 +6,13 @@
 
 #include <QVBoxLayout>
 
+// The pictures of the main window are compiled into the writing library.
+static void loadWindowPictures() { Q_INIT_RESOURCE(writing_pictures); }
+
 TForm1::TForm1(const Form1Options& options)
     : ui::Form(QStringLiteral("Form1")), options_(options)
 {
+    loadWindowPictures();
     setCaption(QStringLiteral("Velmora 6.2"));
     setClientSize(981, 653);
     buildFrame();

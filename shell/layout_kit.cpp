@@ -20,19 +20,39 @@ QLabel* captionLabelOf(ui::Panel* panel)
 
 } // namespace
 
+// Keeps the title band across the top of its panel as the panel is laid out.
+class TitleBand : public QObject {
+public:
+    TitleBand(QWidget* frame, QWidget* band) : QObject(frame), band_(band) { frame->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize) band_->setGeometry(0, 0, static_cast<QWidget*>(watched)->width(), titleHeight);
+        return false;
+    }
+
+private:
+    QWidget* band_;
+};
+
 ui::Panel* titled(ui::Control* parent, const QString& name, const QString& caption)
 {
     auto* panel = new ui::Panel(parent, name, caption);
     auto* frame = static_cast<QFrame*>(panel->widget());
-    frame->setFrameShape(QFrame::Box);
+    frame->setFrameShape(QFrame::NoFrame);
     frame->setObjectName(name);
     frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #a9b4c6; background: #f7f5ef; }").arg(name));
+    auto* band = new QWidget(frame);
+    band->setObjectName(QStringLiteral("titleBand"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("QWidget#titleBand { border: none; border-bottom: 1px solid #a9b4c6;"
+                                       " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #eef2f9, stop:1 #c9d5e8); }"));
+    band->setGeometry(0, 0, frame->width(), titleHeight);
+    new TitleBand(frame, band);
     if (QLabel* label = captionLabelOf(panel)) {
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setMargin(3);
-        label->setStyleSheet(QStringLiteral(
-            "QLabel { color: #203050; font-weight: bold; background: qlineargradient(x1:0, y1:0, x2:0, y2:1,"
-            " stop:0 #e8edf6, stop:0.09 #cfd9ea, stop:0.10 #f7f5ef); }"));
+        label->setAlignment(Qt::AlignCenter);
+        label->setMaximumHeight(titleHeight);
+        label->setStyleSheet(QStringLiteral("QLabel { color: #203050; font-weight: bold; background: transparent; }"));
+        label->raise();
     }
     auto* l = new QVBoxLayout(frame);
     l->setContentsMargins(1, titleHeight + 1, 1, 1);

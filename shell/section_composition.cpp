@@ -96,8 +96,8 @@ void TForm1::buildComposition()
     auto* pictures = new QHBoxLayout;
     pictures->setContentsMargins(0, 0, 2, 0);
     pictures->addStretch(1);
-    Image1 = new ui::Image(suiPanel6, QStringLiteral("Image1"), QStringLiteral(":/shell/images/add.jpg"));
-    Image2 = new ui::Image(suiPanel6, QStringLiteral("Image2"), QStringLiteral(":/shell/images/add_hover.jpg"));
+    Image1 = new ui::Image(suiPanel6, QStringLiteral("Image1"), QStringLiteral(":/writing/images/add.jpg"));
+    Image2 = new ui::Image(suiPanel6, QStringLiteral("Image2"), QStringLiteral(":/writing/images/add_hover.jpg"));
     for (ui::Image* i : {Image1, Image2}) {
         i->widget()->setFixedSize(13, 12);
         i->setHint(QStringLiteral("添加收藏"));
