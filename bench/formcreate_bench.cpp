@@ -1,0 +1,69 @@
+// FormCreate of the main window on the full shipped data tree: store lists, drafts, the
+// twenty-eight state files, the fourteen catalogues and every settings key, with the handlers
+// the restores run. Without the splash, the start and news pages and a real web engine.
+#include "shell/form1.h"
+#include "tests/harness/fakes.h"
+
+#include "common/inifile.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+Form1Options benchOptions(const harness::WorkFolder& wf)
+{
+    Form1Options o;
+    o.splash = false;
+    o.startPage = false;
+    o.newsPage = false;
+    o.settingsPath = wf.file(QStringLiteral("Tcini.ini"));
+    return o;
+}
+
+// The data tree after one run, so that every key is in the settings file.
+std::unique_ptr<harness::WorkFolder> preparedTree()
+{
+    auto wf = std::make_unique<harness::WorkFolder>();
+    wf->copyTree(QStringLiteral(VELMORA_DIST));
+    TForm1 first(benchOptions(*wf));
+    first.close();
+    return wf;
+}
+
+void BM_FormCreate(benchmark::State& state)
+{
+    harness::installFakes();
+    auto wf = preparedTree();
+    TForm1 form(benchOptions(*wf));
+    for (auto _ : state) form.FormCreate();
+    state.counters["catalogue_rows"] = form.suiListBox14->count() + form.suiListBox15->count() +
+                                       form.suiListBox12->count() + form.suiListBox13->count();
+}
+BENCHMARK(BM_FormCreate)->Unit(benchmark::kMillisecond);
+
+// The whole window: building the twelve sections, then FormCreate, then tearing it down.
+void BM_MainWindowWithFormCreate(benchmark::State& state)
+{
+    harness::installFakes();
+    auto wf = preparedTree();
+    for (auto _ : state) {
+        TForm1 form(benchOptions(*wf));
+        benchmark::DoNotOptimize(form.createdUpToStep());
+    }
+}
+BENCHMARK(BM_MainWindowWithFormCreate)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
