@@ -2,9 +2,12 @@
 // loads into which views; and that the shipped tree holds every one of them.
 #include "common/paths.h"
 #include "metre/tables/rhyme_books.h"
+#include "ui/rtf/rtf.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace metre;
@@ -138,4 +141,30 @@ TEST(ShippedRhymeData, EveryDocumentTheTableNamesIsAnRtfInTheTree)
             }
     EXPECT_EQ(documents, 207);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults, first: " << faults.value(0).toStdString();
+}
+
+// An authored text under content/ only reaches the program when its name is one the table
+// loads; the generator would leave a misnamed one unused.
+TEST(ShippedRhymeData, EveryAuthoredRhymeTextTakesThePlaceOfItsPlaceholder)
+{
+    QSet<QString> named;
+    for (const RhymeBook& book : rhymeBooks())
+        for (const RhymeGroup& group : book.groups)
+            for (const QString& path : rhymeDocumentPaths(book, group)) named.insert(path);
+    int authored = 0;
+    for (const RhymeBook& book : rhymeBooks()) {
+        const QString folder = tableText(book.folder);
+        const QDir dir(QStringLiteral(VELMORA_SOURCE) + "/content/" + QString(folder).replace('\\', '/'));
+        for (const QString& name : dir.entryList({"*.txt"}, QDir::Files)) {
+            ++authored;
+            const QString path = folder + '\\' + name.chopped(4) + ".rtf";
+            EXPECT_TRUE(named.contains(path)) << "no group loads " << path.toStdString();
+            QFile shipped(paths::resolveIn(QStringLiteral(VELMORA_DIST), path));
+            ASSERT_TRUE(shipped.open(QIODevice::ReadOnly)) << path.toStdString();
+            QTextDocument doc;
+            rtf::read(shipped.readAll(), doc);
+            EXPECT_FALSE(doc.toPlainText().contains(QStringLiteral("尚未收录"))) << path.toStdString() << " ships the placeholder";
+        }
+    }
+    RecordProperty("authored", authored);
 }
