@@ -72,9 +72,9 @@ void TForm1::bindRhymeHandlers()
 // Shows the chosen book's combo and panels; the views keep their text.
 void TForm1::suiTabControl1Change()
 {
-    const RhymeBook* book = metre::rhymeBookAt(suiTabControl1->tabIndex());
-    if (!book) return;
     const int tab = suiTabControl1->tabIndex();
+    const RhymeBook* book = metre::rhymeBookAt(tab);
+    if (!book) return;
     ui::ComboBox* const combos[] = {s1, s2, s3, s4};
     for (int i = 0; i < 4; ++i) combos[i]->setVisible(i == tab);
     showRhymePanels(*this, book->tabLayout);
