@@ -4,6 +4,7 @@
 #include "shell/splash.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "writing/long_lived_windows.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,8 +22,9 @@ int main(int argc, char** argv)
     auto secondSplash = std::make_unique<TForm2>();
     auto notepad = std::make_unique<TForm18>();
     form1->notepad = notepad.get();
-    // The avatar chooser and the favourite editor of the works and favourites are created
-    // here once they exist.
+    auto avatarChooser = std::make_unique<TForm20>();
+    auto favouriteEditor = std::make_unique<TForm21>();
+    form1->favouriteEditor = favouriteEditor.get();
 
     // Closing the main window ends the program, whatever other window is still open.
     const auto closeMain = form1->onClose;

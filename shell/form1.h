@@ -13,6 +13,7 @@
 
 class IniFile;
 class TForm18;
+class TForm21;
 
 // What a run of the main window may leave out; the program uses the defaults, tests switch
 // off the windows that would wait for a person.
@@ -40,6 +41,8 @@ public:
 
     // The notepad, created by the program entry after this window (null until then).
     TForm18* notepad = nullptr;
+    // The favourite editor, created by the program entry after the notepad (null until then).
+    TForm21* favouriteEditor = nullptr;
 
     // Shows section 0 to 11 (page order); the start section and the start page use it.
     void showSection(int index);

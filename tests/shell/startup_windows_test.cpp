@@ -1,0 +1,108 @@
+// The windows start-up and activation open: the start page with its section choice, the
+// news page at activation, and when they stay away.
+#include "form1_support.h"
+
+#include "common/inifile.h"
+#include "shell/newspage.h"
+#include "shell/startpage.h"
+
+#include <QWidget>
+
+namespace {
+
+class StartUpWindows : public harness::UiTest {
+protected:
+    // Records the modal windows shown, closing each at once.
+    QStringList shown;
+    void SetUp() override
+    {
+        harness::UiTest::SetUp();
+        ui::services().setModalResponder([this](ui::Form& form) {
+            shown << form.name();
+            form.close();
+        });
+    }
+    std::unique_ptr<TForm1> open(const harness::WorkFolder& wf)
+    {
+        Form1Options o;
+        o.splash = false;
+        o.settingsPath = wf.file(QStringLiteral("Tcini.ini"));
+        return std::make_unique<TForm1>(o);
+    }
+};
+
+TEST_F(StartUpWindows, StartPageShowsByDefaultAndItsChoiceWins)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    {
+        IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
+        ini.writeInteger(QStringLiteral("guide"), QStringLiteral("item"), 9);
+    }
+    auto f = open(wf);
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Form8")});
+    EXPECT_EQ(f->suiPageControl1->activePage(), f->suiTabSheet4); // 名家文集
+}
+
+TEST_F(StartUpWindows, StartPageStaysAwayWhenSwitchedOff)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    {
+        IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
+        ini.writeString(QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
+    }
+    auto f = open(wf);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(f->CheckBox2->checked());
+}
+
+TEST_F(StartUpWindows, NewsPageAtActivationFromAnotherWindowOfTheProgramOnly)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    {
+        IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
+        ini.writeString(QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
+    }
+    auto f = open(wf);
+    QWidget notepadWindow;
+    f->activatedFrom(&notepadWindow); // first showing, or back from the notepad
+    EXPECT_EQ(shown, QStringList{QStringLiteral("Form13")});
+    EXPECT_TRUE(f->CheckBox3->checked());
+    f->activatedFrom(nullptr); // back from another program
+    EXPECT_EQ(shown.size(), 1);
+}
+
+TEST_F(StartUpWindows, NewsPageStaysAwayWhenSwitchedOff)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    {
+        IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
+        ini.writeString(QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
+        ini.writeString(QStringLiteral("guide"), QStringLiteral("visible1"), QStringLiteral("0"));
+    }
+    auto f = open(wf);
+    QWidget notepadWindow;
+    f->activatedFrom(&notepadWindow);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_FALSE(f->CheckBox3->checked());
+}
+
+TEST_F(StartUpWindows, ABrowserThatRefusesDoesNotStopTheStart)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    ui::setWebEngineFactory([] {
+        auto engine = std::make_unique<ui::RecordingWebEngine>();
+        engine->refuseNavigation = true;
+        return engine;
+    });
+    Form1Options o;
+    o.splash = false;
+    o.startPage = false;
+    o.newsPage = false;
+    o.settingsPath = wf.file(QStringLiteral("Tcini.ini"));
+    TForm1 f(o);
+    EXPECT_EQ(messages().texts().size(), 2); // both refusals are shown
+    EXPECT_EQ(f.createdUpToStep(), 26);
+    EXPECT_TRUE(f.n38->checked());
+}
+
+} // namespace
