@@ -1,0 +1,21 @@
+#pragma once
+#include "metre/tables/imperial_book.h"
+#include "metre/tables/pattern_books.h"
+
+#include <QByteArrayList>
+
+class TForm1;
+
+// Steps the composition handlers share.
+namespace metre {
+
+// Reads every document whole before anything is shown, so a set of views shown together
+// never mixes two entries. Fails with the file error of the first unreadable document.
+QByteArrayList readDocuments(const QStringList& programPaths);
+
+// Title line and the eight pattern views; nothing changes when `row` is no row of the book.
+void loadPatternEntry(TForm1& form, PatternBookId book, int row);
+// Title line and the two imperial panes; nothing changes when `row` is no row of the list.
+void loadImperialEntry(TForm1& form, ImperialList list, int row);
+
+} // namespace metre

@@ -1,0 +1,81 @@
+#pragma once
+// The main window over a fresh copy of the built data tree, without the windows that wait
+// for a person.
+#include "tests/harness/fakes.h"
+#include "metre/tables/imperial_book.h"
+#include "metre/tables/pattern_books.h"
+#include "shell/form1.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QTest>
+#include <memory>
+
+class CompositionTest : public harness::UiTest {
+protected:
+    void SetUp() override
+    {
+        harness::UiTest::SetUp();
+        wf.copyTree(VELMORA_DIST);
+        newWindow();
+    }
+
+    // A fresh main window over the same working folder.
+    void newWindow()
+    {
+        Form1Options options;
+        options.splash = false;
+        options.startPage = false;
+        options.newsPage = false;
+        options.settingsPath = wf.file("Tcini.ini");
+        form.reset();
+        form = std::make_unique<TForm1>(options);
+        // Start-up stops at the first file it cannot read; while the tree lacks files of
+        // other sections, fill the pattern books' lists from their catalogues as it would.
+        const std::pair<ui::ListBox*, QString> catalogues[] = {
+            {form->suiListBox10, metre::tableText(metre::patternBook(metre::PatternBookId::Couplets).catalogue)},
+            {form->suiListBox11, metre::tableText(metre::patternBook(metre::PatternBookId::Verse).catalogue)},
+            {form->suiListBox12, metre::tableText(metre::patternBook(metre::PatternBookId::CommonCi).catalogue)},
+            {form->suiListBox13, metre::tableText(metre::patternBook(metre::PatternBookId::CommonQu).catalogue)},
+            {form->suiListBox14, metre::imperialCatalogue(metre::ImperialList::First)},
+            {form->suiListBox15, metre::imperialCatalogue(metre::ImperialList::Second)},
+        };
+        for (const auto& [list, catalogue] : catalogues)
+            if (list->count() == 0) list->loadFromFile(catalogue);
+        messages().requests.clear();
+    }
+
+    // The user's choice of a category in the combo.
+    void chooseMode(int mode) { form->suiComboBox1->pick(mode); }
+
+    // A user's click or double-click on a row of a list; the window is shown for it.
+    void clickRow(ui::ListBox* list, int row, bool twice = false)
+    {
+        if (!form->visible()) form->show();
+        form->showSection(0);
+        QCoreApplication::processEvents(); // the list lays out its rows late
+        list->list()->scrollToItem(list->list()->item(row));
+        QCoreApplication::processEvents();
+        const QPoint at = list->list()->visualItemRect(list->list()->item(row)).center();
+        // A press soon after the last one would count as the second half of a double-click.
+        if (lastClick_.isValid()) QTest::qWait(std::max<qint64>(0, QApplication::doubleClickInterval() + 20 - lastClick_.elapsed()));
+        lastClick_.start();
+        if (twice)
+            QTest::mouseDClick(list->list()->viewport(), Qt::LeftButton, {}, at);
+        else
+            QTest::mouseClick(list->list()->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    // A small RTF document holding the ASCII `marker`, in place of a shipped one.
+    void replaceDocument(const QString& programPath, const QByteArray& marker)
+    {
+        wf.write(programPath, "{\\rtf1\\ansi " + marker + "}");
+    }
+
+    harness::WorkFolder wf;
+    std::unique_ptr<TForm1> form;
+
+private:
+    QElapsedTimer lastClick_;
+};

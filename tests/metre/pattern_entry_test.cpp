@@ -1,0 +1,183 @@
+// Clicks on the pattern books' lists: the title line, the eight pattern views, the two
+// imperial panes, the double-click rule of "双击显示出处" and missing documents.
+#include "composition_fixture.h"
+#include "metre/tables/imperial_book.h"
+#include "metre/tables/pattern_books.h"
+
+namespace {
+
+using metre::PatternBookId;
+
+class PatternEntry : public CompositionTest {
+protected:
+    QList<ui::RichEdit*> patternViews() const
+    {
+        return {form->RichEdit1, form->RichEdit2, form->RichEdit3, form->RichEdit4,
+                form->RichEdit5, form->RichEdit6, form->RichEdit7, form->richedit9};
+    }
+    // The title line and the text of every document view, as one picture of the frame.
+    QStringList shownTexts() const
+    {
+        QStringList out{form->FlatEdit1->text()};
+        for (ui::RichEdit* v : patternViews()) out << v->plainText();
+        out << form->RichEdit12->plainText() << form->RichEdit13->plainText();
+        return out;
+    }
+    void markEntry(PatternBookId book, int row)
+    {
+        const QStringList paths = metre::patternDocumentPaths(metre::patternBook(book), *metre::patternEntry(metre::patternBook(book), row));
+        for (int kind = 0; kind < paths.size(); ++kind) replaceDocument(paths[kind], "kind" + QByteArray::number(kind));
+    }
+};
+
+TEST_F(PatternEntry, ClickWritesTheTitleAndLoadsEachDocumentIntoItsView)
+{
+    struct Case {
+        int mode;
+        ui::ListBox* TForm1::*list;
+        PatternBookId book;
+        int row;
+        const char* title;
+        const char* explanation; // the 释疑 document
+    };
+    const Case cases[] = {
+        {0, &TForm1::suiListBox10, PatternBookId::Couplets, 9, "对联格律-七/四言又一体 ", "data\\联律图谱\\释疑\\10.rtf"},
+        {1, &TForm1::suiListBox11, PatternBookId::Verse, 0, "律诗绝句-七律-首句平起仄收", "data\\律诗绝句\\释疑\\01.rtf"},
+        {2, &TForm1::suiListBox12, PatternBookId::CommonCi, 9, "常用词谱-点绛唇 ", "data\\常用词谱\\释疑\\点绛唇.rtf"},
+        {5, &TForm1::suiListBox13, PatternBookId::CommonQu, 99, "常用曲谱-［双调］十棒鼓带过清江引", "data\\常用曲谱\\释疑\\100.rtf"},
+        {5, &TForm1::suiListBox13, PatternBookId::CommonQu, 8, "常用曲谱-［正宫］白鹤子", "data\\常用曲谱\\释疑\\09.rtf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        markEntry(c.book, c.row);
+        replaceDocument(QString::fromUtf8(c.explanation), "explanation");
+        chooseMode(c.mode);
+        form->suiTabControl3->bar()->setCurrentIndex(2);
+        clickRow(form.get()->*c.list, c.row);
+        EXPECT_EQ(form->FlatEdit1->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(form->RichEdit1->plainText(), "explanation");
+        for (int kind = 1; kind < 8; ++kind) EXPECT_EQ(patternViews()[kind]->plainText(), QString("kind%1").arg(kind));
+        EXPECT_EQ(form->suiTabControl3->tabIndex(), 2); // the shown tab stays
+        EXPECT_EQ(form->suiComboBox1->itemIndex(), c.mode);
+        EXPECT_TRUE(messages().texts().isEmpty());
+    }
+}
+
+TEST_F(PatternEntry, EntriesStayWhenTheBookChanges)
+{
+    chooseMode(2);
+    clickRow(form->suiListBox12, 0);
+    const QStringList loaded = shownTexts();
+    chooseMode(0);
+    EXPECT_EQ(shownTexts(), loaded);
+    EXPECT_EQ(form->FlatEdit1->text(), "常用词谱-十六字令");
+}
+
+TEST_F(PatternEntry, CatalogueLineBeyondTheTableLoadsNothing)
+{
+    chooseMode(5);
+    ASSERT_EQ(form->suiListBox13->count(), 106); // the shipped catalogue has a line for Tonwick's extra row
+    clickRow(form->suiListBox13, 3);
+    const QStringList loaded = shownTexts();
+    clickRow(form->suiListBox13, 105);
+    EXPECT_EQ(form->suiListBox13->itemIndex(), 105);
+    EXPECT_EQ(shownTexts(), loaded);
+    EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+TEST_F(PatternEntry, MissingDocumentShowsTheErrorAndKeepsThePreviousEntry)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        ui::ListBox* TForm1::*list;
+        int before, row;
+        const char* missing;
+    };
+    const Case cases[] = {
+        {"例一 of 点绛唇", 2, &TForm1::suiListBox12, 0, 9, "data\\常用词谱\\例一\\点绛唇.rtf"},
+        {"换行 of a couplet", 0, &TForm1::suiListBox10, 0, 4, "data\\联律图谱\\换行\\05.rtf"},
+        {"出处 of 归字谣", 3, &TForm1::suiListBox14, 0, 1, "data\\钦定词谱\\卷一\\出处\\归字谣.rtf"},
+        {"格律和例句 of 祭天神", 4, &TForm1::suiListBox15, 0, 1, "data\\钦定词谱\\卷二十一\\格律和例句\\祭天神.rtf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        newWindow();
+        wf.remove(QString::fromUtf8(c.missing));
+        chooseMode(c.mode);
+        clickRow(form.get()->*c.list, c.before);
+        const QStringList loaded = shownTexts();
+        messages().requests.clear();
+        clickRow(form.get()->*c.list, c.row);
+        EXPECT_EQ(messages().texts(), QStringList{"Cannot open file " + QString::fromUtf8(c.missing) + "."});
+        EXPECT_EQ(shownTexts(), loaded);
+    }
+}
+
+TEST_F(PatternEntry, ImperialClickWritesTheBareNameAndLoadsBothDocuments)
+{
+    struct Case {
+        int mode;
+        ui::ListBox* TForm1::*list;
+        int row;
+        const char* title;
+        const char* pattern; // 格律和例句
+        const char* source;  // 出处
+    };
+    const Case cases[] = {
+        {3, &TForm1::suiListBox14, 0, "竹枝", "data\\钦定词谱\\卷一\\格律和例句\\竹枝.rtf", "data\\钦定词谱\\卷一\\出处\\竹枝.rtf"},
+        {3, &TForm1::suiListBox14, 49, "法驾导引", "data\\钦定词谱\\卷二\\格律和例句\\法驾道引.rtf",
+         "data\\钦定词谱\\卷二\\出处\\法驾道引.rtf"},
+        {4, &TForm1::suiListBox15, 114, "留客住", "data\\钦定词谱\\卷二十六\\格律和例句\\留客住.rtf",
+         "data\\钦定词谱\\卷二十六\\出处\\留客住.rtf"},
+        {4, &TForm1::suiListBox15, 217, "", "data\\钦定词谱\\卷三十一\\格律和例句\\.rtf", "data\\钦定词谱\\卷三十一\\出处\\.rtf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        replaceDocument(QString::fromUtf8(c.pattern), "pattern" + QByteArray::number(c.row));
+        replaceDocument(QString::fromUtf8(c.source), "source" + QByteArray::number(c.row));
+        chooseMode(c.mode);
+        clickRow(form.get()->*c.list, c.row);
+        EXPECT_EQ(form->FlatEdit1->text(), QString::fromUtf8(c.title));
+        EXPECT_EQ(form->RichEdit12->plainText(), QString("pattern%1").arg(c.row));
+        EXPECT_EQ(form->RichEdit13->plainText(), QString("source%1").arg(c.row));
+    }
+}
+
+TEST_F(PatternEntry, DoubleClickShowsTheSourceOnlyWhileTheBoxIsTicked)
+{
+    chooseMode(3);
+    form->suiCheckBox1->setChecked(true);
+    clickRow(form->suiListBox14, 1, true);
+    EXPECT_EQ(form->FlatEdit1->text(), "归字谣");
+    EXPECT_EQ(form->suiTabControl4->tabIndex(), 1);
+    EXPECT_TRUE(form->RichEdit13->visible());
+    EXPECT_FALSE(form->RichEdit12->visible());
+
+    clickRow(form->suiListBox14, 2); // a single click shows the pattern again
+    EXPECT_EQ(form->FlatEdit1->text(), "渔父引");
+    EXPECT_EQ(form->suiTabControl4->tabIndex(), 0);
+    EXPECT_TRUE(form->RichEdit12->visible());
+    EXPECT_FALSE(form->RichEdit13->visible());
+
+    chooseMode(4);
+    clickRow(form->suiListBox15, 3, true);
+    EXPECT_EQ(form->suiTabControl4->tabIndex(), 1);
+    EXPECT_TRUE(form->RichEdit13->visible());
+
+    form->suiCheckBox1->setChecked(false);
+    form->suiTabControl4->bar()->setCurrentIndex(0);
+    clickRow(form->suiListBox15, 5, true); // unticked: neither click nor double-click moves the tab
+    EXPECT_EQ(form->FlatEdit1->text(), "踏青游");
+    EXPECT_EQ(form->suiTabControl4->tabIndex(), 0);
+    EXPECT_TRUE(form->RichEdit12->visible());
+
+    form->suiTabControl4->bar()->setCurrentIndex(1); // the user's 出处 stays in front
+    replaceDocument("data\\钦定词谱\\卷二十一\\出处\\梦玉人引.rtf", "source6");
+    clickRow(form->suiListBox15, 6);
+    EXPECT_EQ(form->suiTabControl4->tabIndex(), 1);
+    EXPECT_TRUE(form->RichEdit13->visible());
+    EXPECT_EQ(form->RichEdit13->plainText(), "source6");
+}
+
+} // namespace
