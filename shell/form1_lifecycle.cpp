@@ -186,6 +186,10 @@ void TForm1::restoreSettings()
     if (!viewStored) {
         suiComboBox1->setItemIndex(0);
         suiComboBox1Change();
+        // the line-broken metre and its spacer follow the switch, as its own click leaves them
+        suiPanel9->setVisible(h1->checked());
+        Panel4->setVisible(h1->checked());
+        suiPanel3->setVisible(!h1->checked());
     }
 
     // 20: viewer panel captions

@@ -53,6 +53,8 @@ const RestoreCase restoreCases[] = {
                                                                    f.edit1, f.RichEdit8})
              EXPECT_FALSE(c->visible()) << c->name().toStdString();
          EXPECT_TRUE(f.suiPanel3->visible());
+         EXPECT_FALSE(f.suiPanel9->visible());
+         EXPECT_FALSE(f.Panel4->visible());
          EXPECT_TRUE(f.h1->enabled());
          EXPECT_EQ(f.patternFrameHeight(), 144);
      }},
