@@ -251,6 +251,10 @@ void TForm1::buildComposition()
         auto* r = layout::row(ToolBar2, 1, 1);
         auto add = [&](ui::Button*& b, const char* name, const QString& caption) {
             b = layout::tool(ToolBar2, QString::fromLatin1(name), caption, caption);
+            // The row may narrow below its captions on small screens (the hint still names
+            // the button), so the line-broken metre beside the drafts never pushes the
+            // window past the screen.
+            b->widget()->setMinimumWidth(24);
             r->addWidget(b->widget());
         };
         add(ToolButton99, "ToolButton99", QStringLiteral("撤销"));
