@@ -4,7 +4,30 @@
 #include "shell/layout_kit.h"
 #include "shell/notepad.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QVBoxLayout>
+
+namespace {
+
+// The first panel of the status bar shows the hint of the control under the mouse.
+class HintLine : public QObject {
+public:
+    HintLine(TForm1* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Enter && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->window() == form_->widget()) form_->suiStatusBar1->setPanelText(0, w->toolTip());
+        }
+        return false;
+    }
+
+private:
+    TForm1* form_;
+};
+
+} // namespace
 
 // The pictures of the main window are compiled into the writing library.
 static void loadWindowPictures() { Q_INIT_RESOURCE(writing_pictures); }
@@ -30,6 +53,7 @@ TForm1::TForm1(const Form1Options& options)
     buildLinks();
 
     bindShellHandlers();
+    new HintLine(this);
     bindMetreHandlers();
     bindRhymeHandlers();
     bindWritingHandlers();

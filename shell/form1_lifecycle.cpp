@@ -59,7 +59,7 @@ void TForm1::FormCreate()
     loadCatalogues(); // 6
     createdUpTo_ = 6;
 
-    settings_ = std::make_unique<IniFile>(settingsFilePath(), QStringLiteral("Tcini.ini")); // 7
+    settings_ = std::make_unique<IniFile>(settingsFilePath()); // 7
     createdUpTo_ = 7;
 
     restoreSettings(); // 8 to 26

@@ -200,3 +200,22 @@ TEST_F(ExitTest, RoundTripOnTheFullDataTreeIsStable)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExitTest, UnwritableSettingsFileStopsTheSaveAfterTheFiles)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    QDir(wf.path()).mkdir(QStringLiteral("Tcini.ini")); // a folder where the file should be
+    f->r1->setPlainText(QStringLiteral("白日依山尽"));
+    EXPECT_FALSE(f->close());
+    EXPECT_EQ(messages().texts(),
+              QStringList{QStringLiteral("Unable to write to %1.").arg(wf.file(QStringLiteral("Tcini.ini")))});
+    // drafts and state files were written before the keys
+    EXPECT_TRUE(wf.read(QStringLiteral("save\\tc1.rtf")).contains("\\'b0\\'d7") ||
+                wf.read(QStringLiteral("save\\tc1.rtf")).contains("\\u"));
+    EXPECT_TRUE(wf.read(QStringLiteral("tem\\28.dat")).startsWith("state 28"));
+}
+
+} // namespace
