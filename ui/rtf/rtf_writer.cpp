@@ -123,7 +123,10 @@ private:
 
     static int halfPointsOf(qreal points)
     {
-        return std::clamp(static_cast<int>(std::lround(points * 2)), 1, kMaxHalfPoints);
+        const qreal half = points * 2;
+        if (!(half >= 1)) return 1; // also NaN
+        if (half >= kMaxHalfPoints) return kMaxHalfPoints;
+        return static_cast<int>(std::lround(half));
     }
 
     RunState stateOf(const QTextCharFormat& format, const QString& text)
