@@ -127,7 +127,7 @@ int TForm1::patternFrameHeight() const { return patternFrameHeight_; }
 void TForm1::setPatternFrameHeight(int height)
 {
     patternFrameHeight_ = height;
-    suiPanel2->widget()->setFixedHeight(std::max(height, 0));
+    if (patternFrameFolder_) static_cast<layout::Collapser*>(patternFrameFolder_)->setOpenHeight(height);
 }
 
 QList<ui::ListBox*> TForm1::workLists() const

@@ -549,4 +549,5 @@ private:
     QSet<QString> restored_;   // program paths of the files start-up loaded
     bool closeFailedOnce_ = false;
     int patternFrameHeight_ = 144;
+    QObject* patternFrameFolder_ = nullptr; // the fold button of suiPanel2
 };

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QStackedLayout>
+#include <QToolButton>
 
 namespace layout {
 namespace {
@@ -58,6 +59,51 @@ ui::Panel* titled(ui::Control* parent, const QString& name, const QString& capti
     l->setContentsMargins(1, titleHeight + 1, 1, 1);
     l->setSpacing(2);
     return panel;
+}
+
+Collapser::Collapser(ui::Panel* panel, int openHeight)
+    : QObject(panel), panel_(panel), openHeight_(openHeight)
+{
+    auto* button = new QToolButton(panel->widget());
+    button->setAutoRaise(true);
+    button->setToolTip(QStringLiteral("折叠"));
+    button->setFixedSize(titleHeight - 2, titleHeight - 2);
+    button_ = button;
+    // keep it at the right end of the title band
+    struct Place : QObject {
+        QWidget* b;
+        bool eventFilter(QObject* w, QEvent* e) override
+        {
+            if (e->type() == QEvent::Resize) b->move(static_cast<QWidget*>(w)->width() - b->width() - 2, 1);
+            return false;
+        }
+    };
+    auto* place = new Place;
+    place->b = button;
+    place->setParent(this);
+    panel->widget()->installEventFilter(place);
+    button->raise();
+    connect(button, &QToolButton::clicked, this, [this] { setCollapsed(!collapsed_); });
+    apply();
+}
+
+void Collapser::setOpenHeight(int height)
+{
+    openHeight_ = std::max(height, titleHeight + 2);
+    apply();
+}
+
+void Collapser::setCollapsed(bool collapsed)
+{
+    collapsed_ = collapsed;
+    apply();
+}
+
+void Collapser::apply()
+{
+    panel_->widget()->setFixedHeight(collapsed_ ? titleHeight + 2 : openHeight_);
+    static_cast<QToolButton*>(button_)->setText(collapsed_ ? QStringLiteral("▼") : QStringLiteral("▲"));
+    static_cast<QToolButton*>(button_)->setToolTip(collapsed_ ? QStringLiteral("展开") : QStringLiteral("折叠"));
 }
 
 ui::Panel* plain(ui::Control* parent, const QString& name)

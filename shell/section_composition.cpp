@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QComboBox>
 #include <QStackedLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 
 namespace {
@@ -207,11 +208,12 @@ void TForm1::buildComposition()
     }
     suiTabControl4->setVisible(false);
     Memo1->setVisible(false);
+    patternFrameFolder_ = new layout::Collapser(suiPanel2, 144);
     setPatternFrameHeight(144);
 
     // Metre panel and the line-broken metre beside the drafts
     suiPanel3 = layout::titled(Panel2, QStringLiteral("suiPanel3"), QStringLiteral("格律"));
-    layout::fixHeight(suiPanel3, 104);
+    new layout::Collapser(suiPanel3, 104);
     centre->addWidget(suiPanel3->widget());
     FlatEdit2 = new ui::Edit(suiPanel3, QStringLiteral("FlatEdit2"),
                              QStringLiteral("平仄规格  ○平声 ●仄声 ◎可平可仄 △押平韵 ▲押仄韵"));
@@ -219,7 +221,12 @@ void TForm1::buildComposition()
     RichEdit7 = readOnlyRich(suiPanel3, QStringLiteral("RichEdit7"));
     RichEdit8 = readOnlyRich(suiPanel3, QStringLiteral("RichEdit8"), QStringLiteral("格律"));
     RichEdit8->setVisible(false);
-    layout::column(suiPanel3)->addWidget(FlatEdit2->widget());
+    // The panel is only 104 high: a flat legend and tight margins leave room for three
+    // lines of metre (a stanza, the blank line, the next stanza) without a half-cut line.
+    FlatEdit2->lineEdit()->setFrame(false);
+    layout::fixHeight(FlatEdit2, 16);
+    for (ui::RichEdit* e : {RichEdit7, RichEdit8}) e->editor()->document()->setDocumentMargin(1);
+    layout::column(suiPanel3, 0, 0)->addWidget(FlatEdit2->widget());
     layout::stack(suiPanel3, {RichEdit7, RichEdit8});
 
     auto* lower = new QHBoxLayout;

@@ -1,0 +1,43 @@
+// The window as a person finds it: sections and their tabs, what the layout shows before any
+// restore, and the fold button of the pattern frame.
+#include "form1_support.h"
+
+#include <QToolButton>
+
+namespace {
+
+class MainWindowLayout : public harness::UiTest {};
+
+TEST_F(MainWindowLayout, TwelveSectionsInPageOrderTwoWithoutTabs)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    QStringList captions;
+    for (ui::TabSheet* page : f->suiPageControl1->pages()) captions << page->caption();
+    EXPECT_EQ(captions, (QStringList{"诗词创作", "我的作品", "学术理论", "诗文鉴赏", "中华散文", "中华文库", "成语词典",
+                                     "小说时代", "常用典故", "名家文集", "常用信息", "动态链接"}));
+    EXPECT_EQ(f->caption(), QStringLiteral("Velmora 6.2"));
+    for (ui::TabSheet* page : f->suiPageControl1->pages())
+        EXPECT_EQ(page->tabVisible(), page != f->suiTabSheet7 && page != f->suiTabSheet9);
+    EXPECT_FALSE(f->suiRadioGroup1->visible());
+    EXPECT_FALSE(f->suiPanel43->visible()); // memo10 and its toolbar are never shown
+    EXPECT_EQ(f->suiRadioGroup1->items().at(5), QStringLiteral("名著导读"));
+}
+
+TEST_F(MainWindowLayout, FoldedPatternFrameKeepsTheHeightSetMeanwhile)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    auto* fold = f->suiPanel2->widget()->findChild<QToolButton*>();
+    ASSERT_NE(fold, nullptr);
+    fold->click();
+    const int foldedHeight = f->suiPanel2->widget()->maximumHeight();
+    EXPECT_LT(foldedHeight, 30);
+    f->setPatternFrameHeight(268);
+    EXPECT_EQ(f->suiPanel2->widget()->maximumHeight(), foldedHeight);
+    EXPECT_EQ(f->patternFrameHeight(), 268);
+    fold->click();
+    EXPECT_EQ(f->suiPanel2->widget()->maximumHeight(), 268);
+}
+
+} // namespace
