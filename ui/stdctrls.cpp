@@ -58,9 +58,13 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         QListWidget::mousePressEvent(e);
-        // The second press of a double-click belongs to the double-click, not to a new click.
-        const bool secondOfDouble = lastPress_.isValid() && lastPress_.elapsed() < QApplication::doubleClickInterval();
+        // The second press of a double-click on the same row belongs to the double-click,
+        // not to a new click; a quick press on another row is a click of its own.
+        const int pressedRow = row(itemAt(e->position().toPoint()));
+        const bool secondOfDouble = lastPress_.isValid() && pressedRow == lastPressRow_
+                                    && lastPress_.elapsed() < QApplication::doubleClickInterval();
         lastPress_.start();
+        lastPressRow_ = pressedRow;
         if (secondOfDouble) return;
         if (e->button() == Qt::LeftButton && itemAt(e->position().toPoint()) && userSelected) {
             clickedInPress_ = true;
@@ -88,6 +92,7 @@ protected:
 
 private:
     QElapsedTimer lastPress_;
+    int lastPressRow_ = -1;
     bool clickedInPress_ = false;
 };
 

@@ -151,6 +151,19 @@ TEST_F(ControlRules, DoubleClickOnAnUnselectedRowRunsClickThenDoubleClick)
     EXPECT_EQ(log, QStringList({"click 1", "dblclick 1"}));
 }
 
+TEST_F(ControlRules, AQuickClickOnAnotherRowIsAClickOfItsOwn)
+{
+    ui::ListBox list(&form, "suiListBox12");
+    list.widget()->setGeometry(0, 0, 200, 200);
+    list.setItems({"十六字令", "忆江南", "点绛唇"});
+    list.onClick = [&] { log << QString::number(list.itemIndex()); };
+    showForm();
+    auto centre = [&](int row) { return list.list()->visualItemRect(list.list()->item(row)).center(); };
+    QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, {}, centre(0));
+    QTest::mouseClick(list.list()->viewport(), Qt::LeftButton, {}, centre(2));
+    EXPECT_EQ(log, QStringList({"0", "2"}));
+}
+
 TEST_F(ControlRules, UserClickAndKeyboardRunTheClickHandler)
 {
     ui::ListBox list(&form, "ListBox1");
