@@ -41,3 +41,20 @@ TEST_F(MainWindowLayout, FoldedPatternFrameKeepsTheHeightSetMeanwhile)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowLayout, EveryStartSectionItemShowsItsPage)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    const QList<ui::TabSheet*> byItem = {f->suiTabSheet1, f->suiTabSheet2,  f->suiTabSheet3,  f->suiTabSheet6,
+                                         f->suiTabSheet7, f->suiTabSheet8,  f->suiTabSheet9,  f->suiTabSheet10,
+                                         f->suiTabSheet11, f->suiTabSheet4, f->suiTabSheet5, f->suiTabSheet12};
+    for (int item = 11; item >= 0; --item) {
+        f->suiRadioGroup1->setItemIndex(item);
+        EXPECT_EQ(f->suiPageControl1->activePage(), byItem[item]) << item;
+    }
+}
+
+} // namespace
