@@ -89,7 +89,12 @@ void Form::centreOnScreen()
         widget()->move(s->availableGeometry().center() - widget()->rect().center());
 }
 
-void Form::maximise() { widget()->setWindowState(widget()->windowState() | Qt::WindowMaximized); }
+void Form::maximise()
+{
+    // Without a window manager the maximised state alone changes nothing: fill the screen too.
+    if (QScreen* s = widget()->screen()) widget()->setGeometry(s->availableGeometry());
+    widget()->setWindowState(widget()->windowState() | Qt::WindowMaximized);
+}
 bool Form::maximised() const { return widget()->windowState() & Qt::WindowMaximized; }
 
 void Form::setBorderless(bool on) { widget()->setWindowFlag(Qt::FramelessWindowHint, on); }
