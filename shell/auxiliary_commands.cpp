@@ -1,5 +1,7 @@
 #include "common/paths.h"
 #include "shell/aboutbox.h"
+#include "shell/newspage.h"
+#include "shell/startpage.h"
 #include "shell/form1.h"
 #include "shell/versionhistory.h"
 #include "ui/services.h"
@@ -44,4 +46,16 @@ void TForm1::C4Click()
 {
     auto history = std::make_unique<TForm14>();
     history->showModal();
+}
+
+void TForm1::N10Click()
+{
+    auto page = std::make_unique<TForm8>([this](int section) { showSection(section); }, settingsFilePath());
+    page->showModal();
+}
+
+void TForm1::FlatSpeedButton6Click()
+{
+    auto news = std::make_unique<TForm13>(settingsFilePath());
+    news->showModal();
 }

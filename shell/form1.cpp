@@ -114,6 +114,8 @@ void TForm1::bindShellHandlers()
     FlatSpeedButton27->onClick = [this] { FlatSpeedButton27Click(); };
     a7->onClick = [this] { A7Click(); };
     c4->onClick = [this] { C4Click(); };
+    n10->onClick = [this] { N10Click(); };
+    FlatSpeedButton6->onClick = [this] { FlatSpeedButton6Click(); };
 }
 
 void TForm1::showSection(int index)

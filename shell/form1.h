@@ -112,6 +112,8 @@ public:
     ui::CheckBox* d1 = nullptr;             // 鼠标点击显示
     ui::Button* a7 = nullptr;               // 关于
     ui::Button* c4 = nullptr;               // 版本历史
+    ui::Button* n10 = nullptr;              // 启动类型
+    ui::Button* FlatSpeedButton6 = nullptr; // 最新消息
     ui::Button* FlatSpeedButton27 = nullptr; // Tonwick
 
     // ----- 诗词创作: left side panel (categories, lists, searches) ------------------------

@@ -53,6 +53,8 @@ void TForm1::buildComposition()
     a7 = layout::tool(Panel23, QStringLiteral("a7"), QStringLiteral("关于"));
     c4 = layout::tool(Panel23, QStringLiteral("c4"), QStringLiteral("版本历史"));
     FlatSpeedButton27 = layout::tool(Panel23, QStringLiteral("FlatSpeedButton27"), QStringLiteral("Tonwick"));
+    n10 = layout::tool(Panel23, QStringLiteral("n10"), QStringLiteral("启动类型"));
+    FlatSpeedButton6 = layout::tool(Panel23, QStringLiteral("FlatSpeedButton6"), QStringLiteral("最新消息"));
     auto sep = [bar] {
         auto* line = new QFrame;
         line->setFrameShape(QFrame::VLine);
@@ -69,7 +71,9 @@ void TForm1::buildComposition()
     sep();
     for (ui::Control* c : {(ui::Control*)h1, (ui::Control*)MenuItem4, (ui::Control*)d1}) bar->addWidget(c->widget());
     bar->addStretch(1);
-    for (ui::Control* c : {(ui::Control*)FlatSpeedButton27, (ui::Control*)c4, (ui::Control*)a7}) bar->addWidget(c->widget());
+    for (ui::Control* c : {(ui::Control*)n10, (ui::Control*)FlatSpeedButton6, (ui::Control*)FlatSpeedButton27,
+                           (ui::Control*)c4, (ui::Control*)a7})
+        bar->addWidget(c->widget());
 
     auto* body = new QHBoxLayout;
     body->setContentsMargins(0, 0, 0, 0);

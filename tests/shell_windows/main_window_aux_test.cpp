@@ -66,3 +66,21 @@ TEST_F(MainWindowAux, CompanionStartsFromTheProgramFolderNeverTheWorkingFolder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(MainWindowAux, ToolbarOpensTheStartPageAndTheNewsPageModally)
+{
+    QStringList shown;
+    ui::services().setModalResponder([&](ui::Form& form) {
+        shown << form.name();
+        form.close();
+    });
+    window->n10->click();
+    window->FlatSpeedButton6->click();
+    EXPECT_EQ(shown, QStringList({"Form8", "Form13"}));
+    EXPECT_EQ(window->n10->caption(), QStringLiteral("启动类型"));
+    EXPECT_EQ(window->FlatSpeedButton6->caption(), QStringLiteral("最新消息"));
+}
+
+} // namespace
