@@ -3,6 +3,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -86,15 +90,53 @@ public:
     }
 };
 
+// The font dialog of the programs: family, style, size, underline and strike-out, and colour.
+class FontColourDialog : public QDialog {
+public:
+    explicit FontColourDialog(const FontChoice& start)
+    {
+        setWindowTitle(QStringLiteral("字体"));
+        auto* layout = new QVBoxLayout(this);
+        fonts_ = new QFontDialog(start.font, this);
+        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+        layout->addWidget(fonts_);
+        auto* row = new QHBoxLayout;
+        row->addWidget(new QLabel(QStringLiteral("颜色：")));
+        colour_ = start.color.isValid() ? start.color : QColor(Qt::black);
+        swatch_ = new QPushButton;
+        swatch_->setFixedWidth(60);
+        showColour();
+        connect(swatch_, &QPushButton::clicked, this, [this] {
+            const QColor c = QColorDialog::getColor(colour_, this);
+            if (c.isValid()) colour_ = c, showColour();
+        });
+        row->addWidget(swatch_);
+        row->addStretch(1);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
+        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        row->addWidget(buttons);
+        layout->addLayout(row);
+    }
+    FontChoice choice() const { return {fonts_->currentFont(), colour_}; }
+
+private:
+    void showColour() { swatch_->setStyleSheet(QStringLiteral("background:%1").arg(colour_.name())); }
+    QFontDialog* fonts_;
+    QPushButton* swatch_;
+    QColor colour_;
+};
+
 class DesktopDialogs : public DialogService {
 public:
     bool chooseFont(FontChoice& choice) override
     {
         if (hasFont_) choice = lastFont_;
-        bool ok = false;
-        const QFont f = QFontDialog::getFont(&ok, choice.font, nullptr, QString());
-        if (!ok) return false;
-        choice.font = f;
+        FontColourDialog dialog(choice);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        choice = dialog.choice();
         lastFont_ = choice;
         hasFont_ = true;
         return true;
@@ -115,12 +157,8 @@ public:
     {
         QPrintDialog dialog(&printer_);
         if (dialog.exec() != QDialog::Accepted) return false;
-        QTextDocument doc;
-        doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
-        doc.setPlainText(plainText);
-        doc.setMetaInformation(QTextDocument::DocumentTitle, title);
         printer_.setDocName(title);
-        doc.print(&printer_);
+        printPlainText(printer_, title, plainText, QFont(QStringLiteral("宋体"), 12));
         return true;
     }
 
@@ -139,6 +177,16 @@ T& orDefault(std::shared_ptr<T>& p)
 }
 
 } // namespace
+
+void printPlainText(QPagedPaintDevice& printer, const QString& title, const QString& plainText, const QFont& font)
+{
+    QTextDocument doc;
+    doc.setDocumentLayout(new QPlainTextDocumentLayout(&doc));
+    doc.setDefaultFont(font);
+    doc.setPlainText(plainText);
+    doc.setMetaInformation(QTextDocument::DocumentTitle, title);
+    doc.print(&printer);
+}
 
 MessageService& Services::messages() { return orDefault<MessageService, DesktopMessages>(messages_); }
 ClipboardService& Services::clipboard() { return orDefault<ClipboardService, DesktopClipboard>(clipboard_); }

@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QColor>
 #include <QFont>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -65,6 +66,10 @@ public:
     virtual bool printerSetup() = 0;
     virtual bool print(const QString& title, const QString& plainText) = 0;
 };
+
+// Prints plain text as the programs print a draft: the text in the document's font, page
+// after page, titled for the print queue.
+void printPlainText(QPagedPaintDevice& printer, const QString& title, const QString& plainText, const QFont& font);
 
 class Services {
 public:

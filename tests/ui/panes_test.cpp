@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
+#include <QPdfWriter>
 #include <QGridLayout>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -135,6 +137,27 @@ TEST_F(Panes, DemoFormDrawsChineseInACjkFont)
     for (int y = 0; y < shot.height() && !varied; y += 3)
         for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != shot.pixel(0, 0);
     EXPECT_TRUE(varied);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Printing, PlainTextGoesToAPdfPageByPage)
+{
+    harness::WorkFolder wf;
+    const QString pdf = wf.path() + "/draft.pdf";
+    {
+        QPdfWriter writer(pdf);
+        QString text;
+        for (int i = 0; i < 400; ++i) text += QStringLiteral("床前明月光，疑是地上霜。\n");
+        ui::printPlainText(writer, QStringLiteral("作品一"), text, QFont(QStringLiteral("宋体"), 12));
+    }
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    EXPECT_GT(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 1);
 }
 
 } // namespace
