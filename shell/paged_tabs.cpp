@@ -23,6 +23,7 @@ void PagedTabControl::setVisible(bool v)
 {
     ui::TabControl::setVisible(v);
     frame_->setVisible(v);
+    if (front_ && front_->visible()) front_->frame()->raise();
 }
 
 void PagedTabControl::addPage(ui::Control* page)

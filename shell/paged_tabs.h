@@ -21,10 +21,13 @@ public:
     void addPage(ui::Control* page);
     // Puts a control created elsewhere (a tool bar) between the strip and the pages.
     void addBand(ui::Control* band);
+    // Where two tab controls share one place: `front` stays in front whenever it is shown.
+    void setFront(PagedTabControl* front) { front_ = front; }
 
 private:
     QWidget* frame_;
     QWidget* pages_;
     QStackedLayout* stack_;
     QVBoxLayout* column_;
+    PagedTabControl* front_ = nullptr;
 };

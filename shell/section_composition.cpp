@@ -210,6 +210,8 @@ void TForm1::buildComposition()
         s->addWidget(imperialTabs->frame());
         frameColumn->addWidget(place, 1);
     }
+    patternTabs->setFront(imperialTabs);
+    imperialTabs->setFront(imperialTabs);
     suiTabControl4->setVisible(false);
     Memo1->setVisible(false);
     patternFrameFolder_ = new layout::Collapser(suiPanel2, 144);

@@ -139,3 +139,30 @@ TEST_F(CompositionMode, ImperialTabsSwapTheTwoPanes)
 }
 
 } // namespace
+
+namespace {
+
+// Which of the overlapping views a person sees in the middle of the pattern frame.
+TEST_F(CompositionMode, TheImperialTabsAreInFrontOfThePatternTabs)
+{
+    form->show();
+    form->widget()->resize(1366, 768);
+    struct Case {
+        int mode;
+        const char* front;
+    };
+    for (const Case c : {Case{3, "suiTabControl4"}, Case{2, "suiTabControl3"}, Case{4, "suiTabControl4"},
+                         Case{0, "suiTabControl3"}, Case{6, "Memo1"}}) {
+        chooseMode(c.mode);
+        QApplication::processEvents();
+        QWidget* frame = form->suiPanel7->container();
+        const QPoint middle = frame->rect().center();
+        QWidget* seen = frame->childAt(middle);
+        bool found = false;
+        for (QWidget* w = seen; w && w != frame && !found; w = w->parentWidget())
+            found = w->objectName().startsWith(QString::fromLatin1(c.front));
+        EXPECT_TRUE(found) << "mode " << c.mode << ": " << (seen ? seen->objectName().toStdString() : "nothing");
+    }
+}
+
+} // namespace
