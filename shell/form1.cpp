@@ -38,6 +38,9 @@ TForm1::TForm1(const Form1Options& options)
     loadWindowPictures();
     setCaption(QStringLiteral("Velmora 6.2"));
     setClientSize(981, 653);
+    QFont font(QStringLiteral("宋体")); // the window's own font: 宋体, 12 pixels high
+    font.setPixelSize(12);
+    widget()->setFont(font);
     buildFrame();
     buildComposition();
     buildWorks();

@@ -9,6 +9,7 @@ PagedTabControl::PagedTabControl(ui::Control* parent, const QString& name, const
 {
     frame_ = new QWidget(parent ? parent->container() : nullptr);
     frame_->setObjectName(name + QStringLiteral("Frame"));
+    frame_->setAutoFillBackground(true); // covers whatever lies behind it, tab strip included
     column_ = new QVBoxLayout(frame_);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
