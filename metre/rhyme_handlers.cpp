@@ -20,17 +20,18 @@ void showRhymePanels(TForm1& f, RhymeLayout layout)
     f.yun2->setVisible(!whole);
 }
 
-// Loads the group at the combo's position. Every document is read before any view or
-// panel changes, so a missing one leaves the panel as it was.
+// Loads the group at the combo's position. A book whose groups choose their own panels
+// shows them first. Every document is then read before any view changes, so a missing
+// one leaves all the texts as they were: the two halves never show different groups.
 void loadRhymeGroup(TForm1& f, RhymeBookId id, const ui::ComboBox* combo)
 {
     const RhymeBook& book = metre::rhymeBook(id);
     const RhymeGroup* group = metre::rhymeGroup(book, combo->itemIndex());
     if (!group) return;
+    if (book.groupShowsPanels) showRhymePanels(f, group->layout);
+
     QList<QByteArray> documents;
     for (const QString& path : metre::rhymeDocumentPaths(book, *group)) documents << files::readBytes(path);
-
-    if (book.groupShowsPanels) showRhymePanels(f, group->layout);
     if (group->layout == RhymeLayout::Whole) {
         f.yunbu->loadFromBytes(documents[0]);
     } else {

@@ -203,23 +203,27 @@ TEST_F(RhymePanel, MissingDocumentShowsTheErrorAndChangesNoView)
         int tab;
         int position;
         const char* missing;
+        int ciBefore;       // the 词韵 group picked before
+        const char* panels; // the panels shown afterwards, or null: as before
     };
     const Case cases[] = {
-        {1, 4, "data\\词韵\\05.rtf"},  // first of two
-        {1, 4, "data\\词韵\\05a.rtf"}, // second of two: 平声 keeps its text too
-        {1, 15, "data\\词韵\\16.rtf"}, // an 入声 group: the panels stay as they were
-        {0, 99, "data\\平水韵\\100.rtf"},
-        {3, 2, "data\\新韵\\03a.rtf"},
+        {1, 4, "data\\词韵\\05.rtf", 0, "yun1 yun2"},  // first of two
+        {1, 4, "data\\词韵\\05a.rtf", 0, "yun1 yun2"}, // second of two: 平声 keeps its text too
+        // A 词韵 group shows its panels before its documents are read.
+        {1, 4, "data\\词韵\\05.rtf", 16, "yun1 yun2"},
+        {1, 15, "data\\词韵\\16.rtf", 0, "yun3"},
+        {0, 99, "data\\平水韵\\100.rtf", 0, nullptr},
+        {3, 2, "data\\新韵\\03a.rtf", 0, nullptr},
     };
     start();
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.missing);
+        SCOPED_TRACE(testing::Message() << c.missing << " after 词韵 " << c.ciBefore);
         window->suiTabControl1->setTabIndex(1);
-        window->s2->pick(0);
+        window->s2->pick(c.ciBefore);
         window->s1->pick(0);
         window->suiTabControl1->setTabIndex(c.tab);
         const QString before[] = {text(window->yunbu), text(window->pingsheng), text(window->zesheng)};
-        const QString panels = visiblePanels();
+        const QString panels = c.panels ? QString::fromLatin1(c.panels) : visiblePanels();
         fakes().messages->requests.clear();
         const QByteArray kept = wf.read(QString::fromUtf8(c.missing));
         wf.remove(QString::fromUtf8(c.missing));
