@@ -60,7 +60,10 @@ void TForm13::FormCreate()
 
 void TForm13::FormClose(ui::CloseAction&)
 {
-    if (settings_) settings_->writeBool("guide", "visible1", suiCheckBox1->checked());
+    if (!settings_) return;
+    // A settings file that cannot be written is reported; the modal page closes all the same,
+    // or the program could not be used past it.
+    ui::dispatch([&] { settings_->writeBool("guide", "visible1", suiCheckBox1->checked()); });
 }
 
 void TForm13::suiButton3Click() { close(); }

@@ -167,8 +167,12 @@ void TForm8::FormClose(ui::CloseAction&)
     const int section = suiRadioGroup1->itemIndex();
     if (section >= 0 && showSection_) showSection_(section);
     if (!settings_) return; // the settings file was never opened
-    settings_->writeBool("guide", "visible", suiCheckBox1->checked());
-    settings_->writeInteger("guide", "item", section);
+    // The page has no other way out than its close: a settings file that cannot be written
+    // is reported, and the page closes all the same.
+    ui::dispatch([&] {
+        settings_->writeBool("guide", "visible", suiCheckBox1->checked());
+        settings_->writeInteger("guide", "item", section);
+    });
 }
 
 void TForm8::choose(int section)

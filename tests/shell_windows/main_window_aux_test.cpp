@@ -84,3 +84,80 @@ TEST_F(MainWindowAux, ToolbarOpensTheStartPageAndTheNewsPageModally)
 }
 
 } // namespace
+
+#include "common/inifile.h"
+#include "shell/addresses.h"
+#include "shell/newspage.h"
+#include "shell/startpage.h"
+#include "ui/comctrls.h"
+
+namespace {
+
+QString guideKey(const harness::WorkFolder& wf, const QString& key)
+{
+    return IniFile(wf.file("Tcini.ini")).readString("guide", key, "<none>");
+}
+
+// The start page chosen from the toolbar acts at once and again at every later start.
+TEST_F(MainWindowAux, AStartPageChoiceShowsItsSectionNowAndAtTheNextStart)
+{
+    ui::services().setModalResponder([](ui::Form& form) {
+        auto* page = dynamic_cast<TForm8*>(&form);
+        ASSERT_NE(page, nullptr);
+        page->suiCheckBox1->setChecked(false);
+        page->suiURLLabel16->click(); // 小说时代
+    });
+    fakes().shell->opened.clear();
+    window->n10->click();
+    EXPECT_EQ(window->suiPageControl1->activePage(), window->suiTabSheet10);
+    EXPECT_EQ(fakes().shell->opened, QStringList{addresses::bookPage});
+    EXPECT_EQ(guideKey(wf, "visible"), "0");
+    EXPECT_EQ(guideKey(wf, "item"), "7");
+    window.reset();
+
+    QStringList shown;
+    ui::services().setModalResponder([&](ui::Form& form) {
+        shown << form.name();
+        form.close();
+    });
+    Form1Options options;
+    options.splash = false;
+    options.newsPage = false;
+    options.settingsPath = wf.file("Tcini.ini");
+    TForm1 next(options);
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(",").toStdString();
+    EXPECT_EQ(next.suiPageControl1->activePage(), next.suiTabSheet10);
+}
+
+// Once the news page's box is cleared, activation no longer opens it, while 最新消息 still does,
+// with the box clear.
+TEST_F(MainWindowAux, AClearedNewsPageBoxStopsOnlyTheOpeningAtActivation)
+{
+    QStringList shown;
+    QList<bool> ticked;
+    ui::services().setModalResponder([&](ui::Form& form) {
+        shown << form.name();
+        if (auto* news = dynamic_cast<TForm13*>(&form)) {
+            ticked << news->suiCheckBox1->checked();
+            news->suiCheckBox1->setChecked(false);
+        }
+        form.close();
+    });
+    window->FlatSpeedButton6->click();
+    EXPECT_EQ(guideKey(wf, "visible1"), "0");
+    window.reset();
+
+    Form1Options options;
+    options.splash = false;
+    options.startPage = false;
+    options.settingsPath = wf.file("Tcini.ini");
+    TForm1 next(options);
+    QWidget notepadWindow;
+    next.activatedFrom(&notepadWindow);
+    EXPECT_EQ(shown, QStringList{"Form13"}) << "activation opens nothing";
+    next.FlatSpeedButton6->click();
+    EXPECT_EQ(shown, QStringList({"Form13", "Form13"}));
+    EXPECT_EQ(ticked, QList<bool>({true, false}));
+}
+
+} // namespace

@@ -191,3 +191,51 @@ TEST_F(StartWindows, NewsPageNavigatesAndKeepsItsShowAtStartBox)
 }
 
 } // namespace
+
+#include <QDir>
+
+namespace {
+
+// Neither page has another way out than its close: a settings file that cannot be written is
+// reported, and the page closes all the same.
+TEST_F(StartWindows, AnUnwritableSettingsFileIsReportedAndThePagesStillClose)
+{
+    QDir(wf.path()).mkdir("Tcini.ini"); // a folder where the file should be
+    const QString failure = QString("Unable to write to %1.").arg(settingsPath());
+    struct Case {
+        const char* how;
+        void (*close)(TForm8&);
+        std::optional<int> shown;
+    };
+    const Case cases[] = {
+        {"icon", [](TForm8& p) { p.FlatSpeedButton16->click(); }, 7},
+        {"link", [](TForm8& p) { p.suiURLLabel3->click(); }, 2},
+        {"Esc",
+         [](TForm8& p) {
+             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(p.widget(), &esc);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        fakes().messages->requests.clear();
+        std::optional<int> shown;
+        TForm8 page([&](int section) { shown = section; }, settingsPath());
+        page.show();
+        c.close(page);
+        EXPECT_FALSE(page.visible());
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(fakes().messages->texts(), QStringList{failure});
+    }
+
+    fakes().messages->requests.clear();
+    TForm13 news(settingsPath());
+    news.show();
+    news.suiCheckBox1->setChecked(false);
+    news.suiButton3->click();
+    EXPECT_FALSE(news.visible());
+    EXPECT_EQ(fakes().messages->texts(), QStringList{failure});
+}
+
+} // namespace
