@@ -13,6 +13,7 @@
 #include "shell/startpage.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <memory>
 
 namespace {
@@ -131,8 +132,13 @@ void TForm1::restoreSettings()
         const QString name = ini.readString(QStringLiteral("Font"), QStringLiteral("font%1").arg(k), QString());
         if (!name.isEmpty()) byKey[k - 1]->setFontName(name);
     }
-    for (int k = 1; k <= 9; ++k)
-        byKey[k - 1]->setFontSize(ini.readInteger(QStringLiteral("Font"), QStringLiteral("size%1").arg(k), 11));
+    // A size the font cannot take (0 or below) still reaches the size box, which clamps it.
+    QHash<ui::Viewer*, int> storedSize;
+    for (int k = 1; k <= 9; ++k) {
+        const int size = ini.readInteger(QStringLiteral("Font"), QStringLiteral("size%1").arg(k), 11);
+        storedSize.insert(byKey[k - 1], size);
+        byKey[k - 1]->setFontSize(size);
+    }
     for (int k = 1; k <= 9; ++k)
         byKey[k - 1]->setFontColor(colourOf(ini.readInteger(QStringLiteral("font"), QStringLiteral("color%1").arg(k), 0)));
     createdUpTo_ = 9;
@@ -207,7 +213,8 @@ void TForm1::restoreSettings()
     Memo1->setReadOnly(ini.readBool(QStringLiteral("temp"), QStringLiteral("read2"), true));
 
     // 23: size boxes take their viewers' sizes (clamped, and handed back to the viewers)
-    for (const auto& [box, viewer] : sizeBoxes()) box->setValue(viewer->fontSize());
+    for (const auto& [box, viewer] : sizeBoxes())
+        box->setValue(storedSize.value(viewer) > 0 ? viewer->fontSize() : storedSize.value(viewer));
 
     // 24: twin options follow the masters
     for (const TwinSet& set : twinSets()) {

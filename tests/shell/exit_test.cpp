@@ -219,3 +219,46 @@ TEST_F(ExitTest, UnwritableSettingsFileStopsTheSaveAfterTheFiles)
 }
 
 } // namespace
+
+namespace {
+
+// A state file the user made read-only is left alone: the save stops there, the files before
+// it are written, the ones after it and the keys are not, and the window stays open.
+TEST_F(ExitTest, ReadOnlyStateFileStopsTheSaveAtThatFile)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    const QString locked = wf.file(QStringLiteral("tem\\12.dat"));
+    ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    f->Memo1->setText(QStringLiteral("例句"));
+
+    EXPECT_FALSE(f->close());
+    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("Cannot create file tem\\12.dat.")});
+    EXPECT_EQ(wf.read(QStringLiteral("tem\\12.dat")), QByteArray("state 12"));
+    EXPECT_TRUE(wf.read(QStringLiteral("tem\\11.dat")).startsWith("{\\rtf")); // before it: written
+    EXPECT_EQ(wf.read(QStringLiteral("tem\\16.dat")), QByteArray("state 16")); // after it: not
+    EXPECT_FALSE(QFile::exists(wf.file(QStringLiteral("Tcini.ini"))));
+}
+
+} // namespace
+
+namespace {
+
+// Plain-text state files are read with any line break and written back with CR LF; the
+// category names keep an empty line between two names as an empty entry.
+TEST_F(ExitTest, PlainStateFilesComeBackWithCrLf)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    wf.write(QStringLiteral("tem\\14.dat"), QByteArray("\xd2\xbb\n\xb6\xfe")); // 一 LF 二
+    wf.write(QStringLiteral("tem\\12.dat"), QByteArray("a\rb"));
+    wf.write(QStringLiteral("tem\\22.dat"), QByteArray("\xca\xab\n\n\xb4\xca")); // 诗, empty, 词
+    auto f = openMainWindow(wf);
+    EXPECT_EQ(f->sz->items(), (QStringList{QStringLiteral("诗"), QString(), QStringLiteral("词")}));
+    ASSERT_TRUE(f->close());
+    EXPECT_EQ(wf.read(QStringLiteral("tem\\14.dat")), QByteArray("\xd2\xbb\r\n\xb6\xfe"));
+    EXPECT_EQ(wf.read(QStringLiteral("tem\\12.dat")), QByteArray("a\r\nb"));
+    EXPECT_EQ(wf.read(QStringLiteral("tem\\22.dat")), QByteArray("\xca\xab\r\n\r\n\xb4\xca\r\n"));
+}
+
+} // namespace

@@ -177,6 +177,14 @@ const RestoreCase restoreCases[] = {
          EXPECT_EQ(f.memo8->fontSize(), 9); // key 4 is memo8
          EXPECT_EQ(f.SpinEdit7->value(), 9);
      }},
+    {"viewer_size_zero_or_below_is_clamped_too",
+     {{"Font", "size1", "0"}, {"Font", "size2", "-4"}},
+     [](TForm1& f) {
+         EXPECT_EQ(f.memo2->fontSize(), 9);
+         EXPECT_EQ(f.SpinEdit2->value(), 9);
+         EXPECT_EQ(f.memo3->fontSize(), 9);
+         EXPECT_EQ(f.SpinEdit1->value(), 9);
+     }},
     {"side_panel_preferences",
      {{"Temp", "check17", "0"}, {"Temp", "check18", "1"}, {"temp", "StayOn3", "0"}},
      [](TForm1& f) {
