@@ -176,7 +176,7 @@ QString LinkLabel::caption() const { return static_cast<QLabel*>(widget())->text
 void LinkLabel::click()
 {
     dispatch([this] {
-        if (!url_.isEmpty()) services().shell().open(url_);
+        if (!url_.trimmed().isEmpty()) services().shell().open(url_.trimmed());
         if (onClick) onClick();
     });
 }

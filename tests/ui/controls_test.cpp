@@ -300,3 +300,26 @@ TEST_F(ControlRules, PageControlShowsAPageWhoseTabIsHidden)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ControlRules, LinkLabelOpensItsAddressUnlessBlankThenRunsItsHandler)
+{
+    struct Case {
+        const char* url;
+        QStringList opened;
+    };
+    for (const Case c : {Case{"https://example.org/book", {"https://example.org/book"}},
+                         Case{"  https://example.org/book ", {"https://example.org/book"}}, Case{"   ", {}},
+                         Case{"", {}}}) {
+        harness::fakes().shell->opened.clear();
+        log.clear();
+        ui::LinkLabel link(&form, "suiURLLabel1", QStringLiteral("诗词原创"), QString::fromLatin1(c.url));
+        link.onClick = logs("click");
+        link.click();
+        EXPECT_EQ(harness::fakes().shell->opened, c.opened) << c.url;
+        EXPECT_EQ(log, QStringList({"click"}));
+    }
+}
+
+} // namespace
