@@ -262,3 +262,44 @@ TEST_F(ExitTest, PlainStateFilesComeBackWithCrLf)
 }
 
 } // namespace
+
+namespace {
+
+// A first exit creates the settings file: one section per name whatever the letters of the
+// write, keys in the order they were written.
+TEST_F(ExitTest, FirstExitWritesTheKeysInTheirOrder)
+{
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    ASSERT_TRUE(openMainWindow(wf)->close());
+    QStringList expected;
+    auto family = [&](const QString& name, int from, int to) {
+        for (int i = from; i <= to; ++i)
+            if (!(name == QLatin1String("visible") && i == 36)) expected << name + QString::number(i);
+    };
+    expected << "[Font]";
+    family("font", 1, 9);
+    family("size", 1, 9);
+    family("color", 1, 9);
+    expected << "[ziliao]";
+    family("ziliao", 1, 15);
+    expected << "[Temp]" << "temp1" << "temp2";
+    family("check", 4, 19);
+    expected << "enabled1";
+    family("visible", 1, 47);
+    family("im", 1, 20);
+    family("StayOn", 1, 12);
+    family("tab", 1, 4);
+    family("item", 1, 33);
+    family("text", 1, 3);
+    expected << "read1" << "read2";
+
+    QStringList written;
+    for (const QByteArray& line : wf.read(QStringLiteral("Tcini.ini")).split('\n')) {
+        const QString l = QString::fromLatin1(line).trimmed();
+        if (l.isEmpty()) continue;
+        written << (l.startsWith('[') ? l : l.section('=', 0, 0));
+    }
+    EXPECT_EQ(written, expected);
+}
+
+} // namespace
