@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QComboBox>
+#include <QEvent>
 #include <QStackedLayout>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -25,6 +26,41 @@ ui::RichEdit* readOnlyRich(ui::Control* parent, const QString& name, const QStri
     if (!hint.isEmpty()) e->setHint(hint);
     return e;
 }
+
+// One 13 by 12 place holding pictures on top of each other, the last in front. It is shown
+// only while one of its pictures is.
+class PicturePlace : public QWidget {
+public:
+    PicturePlace(QWidget* parent, QWidget* back, QWidget* front) : QWidget(parent)
+    {
+        setFixedSize(13, 12);
+        for (QWidget* w : {back, front}) {
+            w->setParent(this);
+            w->setFixedSize(13, 12);
+            w->move(0, 0);
+            w->installEventFilter(this);
+            pictures_ << w;
+        }
+        front->raise();
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) follow();
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        bool any = false;
+        for (QWidget* w : pictures_) any = any || !w->isHidden();
+        setVisible(any);
+    }
+    QList<QWidget*> pictures_;
+};
 
 } // namespace
 
@@ -103,10 +139,12 @@ void TForm1::buildComposition()
     pictures->addStretch(1);
     Image1 = new ui::Image(suiPanel6, QStringLiteral("Image1"), QStringLiteral(":/writing/images/add.jpg"));
     Image2 = new ui::Image(suiPanel6, QStringLiteral("Image2"), QStringLiteral(":/writing/images/add_hover.jpg"));
-    for (ui::Image* i : {Image1, Image2}) {
-        i->widget()->setFixedSize(13, 12);
-        i->setHint(QStringLiteral("添加收藏"));
-        pictures->addWidget(i->widget());
+    {
+        // The hover picture lies over the add-favourite picture, in the same place; the
+        // place takes no room while neither picture is shown.
+        auto* place = new PicturePlace(suiPanel6->container(), Image1->widget(), Image2->widget());
+        for (ui::Image* i : {Image1, Image2}) i->setHint(QStringLiteral("添加收藏"));
+        pictures->addWidget(place);
     }
     Image2->setVisible(false);
     layout::column(suiPanel6, 0, 0)->addLayout(pictures);

@@ -166,3 +166,33 @@ TEST_F(CompositionMode, TheImperialTabsAreInFrontOfThePatternTabs)
 }
 
 } // namespace
+
+namespace {
+
+// The add-favourite picture and its hover picture share one place at the top right of the
+// category list area, so the hover picture replaces the other rather than standing beside it.
+TEST_F(CompositionMode, TheHoverPictureLiesOverTheAddPicture)
+{
+    form->show();
+    form->widget()->resize(1366, 768);
+    form->showSection(0);
+    chooseMode(6);
+    form->Image2->setVisible(true);
+    QApplication::processEvents();
+    QWidget* area = form->suiPanel6->container();
+    const QRect add(form->Image1->widget()->mapTo(area, QPoint(0, 0)), form->Image1->widget()->size());
+    const QRect hover(form->Image2->widget()->mapTo(area, QPoint(0, 0)), form->Image2->widget()->size());
+    EXPECT_EQ(add.size(), QSize(13, 12));
+    EXPECT_EQ(hover, add);
+    EXPECT_GT(add.left(), area->width() / 2); // on the right
+    EXPECT_EQ(area->childAt(add.center()), form->Image2->widget()); // the hover picture on top
+
+    // Where neither picture shows, the list begins right under the panel's title.
+    const int listTop = form->suiListBox1->widget()->mapTo(area, QPoint(0, 0)).y();
+    chooseMode(2);
+    QApplication::processEvents();
+    EXPECT_LT(form->suiListBox12->widget()->mapTo(area, QPoint(0, 0)).y(), listTop);
+    EXPECT_FALSE(area->childAt(add.center()) == form->Image1->widget() || area->childAt(add.center()) == form->Image2->widget());
+}
+
+} // namespace

@@ -4,6 +4,8 @@
 #include "metre/tables/imperial_book.h"
 #include "metre/tables/pattern_books.h"
 
+#include "common/files.h"
+
 namespace {
 
 using metre::PatternBookId;
@@ -112,6 +114,29 @@ TEST_F(PatternEntry, MissingDocumentShowsTheErrorAndKeepsThePreviousEntry)
         EXPECT_EQ(messages().texts(), QStringList{"Cannot open file " + QString::fromUtf8(c.missing) + "."});
         EXPECT_EQ(shownTexts(), loaded);
     }
+}
+
+// A line past the imperial table is listed, but a click on it only brings the pattern pane
+// to the front (with "双击显示出处" ticked); the title line and both panes stay.
+TEST_F(PatternEntry, ImperialCatalogueLineBeyondTheTableLoadsNothing)
+{
+    QByteArray catalogue = files::readBytes(metre::imperialCatalogue(metre::ImperialList::Second));
+    if (!catalogue.endsWith("\r\n")) catalogue += "\r\n";
+    wf.write(metre::imperialCatalogue(metre::ImperialList::Second), catalogue + "extra\r\n");
+    newWindow();
+    ASSERT_EQ(form->suiListBox15->count(), 222);
+    chooseMode(4);
+    form->suiCheckBox1->setChecked(true);
+    clickRow(form->suiListBox15, 2);
+    const QStringList loaded = shownTexts();
+    form->suiTabControl4->bar()->setCurrentIndex(1); // 出处 in front
+    clickRow(form->suiListBox15, 221);
+    EXPECT_EQ(form->suiListBox15->itemIndex(), 221);
+    EXPECT_EQ(shownTexts(), loaded);
+    EXPECT_EQ(form->suiTabControl4->tabIndex(), 0);
+    EXPECT_TRUE(form->RichEdit12->visible());
+    EXPECT_FALSE(form->RichEdit13->visible());
+    EXPECT_TRUE(messages().texts().isEmpty());
 }
 
 TEST_F(PatternEntry, ImperialClickWritesTheBareNameAndLoadsBothDocuments)

@@ -131,6 +131,9 @@ TEST_F(NameSearch, ImperialBook)
         EXPECT_TRUE(form->suiPanel41->visible());
         EXPECT_EQ(form->patternFrameHeight(), 288);
         EXPECT_EQ(list->itemIndex(), c.row);
+        QApplication::processEvents();
+        const QRect rowRect = list->list()->visualItemRect(list->list()->item(c.row));
+        EXPECT_TRUE(list->list()->viewport()->rect().contains(rowRect.center())) << "the found row is in view";
         EXPECT_EQ(form->FlatEdit1->text(), typed);
         EXPECT_EQ(form->RichEdit12->plainText(), "found-pattern");
         EXPECT_EQ(form->RichEdit13->plainText(), "found-source");
