@@ -58,6 +58,14 @@ const RestoreCase restoreCases[] = {
          EXPECT_TRUE(f.h1->enabled());
          EXPECT_EQ(f.patternFrameHeight(), 144);
      }},
+    {"viewers_keep_their_font_and_are_black_without_settings",
+     {},
+     [](TForm1& f) {
+         for (ui::Viewer* v : f.viewers()) {
+             EXPECT_EQ(v->fontName(), QStringLiteral("宋体")) << v->name().toStdString();
+             EXPECT_EQ(v->fontColor(), QColor(0, 0, 0)) << v->name().toStdString();
+         }
+     }},
     {"single_spacing_runs_its_handler",
      {{"Temp", "check14", "1"}, {"Temp", "check15", "0"}},
      [](TForm1& f) {
