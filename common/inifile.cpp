@@ -3,6 +3,7 @@
 #include "common/codec.h"
 #include "common/fileerror.h"
 #include "common/files.h"
+#include "common/paths.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -51,10 +52,12 @@ QStringList readLines(const QString& path)
 IniFile::IniFile(const QString& realPath, const QString& shownPath)
     : path_(realPath), shown_(shownPath.isEmpty() ? realPath : shownPath) {}
 
+QString IniFile::currentPath() const { return paths::resolve(path_); }
+
 bool IniFile::lookup(const QString& section, const QString& key, QString* value) const
 {
     bool inSection = false;
-    for (const QString& line : readLines(path_)) {
+    for (const QString& line : readLines(currentPath())) {
         const QString s = sectionOf(line);
         if (!s.isNull()) {
             inSection = sameName(s, section);
@@ -123,7 +126,8 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 {
     // A value is one line; what follows a line break would read back as keys of its own.
     const QString line = files::splitLines(value).value(0);
-    QStringList lines = readLines(path_);
+    const QString path = currentPath();
+    QStringList lines = readLines(path);
     const QString entry = key + '=' + line;
 
     qsizetype sectionStart = -1, lastKeyInSection = -1;
@@ -156,7 +160,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         }
     }
 
-    QSaveFile f(path_);
+    QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) throw FileError::unableToWrite(shown_);
     const QByteArray bytes = files::listBytes(lines);
     if (f.write(bytes) != bytes.size() || !f.commit()) throw FileError::unableToWrite(shown_);

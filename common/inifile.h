@@ -24,6 +24,8 @@ public:
     static int parseInteger(const QString& text, int def);
 
 private:
+    // The file as it is spelled on disk now ("Tcini.ini" and "tcini.ini" are one file).
+    QString currentPath() const;
     bool lookup(const QString& section, const QString& key, QString* value) const;
     QString path_;
     QString shown_;

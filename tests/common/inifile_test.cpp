@@ -114,3 +114,19 @@ TEST_F(Ini, AnUnwritableFileRaisesUnableToWrite)
 }
 
 } // namespace
+
+namespace {
+
+TEST(IniSpelling, TwoSpellingsOfTheFileNameAreOneFile)
+{
+    harness::WorkFolder wf;
+    IniFile notepad(wf.file("tcini.ini"));
+    IniFile main(wf.file("Tcini.ini"));
+    notepad.writeInteger("weizhi", "top", 20); // creates the file under the notepad's spelling
+    main.writeBool("guide", "visible", false);
+    EXPECT_EQ(QDir(wf.path()).entryList(QDir::Files), QStringList({"tcini.ini"}));
+    EXPECT_EQ(main.readInteger("weizhi", "top", 0), 20);
+    EXPECT_FALSE(notepad.readBool("guide", "visible", true));
+}
+
+} // namespace
