@@ -156,3 +156,24 @@ TEST_F(NameSearch, ImperialHitWithAMissingDocumentChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A common tune whose 例一 document is missing: the error shows, and the title line, the
+// eight views and the list selection keep the previous tune.
+TEST_F(NameSearch, CommonHitWithAMissingDocumentChangesNothing)
+{
+    chooseMode(2);
+    search(form->Edit3, form->suiButton1, QStringLiteral("十六"), By::Button);
+    ASSERT_TRUE(messages().texts().isEmpty());
+    const QString title = form->FlatEdit1->text();
+    const QString explanation = form->RichEdit1->plainText();
+    wf.remove("data\\常用词谱\\例一\\定风波.rtf");
+    search(form->Edit3, form->suiButton1, QStringLiteral("风波"), By::Enter);
+    EXPECT_EQ(messages().texts(), QStringList{"Cannot open file data\\常用词谱\\例一\\定风波.rtf."});
+    EXPECT_EQ(form->FlatEdit1->text(), title);
+    EXPECT_EQ(form->RichEdit1->plainText(), explanation);
+    EXPECT_EQ(form->suiListBox12->itemIndex(), 0);
+}
+
+} // namespace
