@@ -15,12 +15,7 @@ namespace {
 
 Form1Options benchOptions(const harness::WorkFolder& wf)
 {
-    Form1Options o;
-    o.splash = false;
-    o.startPage = false;
-    o.newsPage = false;
-    o.settingsPath = wf.file(QStringLiteral("Tcini.ini"));
-    return o;
+    return Form1Options::unattended(wf.file(QStringLiteral("Tcini.ini")));
 }
 
 // The data tree after one run, so that every key is in the settings file.

@@ -42,11 +42,7 @@ int main(int argc, char** argv)
     harness::installFakes();
     harness::WorkFolder wf;
     wf.copyTree(VELMORA_DIST);
-    Form1Options options;
-    options.splash = false;
-    options.startPage = false;
-    options.newsPage = false;
-    options.settingsPath = wf.file("Tcini.ini");
+    const Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
     TForm1 form(options);
     window = &form;
     benchmark::Initialize(&argc, argv);

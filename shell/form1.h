@@ -22,6 +22,12 @@ struct Form1Options {
     bool startPage = true; // the start page, when guide/visible asks for it
     bool newsPage = true;  // the news page at activation, when guide/visible1 asks for it
     QString settingsPath;  // empty: Tcini.ini in the program folder
+
+    // No window that waits for a person (tests and benchmarks), on the given settings file.
+    static Form1Options unattended(const QString& settingsPath)
+    {
+        return {false, false, false, settingsPath};
+    }
 };
 
 // Velmora's main window: twelve sections in suiPageControl1. Components are named as the

@@ -24,11 +24,7 @@ protected:
     // A fresh main window over the same working folder.
     void newWindow()
     {
-        Form1Options options;
-        options.splash = false;
-        options.startPage = false;
-        options.newsPage = false;
-        options.settingsPath = wf.file("Tcini.ini");
+        const Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
         form.reset();
         form = std::make_unique<TForm1>(options);
         // Start-up stops at the first file it cannot read; while the tree lacks files of

@@ -59,11 +59,7 @@ protected:
     }
     void start()
     {
-        Form1Options options;
-        options.splash = false;
-        options.startPage = false;
-        options.newsPage = false;
-        options.settingsPath = wf.file("Tcini.ini");
+        const Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
         window = std::make_unique<TForm1>(options);
     }
     // Puts a document whose text is its own path at the path; returns that text.

@@ -11,11 +11,7 @@
 // wait for a person.
 inline std::unique_ptr<TForm1> openMainWindow(const harness::WorkFolder& wf)
 {
-    Form1Options o;
-    o.splash = false;
-    o.startPage = false;
-    o.newsPage = false;
-    o.settingsPath = wf.file(QStringLiteral("Tcini.ini"));
+    const Form1Options o = Form1Options::unattended(wf.file(QStringLiteral("Tcini.ini")));
     return std::make_unique<TForm1>(o);
 }
 

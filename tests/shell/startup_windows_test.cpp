@@ -24,9 +24,8 @@ protected:
     }
     std::unique_ptr<TForm1> open(const harness::WorkFolder& wf)
     {
-        Form1Options o;
-        o.splash = false;
-        o.settingsPath = wf.file(QStringLiteral("Tcini.ini"));
+        Form1Options o = Form1Options::unattended(wf.file(QStringLiteral("Tcini.ini")));
+        o.startPage = o.newsPage = true;
         return std::make_unique<TForm1>(o);
     }
 };
@@ -94,11 +93,7 @@ TEST_F(StartUpWindows, ABrowserThatRefusesDoesNotStopTheStart)
         engine->refuseNavigation = true;
         return engine;
     });
-    Form1Options o;
-    o.splash = false;
-    o.startPage = false;
-    o.newsPage = false;
-    o.settingsPath = wf.file(QStringLiteral("Tcini.ini"));
+    const Form1Options o = Form1Options::unattended(wf.file(QStringLiteral("Tcini.ini")));
     TForm1 f(o);
     EXPECT_EQ(messages().texts().size(), 2); // both refusals are shown
     EXPECT_EQ(f.createdUpToStep(), 26);

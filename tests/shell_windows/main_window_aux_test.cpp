@@ -15,11 +15,7 @@ protected:
     {
         harness::UiTest::SetUp();
         wf.copyTree(VELMORA_DIST);
-        Form1Options options;
-        options.splash = false;
-        options.startPage = false;
-        options.newsPage = false;
-        options.settingsPath = wf.file("Tcini.ini");
+        const Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
         window = std::make_unique<TForm1>(options);
     }
     harness::WorkFolder wf;
@@ -120,10 +116,8 @@ TEST_F(MainWindowAux, AStartPageChoiceShowsItsSectionNowAndAtTheNextStart)
         shown << form.name();
         form.close();
     });
-    Form1Options options;
-    options.splash = false;
-    options.newsPage = false;
-    options.settingsPath = wf.file("Tcini.ini");
+    Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
+    options.startPage = true;
     TForm1 next(options);
     EXPECT_TRUE(shown.isEmpty()) << shown.join(",").toStdString();
     EXPECT_EQ(next.suiPageControl1->activePage(), next.suiTabSheet10);
@@ -147,10 +141,8 @@ TEST_F(MainWindowAux, AClearedNewsPageBoxStopsOnlyTheOpeningAtActivation)
     EXPECT_EQ(guideKey(wf, "visible1"), "0");
     window.reset();
 
-    Form1Options options;
-    options.splash = false;
-    options.startPage = false;
-    options.settingsPath = wf.file("Tcini.ini");
+    Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
+    options.newsPage = true;
     TForm1 next(options);
     QWidget notepadWindow;
     next.activatedFrom(&notepadWindow);
