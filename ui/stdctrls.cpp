@@ -109,22 +109,16 @@ Panel::Panel(Control* parent, const QString& name, const QString& caption)
     captionLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
     captionLabel_->setVisible(!caption.isEmpty());
     captionLabel_->lower();
-    connect(frame, &QObject::destroyed, this, [this] { captionLabel_ = nullptr; });
-    auto resizeCaption = [this] { if (captionLabel_) captionLabel_->resize(widget()->size()); };
-    resizeCaption();
+    captionLabel_->resize(frame->size());
+    frame->installEventFilter(this);
+}
+
+bool Panel::eventFilter(QObject* watched, QEvent* event)
+{
     // keep the caption centred as the panel is laid out
-    struct Filter : QObject {
-        std::function<void()> f;
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Resize) f();
-            return false;
-        }
-    };
-    auto* filter = new Filter;
-    filter->setParent(frame);
-    filter->f = resizeCaption;
-    frame->installEventFilter(filter);
+    if (watched == widget() && event->type() == QEvent::Resize && captionLabel_)
+        captionLabel_->resize(widget()->size());
+    return Control::eventFilter(watched, event);
 }
 
 QString Panel::caption() const { return captionLabel_ ? captionLabel_->text() : QString(); }

@@ -2,6 +2,7 @@
 #include "ui/control.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QStringList>
 
 class QAbstractButton;
@@ -26,8 +27,11 @@ public:
     void setCaption(const QString& caption);
     void setColor(const QColor& color);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    QLabel* captionLabel_;
+    QPointer<QLabel> captionLabel_;
 };
 
 class Label : public Control {
