@@ -41,6 +41,14 @@ QByteArray crlfText(const QString& text)
     return cp936::encode(t);
 }
 
+QString readPlainText(const QString& programPath)
+{
+    QString t = readText(programPath);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace('\r', '\n');
+    return t;
+}
+
 QStringList splitLines(const QString& text)
 {
     QStringList out;

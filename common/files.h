@@ -16,6 +16,8 @@ void saveText(const QString& programPath, const QString& text); // code page 936
 
 // Plain text with CR LF between lines, as the memos write it.
 QByteArray crlfText(const QString& text);
+// A plain-text file as the memos show it: code page 936, every CR LF or CR read as one line end.
+QString readPlainText(const QString& programPath);
 
 // List files: one entry a line, code page 936. Reading splits at CR LF, CR or LF and a
 // final line end adds no entry; writing follows each entry with CR LF.

@@ -13,6 +13,14 @@
 namespace ui {
 namespace {
 
+// Rich text from the clipboard or a drop, read by our RTF reader, at the cursor.
+void insertRtf(QTextCursor cursor, const QByteArray& rtfBytes)
+{
+    QTextDocument doc;
+    rtf::read(rtfBytes, doc);
+    cursor.insertFragment(QTextDocumentFragment(&doc));
+}
+
 // Paste and drop go through our RTF reader, never Qt's HTML import.
 class RichTextWidget : public QTextEdit {
 public:
@@ -26,9 +34,7 @@ protected:
     void insertFromMimeData(const QMimeData* source) override
     {
         if (source->hasFormat(QStringLiteral("text/rtf"))) {
-            QTextDocument doc;
-            rtf::read(source->data(QStringLiteral("text/rtf")), doc);
-            textCursor().insertFragment(QTextDocumentFragment(&doc));
+            insertRtf(textCursor(), source->data(QStringLiteral("text/rtf")));
         } else {
             textCursor().insertText(source->text());
         }
@@ -90,14 +96,8 @@ void RichEdit::pasteFromClipboard()
 {
     if (readOnly()) return;
     const QByteArray rtfBytes = services().clipboard().rtf();
-    QTextCursor c = editor()->textCursor();
-    if (!rtfBytes.isEmpty()) {
-        QTextDocument doc;
-        rtf::read(rtfBytes, doc);
-        c.insertFragment(QTextDocumentFragment(&doc));
-    } else {
-        c.insertText(services().clipboard().text());
-    }
+    if (!rtfBytes.isEmpty()) insertRtf(editor()->textCursor(), rtfBytes);
+    else editor()->textCursor().insertText(services().clipboard().text());
 }
 
 QString RichEdit::selFontName() const

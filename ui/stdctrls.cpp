@@ -387,13 +387,7 @@ bool Memo::readOnly() const { return editor()->isReadOnly(); }
 void Memo::setReadOnly(bool readOnly) { editor()->setReadOnly(readOnly); }
 void Memo::setWordWrap(bool wrap) { editor()->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap); }
 
-void Memo::loadFromFile(const QString& programPath)
-{
-    QString t = files::readText(programPath);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace('\r', '\n');
-    setText(t);
-}
+void Memo::loadFromFile(const QString& programPath) { setText(files::readPlainText(programPath)); }
 
 void Memo::saveToFile(const QString& programPath) const { files::saveBytes(programPath, files::crlfText(text())); }
 void Memo::selectAll() { editor()->selectAll(); }

@@ -81,13 +81,7 @@ void Viewer::setText(const QString& text)
     applySpacing();
 }
 
-void Viewer::loadFromFile(const QString& programPath)
-{
-    QString t = files::readText(programPath);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace('\r', '\n');
-    setText(t);
-}
+void Viewer::loadFromFile(const QString& programPath) { setText(files::readPlainText(programPath)); }
 
 void Viewer::saveToFile(const QString& programPath) const { files::saveBytes(programPath, files::crlfText(text())); }
 
