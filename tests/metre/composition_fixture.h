@@ -26,19 +26,10 @@ protected:
     {
         const Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
         form.reset();
+        messages().requests.clear();
         form = std::make_unique<TForm1>(options);
-        // Start-up stops at the first file it cannot read; while the tree lacks files of
-        // other sections, fill the pattern books' lists from their catalogues as it would.
-        const std::pair<ui::ListBox*, QString> catalogues[] = {
-            {form->suiListBox10, metre::tableText(metre::patternBook(metre::PatternBookId::Couplets).catalogue)},
-            {form->suiListBox11, metre::tableText(metre::patternBook(metre::PatternBookId::Verse).catalogue)},
-            {form->suiListBox12, metre::tableText(metre::patternBook(metre::PatternBookId::CommonCi).catalogue)},
-            {form->suiListBox13, metre::tableText(metre::patternBook(metre::PatternBookId::CommonQu).catalogue)},
-            {form->suiListBox14, metre::imperialCatalogue(metre::ImperialList::First)},
-            {form->suiListBox15, metre::imperialCatalogue(metre::ImperialList::Second)},
-        };
-        for (const auto& [list, catalogue] : catalogues)
-            if (list->count() == 0) list->loadFromFile(catalogue);
+        // the shipped tree holds every file start-up reads: it restores without a message
+        EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
         messages().requests.clear();
     }
 
