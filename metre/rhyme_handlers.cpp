@@ -50,26 +50,6 @@ void setRhymeTextSize(TForm1& f, int radio)
 
 } // namespace
 
-void TForm1::bindRhymeHandlers()
-{
-    suiTabControl1->onChange = [this] { suiTabControl1Change(); };
-    s1->onChange = [this] { s1Change(); };
-    s2->onChange = [this] { s2Change(); };
-    s3->onChange = [this] { s3Change(); };
-    s4->onChange = [this] { s4Change(); };
-    suiRadioButton4->onClick = [this] { suiRadioButton4Click(); };
-    suiRadioButton5->onClick = [this] { suiRadioButton5Click(); };
-    suiRadioButton6->onClick = [this] { suiRadioButton6Click(); };
-    suiRadioButton7->onClick = [this] { suiRadioButton7Click(); };
-    suiRadioButton8->onClick = [this] { suiRadioButton8Click(); };
-    suiRadioButton9->onClick = [this] { suiRadioButton9Click(); };
-    // A click on the ticked size applies it again: a group loaded since shows the
-    // document's own sizes.
-    for (ui::RadioButton* r : {suiRadioButton4, suiRadioButton5, suiRadioButton6, suiRadioButton7, suiRadioButton8,
-                               suiRadioButton9})
-        r->clickWhenChecked = true;
-}
-
 // Shows the chosen book's combo and panels; the views keep their text.
 void TForm1::suiTabControl1Change()
 {

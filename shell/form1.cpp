@@ -1,6 +1,7 @@
 #include "shell/form1.h"
 
 #include "common/inifile.h"
+#include "library/viewer_page.h"
 #include "shell/layout_kit.h"
 #include "shell/notepad.h"
 
@@ -29,7 +30,7 @@ private:
 
 } // namespace
 
-// The pictures of the main window are compiled into the writing library.
+// The pictures of the main window are compiled into the window's library.
 static void loadWindowPictures() { Q_INIT_RESOURCE(writing_pictures); }
 
 TForm1::TForm1(const Form1Options& options)
@@ -55,12 +56,7 @@ TForm1::TForm1(const Form1Options& options)
     buildInformation();
     buildLinks();
 
-    bindShellHandlers();
     new HintLine(this);
-    bindMetreHandlers();
-    bindRhymeHandlers();
-    bindWritingHandlers();
-    bindLibraryHandlers();
 
     onCreate = [this] { FormCreate(); };
     onActivate = [this] { FormActivate(); };
@@ -69,7 +65,7 @@ TForm1::TForm1(const Form1Options& options)
     create();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() { qDeleteAll(viewerPages_); }
 
 void TForm1::buildFrame()
 {
@@ -99,7 +95,8 @@ void TForm1::buildFrame()
                                          QStringLiteral("诗文鉴赏"), QStringLiteral("中华散文"), QStringLiteral("名著导读"),
                                          QStringLiteral("成语词典"), QStringLiteral("小说时代"), QStringLiteral("常用典故"),
                                          QStringLiteral("名家文集"), QStringLiteral("常用信息"), QStringLiteral("动态链接")});
-    suiRadioGroup1->setItemIndex(0);
+    suiRadioGroup1->setItemIndex(0); // the layout's choice, made before the handler is wired
+    suiRadioGroup1->onClick = [this] { suiRadioGroup1Click(); };
     suiRadioGroup1->setVisible(false);
 
     suiMessageDialog1 = new ui::MessageDialog(this, QStringLiteral("suiMessageDialog1"),
@@ -107,18 +104,6 @@ void TForm1::buildFrame()
     suiMessageDialog2 = new ui::MessageDialog(this, QStringLiteral("suiMessageDialog2"),
         QStringLiteral("现在，您的个人收藏可以在诗词栏和词谱栏随意修改，修改后请保存（收藏——保存收藏内容）。"));
     suiMessageDialog1->caption = suiMessageDialog2->caption = QStringLiteral("Velmora");
-}
-
-void TForm1::bindShellHandlers()
-{
-    suiRadioGroup1->onClick = [this] { suiRadioGroup1Click(); };
-    MenuItem4->onClick = [this] { MenuItem4Click(); };
-    d1->onClick = [this] { D1Click(); };
-    FlatSpeedButton27->onClick = [this] { FlatSpeedButton27Click(); };
-    a7->onClick = [this] { A7Click(); };
-    c4->onClick = [this] { C4Click(); };
-    n10->onClick = [this] { N10Click(); };
-    FlatSpeedButton6->onClick = [this] { FlatSpeedButton6Click(); };
 }
 
 void TForm1::showSection(int index)
@@ -142,13 +127,6 @@ QList<ui::ListBox*> TForm1::workLists() const
 
 QList<ui::RichEdit*> TForm1::drafts() const { return {r1, r2, r3, r4, r5, r6, r7, r8}; }
 
-QList<ui::Viewer*> TForm1::viewers() const { return {memo2, memo3, memo4, memo5, memo6, memo7, memo8, memo9, memo10}; }
-
-QList<ui::Viewer*> TForm1::viewersByFontKey() const
-{
-    return {memo2, memo3, memo4, memo8, memo6, memo7, memo5, memo9, memo10};
-}
-
 QList<ui::Edit*> TForm1::profileFields() const
 {
     return {q1, q2, q3, q4, q5, q6, q7, q8, q9, q10, q11, q12, q13, q14};
@@ -162,18 +140,4 @@ QList<ui::Image*> TForm1::avatarImages() const
 QList<ui::TabControl*> TForm1::tabControlsByKey() const
 {
     return {suiTabControl3, suiTabControl2, suiTabControl1, suiTabControl4};
-}
-
-QList<ui::Panel*> TForm1::captionPanels() const { return {suiPanel12, suiPanel34, suiPanel31}; }
-
-QList<std::pair<ui::SpinEdit*, ui::Viewer*>> TForm1::sizeBoxes() const
-{
-    return {{SpinEdit2, memo2}, {SpinEdit1, memo3}, {SpinEdit3, memo4}, {SpinEdit4, memo5}, {SpinEdit5, memo6},
-            {SpinEdit6, memo7}, {SpinEdit7, memo8}, {SpinEdit8, memo9}, {SpinEdit9, memo10}};
-}
-
-QList<TForm1::TwinSet> TForm1::twinSets() const
-{
-    return {{ra1, ra2, ra3, ra4},     {rr1, rr2, rr3, rr4},     {rrr1, rrr2, rrr3, rrr4}, {rw1, rw2, rw3, rw4},
-            {rww1, rww2, rww3, rww4}, {rd1, rd2, rd3, rd4},     {rdd1, rdd2, rdd3, rdd4}, {rddd1, rddd2, rddd3, rddd4}};
 }

@@ -14,6 +14,8 @@
 class IniFile;
 class TForm18;
 class TForm21;
+class ViewerPage;
+class QBoxLayout;
 
 // What a run of the main window may leave out; the program uses the defaults, tests switch
 // off the windows that would wait for a person.
@@ -31,19 +33,13 @@ struct Form1Options {
 };
 
 // Velmora's main window: twelve sections in suiPageControl1. Components are named as the
-// rest of the program knows them; handlers are spread over the subsystem folders (see the
-// include files inside the class).
+// rest of the program knows them. Every handler is declared here, under the file that defines
+// it; each is wired on the line after its component is created, in the layout of its section.
 class TForm1 : public ui::Form {
     Q_OBJECT
 public:
     explicit TForm1(const Form1Options& options = Form1Options());
     ~TForm1() override;
-
-    // Life of the window (shell/form1_lifecycle.cpp).
-    void FormCreate();
-    void FormActivate();
-    void FormClose(ui::CloseAction& action);
-    void suiRadioGroup1Click();
 
     // The notepad, created by the program entry after this window (null until then).
     TForm18* notepad = nullptr;
@@ -65,14 +61,14 @@ public:
     };
     QList<ui::ListBox*> workLists() const;          // suiListBox2 to suiListBox9
     QList<ui::RichEdit*> drafts() const;            // r1 to r8
-    QList<ui::Viewer*> viewers() const;             // memo2 to memo10
-    QList<ui::Viewer*> viewersByFontKey() const;    // memo2 memo3 memo4 memo8 memo6 memo7 memo5 memo9 memo10
     QList<ui::Edit*> profileFields() const;         // q1 to q14
     QList<ui::Image*> avatarImages() const;         // im1, Im2 to Im20
     QList<ui::TabControl*> tabControlsByKey() const; // suiTabControl3, 2, 1, 4
-    QList<ui::Panel*> captionPanels() const;        // suiPanel12, suiPanel34, suiPanel31
-    QList<std::pair<ui::SpinEdit*, ui::Viewer*>> sizeBoxes() const; // SpinEdit2 memo2 ... SpinEdit9 memo10
-    QList<TwinSet> twinSets() const;                // ra, rr, rrr, rw, rww, rd, rdd, rddd
+    // The nine viewer pages in the order of their sections (library/viewer_page.h); the
+    // first one's toolbar is the one the settings keep, the others follow it.
+    const QList<ViewerPage*>& viewerPages() const { return viewerPages_; }
+    QList<ui::Viewer*> viewers() const;             // the viewers of the nine pages
+    QList<TwinSet> twinSets() const;                // the toolbars of the pages after the first
     QString settingsFilePath() const;
 
     // Which steps of the last FormCreate ran to their end (for exit and for tests).
@@ -99,6 +95,8 @@ public:
     ui::TabSheet* suiTabSheet12 = nullptr;    // 动态链接
     ui::MessageDialog* suiMessageDialog1 = nullptr; // works unlock warning
     ui::MessageDialog* suiMessageDialog2 = nullptr; // favourites unlock warning
+    ui::MessageDialog* suiMessageDialog3 = nullptr; // imperial ci pattern not found
+    ui::MessageDialog* suiMessageDialog4 = nullptr; // common ci tune not found
 
     // ----- 诗词创作: composition toolbar ---------------------------------------------------
     ui::Panel* Panel23 = nullptr;
@@ -517,29 +515,129 @@ public:
     ui::Button* FlatSpeedButton1 = nullptr;  // 设置
     ui::WebBrowser* WebBrowser1 = nullptr;
 
-    // ----- handlers of the subsystems --------------------------------------------------
-#include "metre/form1_metre.inc"
-#include "metre/form1_rhyme.inc"
-#include "shell/form1_aux.inc"
-#include "writing/form1_writing.inc"
-#include "library/form1_library.inc"
+    // ===== Handlers, grouped by the file that defines them ==================================
+
+    // shell/form1_lifecycle.cpp: the life of the window
+    void FormCreate();
+    void FormActivate();
+    void FormClose(ui::CloseAction& action);
+    void suiRadioGroup1Click();
+
+    // shell/auxiliary_commands.cpp: side-panel preferences, the auxiliary windows
+    void MenuItem4Click();
+    void D1Click();
+    void FlatSpeedButton27Click();
+    void A7Click(); // about box
+    void C4Click(); // version history
+    void N10Click();             // start page
+    void FlatSpeedButton6Click(); // news page
+    // The twelve side panels the two preferences act on (suiSideChannel13 is not one of them).
+    QList<ui::SideChannel*> managedSideChannels() const;
+
+    // metre/composition_mode.cpp: view modes, the pattern frame's tabs, the line-broken metre
+    void suiComboBox1Change();
+    void Button7Click();
+    void Button8Click();
+    void H1Click();
+    void suiTabControl3Change();
+    void suiTabControl4Change();
+    void suiListBox14DblClick();
+    void suiListBox15DblClick();
+    // Brings the composition controls into the states of view mode 0 to 6 without touching
+    // the combo. A frame height below 0 takes the mode's own.
+    void showMode(int mode, int frameHeight = -1);
+
+    // metre/pattern_entries.cpp: the pattern books' lists
+    void suiListBox10Click();
+    void suiListBox11Click();
+    void suiListBox12Click();
+    void suiListBox13Click();
+    void suiListBox14Click();
+    void suiListBox15Click();
+
+    // metre/pattern_searches.cpp: name searches
+    void suiButton1Click();
+    void FlatButton5Click();
+    void FlatButton7Click();
+
+    // metre/rhyme_handlers.cpp: the rhyme books
+    void suiTabControl1Change();
+    void s1Change();
+    void s2Change();
+    void s3Change();
+    void s4Change();
+    void suiRadioButton4Click();
+    void suiRadioButton5Click();
+    void suiRadioButton6Click();
+    void suiRadioButton7Click();
+    void suiRadioButton8Click();
+    void suiRadioButton9Click();
+
+    // writing/locks_and_drafts.cpp: content locks, draft tabs, work categories
+    void M3Click();
+    void M5Click();
+    void suiTabControl2Change();
+    void szChange();
+    void Image1MouseMove();
+
+    // library/viewer_options.cpp: the viewer pages' spacing, water lines and size boxes
+    void N33Click();
+    void N38Click();
+    void N39Click();
+    void N44Click();
+    void ra4Click();
+    void rr4Click();
+    void rrr4Click();
+    void rw4Click();
+    void rww4Click();
+    void rd4Click();
+    void rdd4Click();
+    void rddd4Click();
+    void SpinEdit1Change();
+    void SpinEdit2Change();
+    void SpinEdit3Change();
+    void SpinEdit4Change();
+    void SpinEdit5Change();
+    void SpinEdit6Change();
+    void SpinEdit7Change();
+    void SpinEdit8Change();
+    void SpinEdit9Change();
+    void FlatSpeedButton26Click();
 
 private:
-    // Layout of the sections, one builder a section (shell/section_*.cpp).
+    // ===== Layout of the sections, grouped by the file that builds them ====================
+    // Each builder creates its components and wires their handlers.
+
+    // shell/form1.cpp: page control, status bar, start-section carrier, the lock messages
     void buildFrame();
+    // shell/section_composition.cpp: the composition toolbar and the places of its parts
     void buildComposition();
+    // metre/composition_layout.cpp
+    void buildPatternBrowser(QBoxLayout* into); // left side panel: categories, lists, searches
+    void buildPatternFrame(QBoxLayout* into);   // pattern frame suiPanel2 and metre panel suiPanel3
+    void buildLineBrokenMetre(QBoxLayout* into); // suiPanel9 and its spacer Panel4
+    void buildRhymeBooks(QBoxLayout* into);     // right side panel
+    // writing/drafts_layout.cpp
+    void buildDrafts(QBoxLayout* into);
+    // writing/works_layout.cpp
     void buildWorks();
+    // library/reading_layout.cpp
     void buildTheory();
     void buildAppreciation();
     void buildProse();
     void buildClassics();
     void buildIdioms();
-    void buildNovel();
     void buildAllusions();
     void buildCollections();
     void buildInformation();
+    // library/web_layout.cpp
+    void buildNovel();
     void buildLinks();
-    void bindShellHandlers();
+    // library/viewer_page.cpp: the viewer page of the section on `sheet`, its panel not yet
+    // in a layout; it takes its place in viewerPages().
+    ViewerPage* buildViewerPage(ui::TabSheet* sheet);
+    // The page one of whose components `component` is.
+    ViewerPage& pageOf(const ui::Control* component) const;
 
     // FormCreate's steps (shell/form1_lifecycle.cpp).
     void loadStoreLists();
@@ -558,4 +656,5 @@ private:
     bool closeFailedOnce_ = false;
     int patternFrameHeight_ = 144;
     QObject* patternFrameFolder_ = nullptr; // the fold button of suiPanel2
+    QList<ViewerPage*> viewerPages_;
 };

@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/inifile.h"
 #include "common/paths.h"
+#include "library/viewer_page.h"
 #include "shell/form1_state.h"
 #include "shell/newspage.h"
 #include "shell/splash.h"
@@ -14,6 +15,7 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -27,6 +29,26 @@ QColor colourOf(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF,
 QString draftPath(int i) { return QStringLiteral("save\\tc%1.rtf").arg(i); }
 QString stateReadPath(int nn) { return QStringLiteral("Tem\\%1.dat").arg(nn, 2, 10, QChar('0')); }
 QString stateWritePath(int nn) { return QStringLiteral("tem\\%1.dat").arg(nn, 2, 10, QChar('0')); }
+
+// The viewer pages in the order of their font keys (font1 to font9).
+QList<ViewerPage*> pagesByFontKey(const TForm1& f)
+{
+    QList<ViewerPage*> pages = f.viewerPages();
+    std::sort(pages.begin(), pages.end(), [](const ViewerPage* a, const ViewerPage* b) { return a->fontKey() < b->fontKey(); });
+    return pages;
+}
+
+// The viewer panels whose captions the settings keep, in the order of their keys (text1 to text3).
+QList<ui::Panel*> captionPanels(const TForm1& f)
+{
+    QList<ViewerPage*> pages;
+    for (ViewerPage* page : f.viewerPages())
+        if (page->captionKey() > 0) pages << page;
+    std::sort(pages.begin(), pages.end(), [](const ViewerPage* a, const ViewerPage* b) { return a->captionKey() < b->captionKey(); });
+    QList<ui::Panel*> panels;
+    for (ViewerPage* page : pages) panels << page->panel;
+    return panels;
+}
 
 } // namespace
 
@@ -127,7 +149,8 @@ void TForm1::restoreSettings()
     createdUpTo_ = 8;
 
     // 9: viewer fonts, in the key order of the viewers
-    const QList<ui::Viewer*> byKey = viewersByFontKey();
+    QList<ui::Viewer*> byKey;
+    for (ViewerPage* page : pagesByFontKey(*this)) byKey << page->viewer;
     for (int k = 1; k <= 9; ++k) {
         const QString name = ini.readString(QStringLiteral("Font"), QStringLiteral("font%1").arg(k), QString());
         if (!name.isEmpty()) byKey[k - 1]->setFontName(name);
@@ -199,7 +222,7 @@ void TForm1::restoreSettings()
     }
 
     // 20: viewer panel captions
-    const QList<ui::Panel*> captioned = captionPanels();
+    const QList<ui::Panel*> captioned = captionPanels(*this);
     for (int i = 1; i <= 3; ++i)
         captioned[i - 1]->setCaption(ini.readString(QStringLiteral("temp"), QStringLiteral("text%1").arg(i), QString()));
 
@@ -213,16 +236,13 @@ void TForm1::restoreSettings()
     Memo1->setReadOnly(ini.readBool(QStringLiteral("temp"), QStringLiteral("read2"), true));
 
     // 23: size boxes take their viewers' sizes (clamped, and handed back to the viewers)
-    for (const auto& [box, viewer] : sizeBoxes())
-        box->setValue(storedSize.value(viewer) > 0 ? viewer->fontSize() : storedSize.value(viewer));
-
-    // 24: twin options follow the masters
-    for (const TwinSet& set : twinSets()) {
-        set.single->setChecked(n33->checked());
-        set.oneAndHalf->setChecked(n38->checked());
-        set.twice->setChecked(n39->checked());
-        set.waterLines->setChecked(n44->checked());
+    for (ViewerPage* page : viewerPages()) {
+        ui::Viewer* viewer = page->viewer;
+        page->size->setValue(storedSize.value(viewer) > 0 ? viewer->fontSize() : storedSize.value(viewer));
     }
+
+    // 24: the other pages' toolbars follow the first
+    for (ViewerPage* page : viewerPages().mid(1)) page->followToolbar(*viewerPages().first());
     createdUpTo_ = 24;
 
     // 25: start section
@@ -292,7 +312,8 @@ void TForm1::saveStateFiles()
 void TForm1::saveSettings()
 {
     IniFile& ini = *settings_;
-    const QList<ui::Viewer*> byKey = viewersByFontKey();
+    QList<ui::Viewer*> byKey;
+    for (ViewerPage* page : pagesByFontKey(*this)) byKey << page->viewer;
     for (int k = 1; k <= 9; ++k)
         ini.writeString(QStringLiteral("Font"), QStringLiteral("font%1").arg(k), byKey[k - 1]->fontName());
     for (int k = 1; k <= 9; ++k)
@@ -321,7 +342,7 @@ void TForm1::saveSettings()
         ini.writeInteger(QStringLiteral("Temp"), QStringLiteral("tab%1").arg(i), tabs[i - 1]->tabIndex());
     for (const ItemKey& k : itemKeys(*this))
         ini.writeInteger(QStringLiteral("Temp"), QStringLiteral("item%1").arg(k.number), k.get());
-    const QList<ui::Panel*> captioned = captionPanels();
+    const QList<ui::Panel*> captioned = captionPanels(*this);
     for (int i = 1; i <= 3; ++i)
         ini.writeString(QStringLiteral("temp"), QStringLiteral("text%1").arg(i), captioned[i - 1]->caption());
     ini.writeBool(QStringLiteral("temp"), QStringLiteral("read1"), edit1->readOnly());

@@ -1,15 +1,6 @@
 // The content locks of the favourites and the works, the draft tabs, the category box.
 #include "shell/form1.h"
 
-void TForm1::bindWritingHandlers()
-{
-    m3->onClick = [this] { M3Click(); };
-    m5->onClick = [this] { M5Click(); };
-    suiTabControl2->onChange = [this] { suiTabControl2Change(); };
-    sz->onChange = [this] { szChange(); };
-    Image1->onMouseMove = [this] { Image1MouseMove(); };
-}
-
 void TForm1::M3Click()
 {
     if (!m3->checked()) suiMessageDialog2->showModal();

@@ -1,8 +1,8 @@
 // The two web sections: 小说时代 with its browser and the hidden viewer panel, 动态链接
 // with the address bar and the link page.
+#include "library/viewer_page.h"
 #include "shell/form1.h"
 #include "shell/layout_kit.h"
-#include "shell/viewer_section.h"
 
 #include <QBoxLayout>
 
@@ -22,12 +22,7 @@ void TForm1::buildNovel()
     }
     WebBrowser2 = new ui::WebBrowser(suiTabSheet10, QStringLiteral("WebBrowser2"));
     body->addWidget(WebBrowser2->widget(), 1);
-    buildViewerPanel(suiTabSheet10,
-                     {"suiPanel43", "Panel35", "memo10", "FlatSpeedButton38", "FlatSpeedButton39", "FlatSpeedButton40",
-                      "FlatSpeedButton41", "FlatSpeedButton42", "SpinEdit9", "rww1", "rww2", "rww3", "rww4"},
-                     {suiPanel43, Panel35, memo10, FlatSpeedButton38, FlatSpeedButton39, FlatSpeedButton40,
-                      FlatSpeedButton41, FlatSpeedButton42, SpinEdit9, rww1, rww2, rww3, rww4});
-    body->addWidget(suiPanel43->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet10)->panel->widget(), 1);
     suiPanel43->setVisible(false);
 }
 
@@ -53,6 +48,7 @@ void TForm1::buildLinks()
     FlatSpeedButton3 = layout::tool(Panel22, QStringLiteral("FlatSpeedButton3"), QStringLiteral("停止"));
     FlatSpeedButton5 = layout::tool(Panel22, QStringLiteral("FlatSpeedButton5"), QStringLiteral("主页"));
     FlatSpeedButton26 = layout::tool(Panel22, QStringLiteral("FlatSpeedButton26"), QStringLiteral("纪事"));
+    FlatSpeedButton26->onClick = [this] { FlatSpeedButton26Click(); };
     FlatSpeedButton29 = layout::tool(Panel22, QStringLiteral("FlatSpeedButton29"), QStringLiteral("Velmora主页"));
     FlatSpeedButton1 = layout::tool(Panel22, QStringLiteral("FlatSpeedButton1"), QStringLiteral("设置"));
     for (ui::Control* c : std::initializer_list<ui::Control*>{FlatSpeedButton72, FlatSpeedButton73, Label16, FlatEdit5,

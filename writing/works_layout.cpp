@@ -23,6 +23,7 @@ void TForm1::buildWorks()
     suiPanel28->setHint(QStringLiteral("作品分类"));
     layout::fixHeight(suiPanel28, 56);
     sz = new ui::ComboBox(suiPanel28, QStringLiteral("sz"));
+    sz->onChange = [this] { szChange(); };
     sz->setItems({QStringLiteral("律诗"), QStringLiteral("绝句"), QStringLiteral("词"), QStringLiteral("曲"),
                   QStringLiteral("对联"), QStringLiteral("古风"), QStringLiteral("散文"), QStringLiteral("杂记")});
     sz->setItemIndex(0);
@@ -75,6 +76,7 @@ void TForm1::buildWorks()
         add(d5, "d5", QStringLiteral("清除全部"));
         add(n11, "n11", QStringLiteral("保存作品"));
         m5 = new ui::CheckBox(Panel24, QStringLiteral("m5"), QStringLiteral("锁定作品内容"));
+        m5->onClick = [this] { M5Click(); };
         r->addWidget(m5->widget());
         r->addStretch(1);
     }

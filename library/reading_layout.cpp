@@ -1,8 +1,8 @@
 // The reading sections: a side panel with the section's lists, trees or searches on the
 // left and the section's viewer with its toolbar beside it.
+#include "library/viewer_page.h"
 #include "shell/form1.h"
 #include "shell/layout_kit.h"
-#include "shell/viewer_section.h"
 
 #include <QBoxLayout>
 #include <QTreeWidget>
@@ -43,12 +43,7 @@ void TForm1::buildTheory()
     layout::stack(suiPanel11, {suiTreeView3, suiTreeView1});
     side->addWidget(suiPanel11->widget(), 1);
 
-    buildViewerPanel(suiTabSheet3,
-                     {"suiPanel12", "Panel25", "memo2", "FlatSpeedButton9", "FlatSpeedButton10", "FlatSpeedButton11",
-                      "FlatSpeedButton12", "FlatSpeedButton13", "SpinEdit2", "n33", "n38", "n39", "n44"},
-                     {suiPanel12, Panel25, memo2, FlatSpeedButton9, FlatSpeedButton10, FlatSpeedButton11,
-                      FlatSpeedButton12, FlatSpeedButton13, SpinEdit2, n33, n38, n39, n44});
-    body->addWidget(suiPanel12->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet3)->panel->widget(), 1);
 }
 
 void TForm1::buildAppreciation()
@@ -98,12 +93,7 @@ void TForm1::buildAppreciation()
     Button6 = new ui::Button(suiSideChannel4, QStringLiteral("Button6"), QStringLiteral("=listbox7"));
     for (ui::Button* b : {Button1, Button2, Button3, Button6}) b->setVisible(false);
 
-    buildViewerPanel(suiTabSheet6,
-                     {"suiPanel15", "Panel43", "memo3", "FlatSpeedButton7", "FlatSpeedButton14", "FlatSpeedButton15",
-                      "FlatSpeedButton16", "FlatSpeedButton17", "SpinEdit1", "ra1", "ra2", "ra3", "ra4"},
-                     {suiPanel15, Panel43, memo3, FlatSpeedButton7, FlatSpeedButton14, FlatSpeedButton15,
-                      FlatSpeedButton16, FlatSpeedButton17, SpinEdit1, ra1, ra2, ra3, ra4});
-    body->addWidget(suiPanel15->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet6)->panel->widget(), 1);
 }
 
 void TForm1::buildProse()
@@ -113,14 +103,7 @@ void TForm1::buildProse()
     body->addWidget(suiSideChannel5->widget());
     suiPanel16 = layout::titled(suiSideChannel5, QStringLiteral("suiPanel16"), QStringLiteral("中华散文"));
     layout::column(suiSideChannel5)->addWidget(suiPanel16->widget(), 1);
-    buildViewerPanel(suiTabSheet7,
-                     {"suiPanel17", "Panel29", "memo4", "FlatSpeedButton18", "FlatSpeedButton19", "FlatSpeedButton20",
-                      "FlatSpeedButton21", "FlatSpeedButton22", "SpinEdit3", "rr1", "rr2", "rr3", "rr4",
-                      "FlatSpeedButton61", "FlatSpeedButton60"},
-                     {suiPanel17, Panel29, memo4, FlatSpeedButton18, FlatSpeedButton19, FlatSpeedButton20,
-                      FlatSpeedButton21, FlatSpeedButton22, SpinEdit3, rr1, rr2, rr3, rr4, &FlatSpeedButton61,
-                      &FlatSpeedButton60});
-    body->addWidget(suiPanel17->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet7)->panel->widget(), 1);
 }
 
 void TForm1::buildClassics()
@@ -132,12 +115,7 @@ void TForm1::buildClassics()
     suiTreeView4 = new ui::TreeView(suiPanel8, QStringLiteral("suiTreeView4"));
     layout::column(suiPanel8)->addWidget(suiTreeView4->widget(), 1);
     layout::column(suiSideChannel11)->addWidget(suiPanel8->widget(), 1);
-    buildViewerPanel(suiTabSheet8,
-                     {"suiPanel34", "Panel31", "memo8", "FlatSpeedButton23", "FlatSpeedButton24", "FlatSpeedButton25",
-                      "FlatSpeedButton31", "FlatSpeedButton32", "SpinEdit7", "rrr1", "rrr2", "rrr3", "rrr4"},
-                     {suiPanel34, Panel31, memo8, FlatSpeedButton23, FlatSpeedButton24, FlatSpeedButton25,
-                      FlatSpeedButton31, FlatSpeedButton32, SpinEdit7, rrr1, rrr2, rrr3, rrr4});
-    body->addWidget(suiPanel34->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet8)->panel->widget(), 1);
 }
 
 void TForm1::buildIdioms()
@@ -147,14 +125,7 @@ void TForm1::buildIdioms()
     body->addWidget(suiSideChannel7->widget());
     suiPanel23 = layout::titled(suiSideChannel7, QStringLiteral("suiPanel23"), QStringLiteral("成语词典"));
     layout::column(suiSideChannel7)->addWidget(suiPanel23->widget(), 1);
-    buildViewerPanel(suiTabSheet9,
-                     {"suiPanel24", "Panel33", "memo6", "FlatSpeedButton33", "FlatSpeedButton34", "FlatSpeedButton35",
-                      "FlatSpeedButton36", "FlatSpeedButton37", "SpinEdit5", "rw1", "rw2", "rw3", "rw4",
-                      "FlatSpeedButton63", "FlatSpeedButton62"},
-                     {suiPanel24, Panel33, memo6, FlatSpeedButton33, FlatSpeedButton34, FlatSpeedButton35,
-                      FlatSpeedButton36, FlatSpeedButton37, SpinEdit5, rw1, rw2, rw3, rw4, &FlatSpeedButton63,
-                      &FlatSpeedButton62});
-    body->addWidget(suiPanel24->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet9)->panel->widget(), 1);
 }
 
 void TForm1::buildAllusions()
@@ -168,14 +139,7 @@ void TForm1::buildAllusions()
     layout::column(suiSideChannel6)->addWidget(suiPanel21->widget(), 1);
     Button4 = new ui::Button(suiSideChannel6, QStringLiteral("Button4"), QStringLiteral("=listbox3"));
     Button4->setVisible(false);
-    buildViewerPanel(suiTabSheet11,
-                     {"suiPanel20", "Panel37", "memo5", "FlatSpeedButton43", "FlatSpeedButton44", "FlatSpeedButton45",
-                      "FlatSpeedButton46", "FlatSpeedButton47", "SpinEdit4", "rd1", "rd2", "rd3", "rd4",
-                      "FlatSpeedButton67", "FlatSpeedButton66"},
-                     {suiPanel20, Panel37, memo5, FlatSpeedButton43, FlatSpeedButton44, FlatSpeedButton45,
-                      FlatSpeedButton46, FlatSpeedButton47, SpinEdit4, rd1, rd2, rd3, rd4, &FlatSpeedButton67,
-                      &FlatSpeedButton66});
-    body->addWidget(suiPanel20->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet11)->panel->widget(), 1);
 }
 
 void TForm1::buildCollections()
@@ -199,12 +163,7 @@ void TForm1::buildCollections()
     }
     layout::column(suiPanel37)->addWidget(suiPanel40->widget());
     layout::column(suiSideChannel12)->addWidget(suiPanel37->widget(), 1);
-    buildViewerPanel(suiTabSheet4,
-                     {"suiPanel39", "Panel39", "memo9", "FlatSpeedButton48", "FlatSpeedButton49", "FlatSpeedButton50",
-                      "FlatSpeedButton51", "FlatSpeedButton52", "SpinEdit8", "rdd1", "rdd2", "rdd3", "rdd4"},
-                     {suiPanel39, Panel39, memo9, FlatSpeedButton48, FlatSpeedButton49, FlatSpeedButton50,
-                      FlatSpeedButton51, FlatSpeedButton52, SpinEdit8, rdd1, rdd2, rdd3, rdd4});
-    body->addWidget(suiPanel39->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet4)->panel->widget(), 1);
 }
 
 void TForm1::buildInformation()
@@ -218,14 +177,7 @@ void TForm1::buildInformation()
     layout::column(suiSideChannel10)->addWidget(suiPanel29->widget(), 1);
     Button5 = new ui::Button(suiSideChannel10, QStringLiteral("Button5"), QStringLiteral("=listbox6"));
     Button5->setVisible(false);
-    buildViewerPanel(suiTabSheet5,
-                     {"suiPanel31", "Panel41", "memo7", "FlatSpeedButton53", "FlatSpeedButton54", "FlatSpeedButton55",
-                      "FlatSpeedButton56", "FlatSpeedButton57", "SpinEdit6", "rddd1", "rddd2", "rddd3", "rddd4",
-                      "FlatSpeedButton69", "FlatSpeedButton68"},
-                     {suiPanel31, Panel41, memo7, FlatSpeedButton53, FlatSpeedButton54, FlatSpeedButton55,
-                      FlatSpeedButton56, FlatSpeedButton57, SpinEdit6, rddd1, rddd2, rddd3, rddd4, &FlatSpeedButton69,
-                      &FlatSpeedButton68});
-    body->addWidget(suiPanel31->widget(), 1);
+    body->addWidget(buildViewerPage(suiTabSheet5)->panel->widget(), 1);
     CheckBox2 = new ui::CheckBox(suiPanel31, QStringLiteral("CheckBox2"), QStringLiteral("CheckBox2"));
     CheckBox3 = new ui::CheckBox(suiPanel31, QStringLiteral("CheckBox3"), QStringLiteral("CheckBox3"));
     CheckBox2->setVisible(false);
