@@ -114,6 +114,10 @@ private:
     void applyWindowMask();
     void loadPattern(Book book);
     void writeSettings();
+    // Saves a pane's text where it can go when its view file cannot take it; adds the
+    // message lines. Returns whether the text was kept somewhere.
+    bool saveElsewhere(Book book, const QByteArray& text, QStringList& lines);
+    void reportFailures(const QStringList& lines, bool recovered = false);
     void moveOntoScreen(int left, int top);
     void openRhymeBook(int index);
     enum class EditCommand { Cut, Copy, Paste };
@@ -123,7 +127,13 @@ private:
     std::unique_ptr<IniFile> settings_; // opened by the start sequence, kept for the run
     std::array<ui::ComboBox*, kBookCount> combos_{};
     std::array<ui::RichEdit*, kBookCount> panes_{};
-    std::array<bool, kBookCount> paneRestored_{}; // only a restored pane is written back
+    // How start-up found each view file: a file that could not be read is never written
+    // over; one that did not exist is made at exit.
+    enum class ViewState { Restored, Missing, Unreadable };
+    std::array<ViewState, kBookCount> viewState_{};
+    std::array<QByteArray, kBookCount> startText_{}; // each pane as start-up left it
+    std::array<bool, kBookCount> listRead_{};
+    std::array<int, kBookCount> storedList_{};
     std::unique_ptr<QTemporaryDir> readableCopies_;
     QPoint pressPos_;
     bool pressed_ = false;

@@ -1,14 +1,24 @@
 // Tonwick's window behaviour: start and exit, moving, rolling up, the two options.
 #include "assistant/tonwick_form.h"
 
+#include "assistant/recovered_copy.h"
+#include "common/fileerror.h"
 #include "common/files.h"
+#include "common/paths.h"
+#include "ui/services.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTextEdit>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
 
 namespace tonwick {
 namespace {
@@ -31,12 +41,28 @@ QString TForm1::viewFile(Book book)
 
 void TForm1::FormCreate()
 {
+    // Each step that fails is reported and the others still run: one missing file must
+    // not leave the lists, the settings and the other panes unrestored.
+    QStringList failures;
+    const auto attempt = [&](const std::function<void()>& step) {
+        try {
+            step();
+            return true;
+        } catch (const FileError& e) {
+            failures << e.message() + '.';
+            return false;
+        }
+    };
     for (Book book : kBooks) {
-        pane(book)->loadFromFile(viewFile(book));
-        paneRestored_[static_cast<int>(book)] = true;
+        const int i = static_cast<int>(book);
+        if (attempt([&] { pane(book)->loadFromFile(viewFile(book)); })) viewState_[i] = ViewState::Restored;
+        else viewState_[i] = files::exists(viewFile(book)) ? ViewState::Unreadable : ViewState::Missing;
+        startText_[i] = pane(book)->toRtf();
     }
     // Filling a combo box selects nothing and loads nothing.
-    for (Book book : kBooks) combo(book)->setItems(files::readList(tableText(bookTable(book).catalogue)));
+    for (Book book : kBooks)
+        listRead_[static_cast<int>(book)] =
+            attempt([&] { combo(book)->setItems(files::readList(tableText(bookTable(book).catalogue))); });
 
     settings_ = std::make_unique<IniFile>(settingsFile_, QStringLiteral("shiwen.ini"));
     setStayOnTop(true);
@@ -44,47 +70,118 @@ void TForm1::FormCreate()
     const int left = settings_->readInteger(kPosition, QStringLiteral("left"), 10);
     moveOntoScreen(left, top);
     // Selections set from code load nothing: each pane keeps the text of its view file.
-    for (Book book : kBooks)
-        combo(book)->setItemIndex(settings_->readInteger(kPosition, kListKeys[static_cast<int>(book)], 0));
+    for (Book book : kBooks) {
+        const int i = static_cast<int>(book);
+        storedList_[i] = settings_->readInteger(kPosition, kListKeys[i], 0);
+        combo(book)->setItemIndex(storedList_[i]);
+    }
     CheckBox1->setChecked(settings_->readBool(kEffects, QStringLiteral("check1"), false));
     CheckBox2->setChecked(settings_->readBool(kEffects, QStringLiteral("check2"), false));
+    if (!failures.isEmpty()) reportFailures(failures);
 }
 
 void TForm1::moveOntoScreen(int left, int top)
 {
-    // A title bar that no screen shows enough of to grab is brought back onto the screen.
-    const QRect titleBar(left, top, kWidth, kTitleHeight);
-    bool reachable = false;
+    // The whole title bar, close button included, must lie on a screen; otherwise the
+    // window goes to the screen nearest to the stored place. The stored values may be
+    // anything an INI file holds, so the arithmetic is done in 64 bits.
+    struct Area {
+        qint64 left, top, right, bottom; // right and bottom are one past the edge
+    };
+    const auto areaOf = [](const QRect& r) { return Area{r.left(), r.top(), qint64(r.left()) + r.width(), qint64(r.top()) + r.height()}; };
+    const Area bar{left, top, qint64(left) + kWidth, qint64(top) + kTitleHeight};
+    const auto holdsBar = [&](const Area& a) { return bar.left >= a.left && bar.top >= a.top && bar.right <= a.right && bar.bottom <= a.bottom; };
+    const auto distance = [&](const Area& a) {
+        const qint64 dx = bar.left < a.left ? a.left - bar.left : (bar.right > a.right ? bar.right - a.right : 0);
+        const qint64 dy = bar.top < a.top ? a.top - bar.top : (bar.bottom > a.bottom ? bar.bottom - a.bottom : 0);
+        return dx + dy; // at most about 2^33: no overflow
+    };
+
+    std::optional<Area> nearest;
+    qint64 nearestDistance = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect seen = screen->availableGeometry().intersected(titleBar);
-        if (seen.width() >= 40 && seen.height() >= 10) reachable = true;
-    }
-    if (!reachable) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            left = std::clamp(left, area.left(), std::max(area.left(), area.right() + 1 - kWidth));
-            top = std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - kHeight));
+        const Area a = areaOf(screen->availableGeometry());
+        if (holdsBar(a)) {
+            moveTo(left, top);
+            return;
         }
+        if (!nearest || distance(a) < nearestDistance) nearest = a, nearestDistance = distance(a);
     }
-    moveTo(left, top);
+    if (!nearest) { // no screen at all: nothing to measure against
+        moveTo(left, top);
+        return;
+    }
+    // Brought back: the whole window where it fits, at least the whole title bar.
+    const qint64 x = std::clamp<qint64>(left, nearest->left, std::max(nearest->left, nearest->right - kWidth));
+    const qint64 y = std::clamp<qint64>(top, nearest->top, std::max(nearest->top, nearest->bottom - kHeight));
+    moveTo(int(x), int(y));
 }
 
 void TForm1::FormClose(ui::CloseAction&)
 {
-    // Closing always succeeds. Each file is saved whole or not at all; a failed save is
-    // shown and costs none of the others. A pane that start-up did not restore is left
-    // alone, and without a settings file (start-up stopped early) no setting is written.
-    for (Book book : kBooks)
-        if (paneRestored_[static_cast<int>(book)]) ui::dispatch([&] { pane(book)->saveToFile(viewFile(book)); });
-    if (settings_) ui::dispatch([this] { writeSettings(); });
+    // Closing always succeeds. Every file that can be saved is saved, each whole or not at
+    // all; what failed, and where typed text went instead, is named in one message.
+    QStringList lines;
+    bool recovered = false;
+    for (Book book : kBooks) {
+        const int i = static_cast<int>(book);
+        const QByteArray text = pane(book)->toRtf();
+        const bool changed = text != startText_[i];
+        if (viewState_[i] == ViewState::Unreadable) {
+            // Never written over: the file may hold what the user wrote before.
+            if (changed) recovered |= saveElsewhere(book, text, lines);
+            continue;
+        }
+        if (!changed && viewState_[i] == ViewState::Restored) continue; // its bytes stay as they are
+        try {
+            if (viewState_[i] == ViewState::Missing) QDir().mkpath(QFileInfo(paths::resolve(viewFile(book))).path());
+            files::saveBytes(viewFile(book), text);
+        } catch (const FileError& e) {
+            lines << e.message() + '.';
+            if (changed) recovered |= saveElsewhere(book, text, lines);
+        }
+    }
+    try {
+        writeSettings();
+    } catch (const FileError& e) {
+        lines << e.message() + '.';
+    }
+    if (!lines.isEmpty()) reportFailures(lines, recovered);
+}
+
+bool TForm1::saveElsewhere(Book book, const QByteArray& text, QStringList& lines)
+{
+    const QString tab = tableText(bookTable(book).tab);
+    try {
+        const QString where = saveRecoveredCopy(viewFile(book), text);
+        lines << QStringLiteral("%1里的文字已另存为 %2").arg(tab, where);
+        return true;
+    } catch (const FileError& e) {
+        lines << e.message() + '.' << QStringLiteral("%1里的文字未能保存。").arg(tab);
+        return false;
+    }
+}
+
+void TForm1::reportFailures(const QStringList& lines, bool recovered)
+{
+    ui::MessageRequest r;
+    r.caption = ui::applicationTitle();
+    r.text = lines.join('\n');
+    r.icon = recovered ? ui::MessageIcon::Warning : ui::MessageIcon::Error;
+    r.buttons = {QStringLiteral("OK")};
+    r.isException = !recovered;
+    ui::services().messages().show(r);
 }
 
 void TForm1::writeSettings()
 {
     settings_->writeInteger(kPosition, QStringLiteral("top"), widget()->y());
     settings_->writeInteger(kPosition, QStringLiteral("left"), widget()->x());
-    for (Book book : kBooks)
-        settings_->writeInteger(kPosition, kListKeys[static_cast<int>(book)], combo(book)->itemIndex());
+    // A list whose catalogue could not be read keeps the stored entry for the next start.
+    for (Book book : kBooks) {
+        const int i = static_cast<int>(book);
+        settings_->writeInteger(kPosition, kListKeys[i], listRead_[i] ? combo(book)->itemIndex() : storedList_[i]);
+    }
     settings_->writeBool(kEffects, QStringLiteral("check1"), CheckBox1->checked());
     settings_->writeBool(kEffects, QStringLiteral("check2"), CheckBox2->checked());
 }

@@ -6,7 +6,8 @@ namespace tonwick {
 namespace {
 
 // 安公子 comes first, then the tunes in the order of the 词谱 table. Each group holds its
-// tune's name as the list shows it; 琐窗寒 was reached only by its other spellings.
+// tune's name as the list shows it; 琐窗寒 was reached only by its other spellings, and
+// 二郎神 and 少年游, the last rows of the list, were not reached at all.
 constexpr SearchGroup kGroups[] = {
     {"安公子", 107, {"安公子"}},
     {"十六字令", 0, {"归字谣", "苍梧谣", "十六字令", "十六"}},
@@ -116,9 +117,11 @@ constexpr SearchGroup kGroups[] = {
     {"南歌子", 104, {"南柯子", "春宵曲", "风蝶令", "南歌子"}},
     {"醉花阴", 105, {"醉花阴", "醉花", "花阴"}},
     {"河传", 106, {"水调河传", "怨王孙", "月照梨花", "河传"}},
+    {"二郎神", 108, {"二郎神"}},
+    {"少年游", 109, {"少年游"}},
 };
 
-static_assert(std::size(kGroups) == 108);
+static_assert(std::size(kGroups) == 110);
 
 } // namespace
 

@@ -16,7 +16,8 @@ constexpr const char* kVerse[] = {
     "13", "14", "15", "16",
 };
 
-// The tune name is the document's name.
+// The tune name is the document's name. The last two rows are the tunes the shared
+// catalogue lists after 安公子; their documents are those of Velmora's common ci-tune book.
 constexpr const char* kCi[] = {
     "十六字令", "忆江南", "捣练子", "忆王孙", "调笑令", "如梦令",
     "长相思", "相见欢", "醉太平", "点绛唇", "昭君怨", "生查子",
@@ -36,6 +37,7 @@ constexpr const char* kCi[] = {
     "渔家傲", "感皇恩", "临江仙", "一剪梅", "蝶恋花", "踏莎行",
     "小重山", "一斛珠", "鹊桥仙", "玉楼春", "南乡子", "虞美人",
     "鹧鸪天", "浪淘沙", "南歌子", "醉花阴", "河传", "安公子",
+    "二郎神", "少年游",
 };
 
 constexpr const char* kQu[] = {
@@ -52,7 +54,7 @@ constexpr const char* kQu[] = {
 
 static_assert(std::size(kCouplets) == 35);
 static_assert(std::size(kVerse) == 16);
-static_assert(std::size(kCi) == 108);
+static_assert(std::size(kCi) == 110);
 static_assert(std::size(kQu) == 106);
 
 constexpr BookTable kBooks[kBookCount] = {

@@ -15,7 +15,7 @@ const QString kNotFound = "您所查找的词谱暂时没有收录，请与作�
 TEST(CiSearchTable, EveryGroupNamesARowOfTheCiTableAndNoNameIsShared)
 {
     const auto groups = searchGroups();
-    ASSERT_EQ(groups.size(), 108u);
+    ASSERT_EQ(groups.size(), 110u);
     std::set<QString> names;
     std::set<int> positions;
     int count = 0;
@@ -28,14 +28,15 @@ TEST(CiSearchTable, EveryGroupNamesARowOfTheCiTableAndNoNameIsShared)
             ++count;
         }
     }
-    EXPECT_EQ(positions.size(), 108u);
-    EXPECT_EQ(count, 327 + 1); // 琐窗寒 itself is a name too
+    EXPECT_EQ(positions.size(), 110u);
+    EXPECT_EQ(count, 327 + 3); // 琐窗寒, 二郎神 and 少年游 are names too
     EXPECT_EQ(groups.front().position, 107);
 }
 
 TEST(CiSearchTable, EveryTuneIsFoundByItsOwnName)
 {
-    for (int p = 0; p < 108; ++p) {
+    ASSERT_EQ(bookTable(Book::Ci).stems.size(), 110u);
+    for (int p = 0; p < 110; ++p) {
         const QString tune = bookTable(Book::Ci).stems[p];
         const SearchGroup* g = findCiPattern(tune);
         ASSERT_NE(g, nullptr) << tune.toStdString();
@@ -53,7 +54,7 @@ TEST(CiSearchTable, ComparesTheWholeTextExactly)
         {"十六", 0},      {"安公子", 107},  {"河传", 106},     {"香", 65},       {"暗", 65},        {"蝶", 94},
         {"小阑干", 30},   {"锁窗寒", 61},   {"琐窗寒", 61},    {"沙", 12},       {"亭", 21},        {"浦", 44},
         {"金风玉露相逢曲", 98},             {"卷珠帘", 94},    {"", -1},         {" 十六", -1},     {"十六 ", -1},
-        {"十六　", -1},   {"琐寒窗", -1},   {"十六字", -1},    {"二郎神", -1},   {"少年游", -1},
+        {"十六　", -1},   {"琐寒窗", -1},   {"十六字", -1},    {"二郎神", 108},  {"少年游", 109},
     };
     for (const Case& c : cases) {
         const SearchGroup* g = findCiPattern(c.typed);
@@ -68,7 +69,7 @@ TEST_F(TonwickTest, FindingShowsThePatternAndSelectsItsEntryWithoutLoadingTwice)
         QString typed;
         int position;
     };
-    const Case cases[] = {{"十六", 0}, {"安公子", 107}, {"香", 65}, {"小阑干", 30}, {"琐窗寒", 61}};
+    const Case cases[] = {{"十六", 0}, {"安公子", 107}, {"香", 65}, {"小阑干", 30}, {"琐窗寒", 61}, {"二郎神", 108}, {"少年游", 109}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         auto form = start();

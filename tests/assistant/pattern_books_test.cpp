@@ -17,7 +17,8 @@ TEST(AssistantTables, FourBooksWithTheirRowsAndDocuments)
         {Book::Verse, 15, "data\\律诗绝句\\格律\\16.rtf"},      {Book::Verse, 16, QString()},
         {Book::Ci, 0, "data\\常用词谱\\格律\\十六字令.rtf"},    {Book::Ci, 61, "data\\常用词谱\\格律\\琐窗寒.rtf"},
         {Book::Ci, 106, "data\\常用词谱\\格律\\河传.rtf"},      {Book::Ci, 107, "data\\常用词谱\\格律\\安公子.rtf"},
-        {Book::Ci, 108, QString()},                             {Book::Qu, 8, "data\\常用曲谱\\格律\\09.rtf"},
+        {Book::Ci, 108, "data\\常用词谱\\格律\\二郎神.rtf"},    {Book::Ci, 109, "data\\常用词谱\\格律\\少年游.rtf"},
+        {Book::Ci, 110, QString()},                             {Book::Qu, 8, "data\\常用曲谱\\格律\\09.rtf"},
         {Book::Qu, 98, "data\\常用曲谱\\格律\\99.rtf"},         {Book::Qu, 99, "data\\常用曲谱\\格律\\100.rtf"},
         {Book::Qu, 105, "data\\常用曲谱\\格律\\106.rtf"},       {Book::Qu, 106, QString()},
         {Book::Qu, -1, QString()},                              {Book::Couplets, -1, QString()},
@@ -27,14 +28,14 @@ TEST(AssistantTables, FourBooksWithTheirRowsAndDocuments)
         EXPECT_EQ(got, c.document) << static_cast<int>(c.book) << " " << c.position;
         EXPECT_EQ(got.isNull(), c.document.isNull());
     }
-    const int rows[] = {35, 16, 108, 106};
+    const int rows[] = {35, 16, 110, 106};
     for (int b = 0; b < kBookCount; ++b) EXPECT_EQ(static_cast<int>(bookTable(Book(b)).stems.size()), rows[b]);
 }
 
 TEST_F(TonwickTest, PickingAnEntryLoadsItsDocumentIntoThatTabOnly)
 {
     writeBook(Book::Couplets, 35);
-    writeBook(Book::Ci, 109); // one line more than the table
+    writeBook(Book::Ci, 111); // one line more than the table
     writeBook(Book::Qu, 106);
     struct Case {
         Book book;
@@ -44,7 +45,8 @@ TEST_F(TonwickTest, PickingAnEntryLoadsItsDocumentIntoThatTabOnly)
     const Case cases[] = {
         {Book::Couplets, 0, "data\\联律图谱\\格律\\01.rtf"}, {Book::Couplets, 34, "data\\联律图谱\\格律\\35.rtf"},
         {Book::Qu, 99, "data\\常用曲谱\\格律\\100.rtf"},     {Book::Qu, 105, "data\\常用曲谱\\格律\\106.rtf"},
-        {Book::Ci, 107, "data\\常用词谱\\格律\\安公子.rtf"}, {Book::Ci, 108, ""},
+        {Book::Ci, 107, "data\\常用词谱\\格律\\安公子.rtf"}, {Book::Ci, 108, "data\\常用词谱\\格律\\二郎神.rtf"},
+        {Book::Ci, 109, "data\\常用词谱\\格律\\少年游.rtf"}, {Book::Ci, 110, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());

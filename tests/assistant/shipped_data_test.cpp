@@ -24,13 +24,15 @@ QByteArray distBytes(const QString& programPath)
 
 TEST(ShippedAssistantData, CataloguesCoverTheTablesAndEveryDocumentIsThere)
 {
-    const int minimumLines[] = {35, 16, 108, 106};
+    const int minimumLines[] = {35, 16, 110, 106};
     QStringList missing;
     for (int b = 0; b < kBookCount; ++b) {
         const BookTable& table = bookTable(Book(b));
         SCOPED_TRACE(table.tab);
         const QStringList lines = files::splitLines(cp936::decode(distBytes(tableText(table.catalogue))));
         EXPECT_GE(lines.size(), minimumLines[b]);
+        // Every entry the list shows has a row of its own: none is listed without a pattern.
+        EXPECT_LE(lines.size(), static_cast<qsizetype>(table.stems.size()));
         for (int k = 0; k < static_cast<int>(table.stems.size()); ++k) {
             const QString document = patternDocument(Book(b), k);
             if (!distBytes(document).startsWith("{\\rtf")) missing << document;

@@ -1,5 +1,4 @@
-// The title bar under the real mouse, a start that stops early, and the about box as a
-// modal window.
+// The title bar under the real mouse, the about box as a modal window, and the edit keys.
 #include "assistant/about_box.h"
 #include "tests/assistant/support.h"
 
@@ -58,37 +57,6 @@ TEST_F(TonwickTest, PressingOnTheTitleBarAndMovingTheMouseMovesTheWindow)
     QTest::mouseMove(pane, QPoint(80, 60));
     QTest::mouseRelease(pane, Qt::LeftButton, {}, QPoint(80, 60));
     EXPECT_EQ(form->widget()->pos(), moved);
-}
-
-TEST_F(TonwickTest, AMissingCatalogueStopsTheStartTheWindowStillOpensAndNoSettingIsWritten)
-{
-    {
-        IniFile s = settings();
-        s.writeInteger("位置", "left", 300);
-        s.writeInteger("位置", "top", 40);
-        s.writeString("效果", "check1", "1");
-    }
-    const QByteArray ini = wf.read("shiwen.ini");
-    wf.remove("data\\常用词谱\\list.txt");
-    auto form = start();
-    EXPECT_EQ(messages().texts(), QStringList{"Cannot open file data\\常用词谱\\list.txt."});
-    EXPECT_EQ(form->c2->count(), 3);
-    EXPECT_EQ(form->c3->count(), 0);
-    EXPECT_EQ(form->c4->count(), 0);
-    // Neither topmost nor moved nor translucent: the layout's values stand.
-    EXPECT_FALSE(form->widget()->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(form->widget()->pos(), QPoint(235, 201));
-    EXPECT_EQ(form->opacity(), 255);
-    EXPECT_EQ(form->c1->itemIndex(), -1);
-    form->show();
-    EXPECT_TRUE(form->visible());
-
-    form->RichEdit4->setPlainText("曲谱里打的字");
-    EXPECT_TRUE(form->close());
-    EXPECT_EQ(messages().texts().size(), 1);
-    EXPECT_EQ(wf.read("shiwen.ini"), ini);
-    auto again = start();
-    EXPECT_EQ(TonwickTest::shown(again->RichEdit4), "曲谱里打的字");
 }
 
 TEST_F(TonwickTest, TheAboutBoxIsCentredAndHoldsTheWindowUntilItCloses)

@@ -28,6 +28,8 @@ QString rtfText(const QByteArray& bytes)
 
 TEST_F(TonwickTest, FirstStartWithoutSettingsShowsTheViewFilesAtTheDefaultPlace)
 {
+    QByteArray viewBytes[4];
+    for (int i = 0; i < 4; ++i) viewBytes[i] = wf.read(TForm1::viewFile(kBooks[i]));
     auto form = start();
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
     EXPECT_FALSE(form->visible());
@@ -57,12 +59,8 @@ TEST_F(TonwickTest, FirstStartWithoutSettingsShowsTheViewFilesAtTheDefaultPlace)
     for (const char* key : {"list", "list1", "list2", "list3"}) EXPECT_EQ(s.readInteger("位置", key, -99), 0) << key;
     EXPECT_EQ(s.readString("效果", "check1", "?"), "0");
     EXPECT_EQ(s.readString("效果", "check2", "?"), "0");
-    // The panes are written back as RTF holding the same text.
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray bytes = wf.read(TForm1::viewFile(kBooks[i]));
-        EXPECT_TRUE(bytes.startsWith("{\\rtf")) << i;
-        EXPECT_EQ(rtfText(bytes), kViewTexts[i]);
-    }
+    // Panes nobody touched keep the bytes of their view files.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(wf.read(TForm1::viewFile(kBooks[i])), viewBytes[i]) << i;
 }
 
 TEST_F(TonwickTest, StoredOptionsTakeEffectBeforeTheFirstShow)
@@ -178,27 +176,46 @@ TEST_F(TonwickTest, OnlyTheTitleBarAndThePagesAreShown)
     EXPECT_TRUE(mask.contains(form->CheckBox1->widget()->geometry().center()));
 }
 
-TEST_F(TonwickTest, AStoredPlaceOffEveryScreenIsBroughtBack)
+TEST_F(TonwickTest, AStoredPlaceThatHidesPartOfTheTitleBarIsBroughtBackWhole)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const int rightmost = screen.right() + 1 - 201; // the close button just on the screen
+    const int lowest = screen.bottom() + 1 - 25;
     struct Case {
+        const char* name;
         int left, top;
         bool kept;
     };
     const Case cases[] = {
-        {120, 90, true}, {-5000, -5000, false}, {screen.right() + 500, 50, false}, {10, screen.bottom() + 1, false}, {-190, 40, false},
+        {"inside", 120, 90, true},
+        {"title bar at the right edge", rightmost, 50, true},
+        {"title bar at the bottom edge", 40, lowest, true},
+        {"far above and left", -5000, -5000, false},
+        {"beyond the right edge", screen.right() + 500, 50, false},
+        {"below the screen", 10, screen.bottom() + 1, false},
+        {"mostly left of the screen", -190, 40, false},
+        {"close button off the right edge", rightmost + 20, 40, false},
+        {"title bar cut by the top edge", 40, -10, false},
+        {"top near the largest integer", 10, 2147483630, false},
+        {"left near the largest integer", 2147483630, 10, false},
+        {"both near the largest integer", 2147483647, 2147483647, false},
+        {"both the smallest integer", -2147483647 - 1, -2147483647 - 1, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.left) + "," + std::to_string(c.top));
+        SCOPED_TRACE(c.name);
         {
             IniFile s = settings();
             s.writeInteger("位置", "left", c.left);
             s.writeInteger("位置", "top", c.top);
         }
         auto form = start();
-        const QRect titleBar(form->widget()->pos(), QSize(201, 25));
-        if (c.kept) EXPECT_EQ(form->widget()->pos(), QPoint(c.left, c.top));
-        EXPECT_TRUE(screen.contains(titleBar)) << titleBar.x() << "," << titleBar.y();
+        const QPoint at = form->widget()->pos();
+        if (c.kept) EXPECT_EQ(at, QPoint(c.left, c.top));
+        EXPECT_TRUE(screen.contains(QRect(at, QSize(201, 25)))) << at.x() << "," << at.y();
+        // The place written back is the one the window has.
+        ASSERT_TRUE(form->close());
+        EXPECT_EQ(settings().readInteger("位置", "left", -1), at.x());
+        EXPECT_EQ(settings().readInteger("位置", "top", -1), at.y());
     }
 }
 
@@ -212,42 +229,6 @@ TEST_F(TonwickTest, AnEditedPaneKeepsItsTextAcrossARestart)
     auto again = start();
     EXPECT_EQ(TonwickTest::shown(again->RichEdit3), "自己写下的一行");
     EXPECT_EQ(TonwickTest::shown(again->RichEdit1), kViewTexts[0]);
-}
-
-TEST_F(TonwickTest, AFailedSaveIsShownAndTheWindowStillClosesWithTheRestWritten)
-{
-    auto form = start();
-    form->show();
-    form->RichEdit3->setPlainText("新的词谱视图");
-    form->moveTo(60, 70);
-    QFile(wf.file("tem\\shiwen1.dat")).setPermissions(QFileDevice::ReadOwner);
-    const QByteArray before = wf.read("tem\\shiwen1.dat");
-
-    EXPECT_TRUE(form->close());
-    EXPECT_FALSE(form->visible());
-    EXPECT_EQ(messages().texts(), QStringList{"Cannot create file tem\\shiwen1.dat."});
-    EXPECT_EQ(wf.read("tem\\shiwen1.dat"), before);
-    EXPECT_EQ(rtfText(wf.read("tem\\shiwen2.dat")), "新的词谱视图");
-    EXPECT_EQ(settings().readInteger("位置", "left", 0), 60);
-    EXPECT_EQ(settings().readInteger("位置", "top", 0), 70);
-}
-
-TEST_F(TonwickTest, AViewFileStartUpCouldNotReadIsNotWrittenAtExit)
-{
-    wf.remove("tem\\shiwen2.dat");
-    const QByteArray lastPane = wf.read("tem\\shiwen3.dat");
-    auto form = start();
-    // The start stops at the missing file: the later panes stay empty and no settings file is opened.
-    EXPECT_EQ(messages().texts(), QStringList{"Cannot open file tem\\shiwen2.dat."});
-    EXPECT_EQ(TonwickTest::shown(form->RichEdit2), kViewTexts[1]);
-    EXPECT_TRUE(form->RichEdit4->isEmpty());
-
-    EXPECT_TRUE(form->close());
-    EXPECT_FALSE(QFile::exists(wf.file("tem\\shiwen2.dat")));
-    EXPECT_EQ(wf.read("tem\\shiwen3.dat"), lastPane);
-    EXPECT_TRUE(wf.read("tem\\shiwen1.dat").startsWith("{\\rtf"));
-    EXPECT_FALSE(QFile::exists(settingsPath()));
-    EXPECT_EQ(messages().texts().size(), 1);
 }
 
 TEST_F(TonwickTest, TheCloseButtonClosesTheWindow)
