@@ -3,12 +3,6 @@
 #include <QBoxLayout>
 #include <QPlainTextEdit>
 
-TForm20::TForm20() : ui::Form(QStringLiteral("Form20"))
-{
-    setCaption(QStringLiteral("选择头像"));
-    create();
-}
-
 TForm21::TForm21() : ui::Form(QStringLiteral("Form21"))
 {
     setCaption(QStringLiteral("修改格律收藏"));

@@ -3,16 +3,7 @@
 #include "ui/richedit.h"
 #include "ui/stdctrls.h"
 
-// The two windows of the works and favourites that the program creates at start-up and keeps
-// until exit. Their commands come with the favourite and avatar dialogs; for now they carry
-// their components.
-
-// Avatar chooser: one instance exists from start-up without being shown.
-class TForm20 : public ui::Form {
-    Q_OBJECT
-public:
-    TForm20();
-};
+// The favourite editor, which the program creates at start-up and keeps until exit.
 
 // Favourite editor: shown without blocking the main window; keeps its boxes between showings.
 class TForm21 : public ui::Form {

@@ -1,0 +1,132 @@
+#include "writing/draft_dialogs.h"
+
+#include "ui/dialogs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+
+namespace {
+
+QFont songti(int pixels)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+} // namespace
+
+// ----- 修改创作区分类 ----------------------------------------------------------------------
+
+TForm15::TForm15(ui::TabControl& draftTabs) : ui::Form(QStringLiteral("Form15")), tabs_(draftTabs)
+{
+    setCaption(QStringLiteral("修改创作区分类"));
+    setClientSize(300, 330);
+    Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("注意：总共8行，请勿添加或删除行"));
+    Label1->setBounds(16, 10, 268, 20);
+    flatmemo1 = new ui::Viewer(this, QStringLiteral("flatmemo1"));
+    flatmemo1->setBounds(16, 34, 268, 244);
+    flatmemo1->setFontName(QStringLiteral("宋体"));
+    flatmemo1->setLineSpacing(ui::LineSpacing::Double);
+    flatmemo1->setWaterLines(true);
+    suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
+    suiButton1->setBounds(120, 292, 75, 25);
+    suiButton1->onClick = [this] { suiButton1Click(); };
+    suiButton2 = new ui::Button(this, QStringLiteral("suiButton2"), QStringLiteral("退出"));
+    suiButton2->setBounds(209, 292, 75, 25);
+    suiButton2->onClick = [this] { suiButton2Click(); };
+    onCreate = [this] { FormCreate(); };
+    centreOnScreen();
+    create();
+}
+
+void TForm15::FormCreate() { flatmemo1->setText(tabs_.tabs().join(QStringLiteral("\r\n"))); }
+
+QStringList TForm15::namesOf(const QString& paneText)
+{
+    QStringList names = paneText.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    if (!names.isEmpty() && names.last().isEmpty()) names.removeLast();
+    return names;
+}
+
+// A tab list of another length would leave a draft without a tab, or a tab without a
+// draft: only eight names are taken.
+void TForm15::suiButton1Click()
+{
+    const QStringList names = namesOf(flatmemo1->text());
+    if (names.size() != draftCount) {
+        ui::showMessage(QStringLiteral("请保持8行，每行一个分类名称（现在是%1行）。").arg(names.size()),
+                        ui::MessageIcon::Warning);
+        return;
+    }
+    tabs_.setTabs(names);
+    close();
+}
+
+void TForm15::suiButton2Click() { close(); }
+
+// ----- 字数统计 ----------------------------------------------------------------------------
+
+TForm16::TForm16(const QStringList& tabNames, int shownTab, QList<ui::RichEdit*> drafts)
+    : ui::Form(QStringLiteral("Form16")), tabNames_(tabNames), shownTab_(shownTab), drafts_(std::move(drafts))
+{
+    setCaption(QStringLiteral("字数统计"));
+    setClientSize(320, 170);
+    suiComboBox1 = new ui::ComboBox(this, QStringLiteral("suiComboBox1"));
+    suiComboBox1->setBounds(24, 16, 272, 24);
+    Label1 = new ui::Label(this, QStringLiteral("Label1"), chineseLine(-1));
+    Label1->setBounds(24, 56, 272, 22);
+    Label1->label()->setFont(songti(14));
+    Label2 = new ui::Label(this, QStringLiteral("Label2"));
+    Label2->setBounds(24, 84, 272, 20);
+    Label2->label()->setFont(songti(12));
+    Label2->label()->setStyleSheet(QStringLiteral("color: blue"));
+    Button1 = new ui::Button(this, QStringLiteral("Button1"), QStringLiteral("统计"));
+    Button1->setBounds(136, 124, 75, 25);
+    Button1->onClick = [this] { Button1Click(); };
+    suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("关闭"));
+    suiButton1->setBounds(221, 124, 75, 25);
+    suiButton1->onClick = [this] { suiButton1Click(); };
+    onCreate = [this] { FormCreate(); };
+    onShow = [this] { FormActivate(); };
+    centreOnScreen();
+    create();
+}
+
+void TForm16::FormCreate() { suiComboBox1->setItems(tabNames_); }
+
+void TForm16::FormActivate()
+{
+    suiComboBox1->setItemIndex(shownTab_ >= 0 && shownTab_ < suiComboBox1->count() ? shownTab_ : -1);
+}
+
+TForm16::Count TForm16::countOf(const QString& text)
+{
+    Count c;
+    for (const char32_t u : text.toUcs4()) {
+        if (u >= 0x21 && u <= 0x7E) ++c.latin;
+        else if (u >= 0x7F) ++c.chinese;
+    }
+    return c;
+}
+
+QString TForm16::chineseLine(int n)
+{
+    return n < 0 ? QStringLiteral("您的诗词字数为：") : QStringLiteral("您的诗词字数为：%1").arg(n);
+}
+
+QString TForm16::latinLine(int n) { return QStringLiteral("输入了 %1 个英文字符").arg(n); }
+
+// Every character counts once, whatever the encoding takes for it, and both lines show
+// the figure of the draft just counted.
+void TForm16::Button1Click()
+{
+    const int i = suiComboBox1->itemIndex();
+    if (i < 0 || i >= drafts_.size()) return;
+    const Count c = countOf(drafts_[i]->plainText());
+    Label1->setCaption(chineseLine(c.chinese));
+    Label2->setCaption(latinLine(c.latin));
+}
+
+void TForm16::suiButton1Click() { close(); }
