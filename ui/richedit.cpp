@@ -4,6 +4,7 @@
 #include "ui/rtf/rtf.h"
 #include "ui/services.h"
 
+#include <QFontInfo>
 #include <QMimeData>
 #include <QSignalBlocker>
 #include <QTextCursor>
@@ -120,7 +121,12 @@ void RichEdit::setSelFontName(const QString& name)
     mergeFormat(editor(), f);
 }
 
-int RichEdit::selSize() const { return qRound(editor()->currentCharFormat().fontPointSize()); }
+// Text without a size of its own shows the editor's font.
+int RichEdit::selSize() const
+{
+    const qreal points = editor()->currentCharFormat().fontPointSize();
+    return qRound(points > 0 ? points : QFontInfo(editor()->currentFont()).pointSizeF());
+}
 
 void RichEdit::setSelSize(int points)
 {
