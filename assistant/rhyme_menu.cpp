@@ -7,7 +7,6 @@
 #include "ui/services.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace tonwick {
 
@@ -34,10 +33,9 @@ void TForm1::openRhymeBook(int index)
     const QString text = files::readText(programPath);
     if (!readableCopies_) readableCopies_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Tonwick-XXXXXX"));
     const QString copy = readableCopies_->filePath(programPath.section('\\', -1));
-    QSaveFile out(copy);
     const QByteArray bytes = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
-    if (!readableCopies_->isValid() || !out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        throw FileError::cannotCreate(copy);
+    const auto saved = readableCopies_->isValid() ? files::replaceFile(copy, bytes) : files::Replaced::notCreated;
+    if (saved != files::Replaced::whole) throw saved == files::Replaced::notCreated ? FileError::cannotCreate(copy) : FileError::unableToWrite(copy);
     ui::services().shell().open(copy);
 }
 

@@ -4,11 +4,103 @@
 #include "common/fileerror.h"
 #include "common/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace files {
+namespace {
+
+// The temporary file of a save: the target's name, a dot and six letters or digits.
+constexpr int suffixLength = 6;
+const char suffixCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+QString temporaryName(const QString& realPath)
+{
+    QString name = realPath + '.';
+    for (int i = 0; i < suffixLength; ++i)
+        name += QChar::fromLatin1(suffixCharacters[QRandomGenerator::global()->bounded(int(sizeof suffixCharacters) - 1)]);
+    return name;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false; // a full disk, a size limit, a failing device
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+} // namespace
+
+Replaced replaceFile(const QString& realPath, const QByteArray& bytes)
+{
+    // A link is followed, so the file it names is the one replaced.
+    const QFileInfo target(realPath);
+    const QString path = target.isSymLink() ? target.symLinkTarget() : realPath;
+    // A read-only file stays as it is, even for a user (root) who could replace it.
+    const QFileInfo existing(path);
+    if (existing.exists() && (!existing.isWritable() || !(existing.permissions() & QFileDevice::WriteOwner)))
+        return Replaced::notCreated;
+
+    int fd = -1;
+    QByteArray temporary;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(temporaryName(path));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return Replaced::notCreated;
+    }
+    if (fd < 0) return Replaced::notCreated;
+    // Held until the rename, so a start-up that tidies leftovers never takes a save in progress.
+    ::flock(fd, LOCK_EX);
+
+    struct stat old;
+    if (::stat(QFile::encodeName(path).constData(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+
+    bool ok = writeAll(fd, bytes);
+    // Data a file system accepted late (delayed allocation, network folders) fails here.
+    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) ok = false;
+    if (::close(fd) != 0 && errno != EINTR) ok = false;
+    if (ok && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) ok = false;
+    if (!ok) ::unlink(temporary.constData());
+    return ok ? Replaced::whole : Replaced::notWritten;
+}
+
+int removeSaveLeftovers(const QString& programFolder, const QStringList& savedNames)
+{
+    const QString folder = paths::resolve(programFolder);
+    QStringList alternatives;
+    for (const QString& name : savedNames)
+        alternatives << QRegularExpression::wildcardToRegularExpression(name, QRegularExpression::UnanchoredWildcardConversion);
+    const QRegularExpression leftover(QStringLiteral("^(?:%1)\\.[A-Za-z0-9]{%2}$").arg(alternatives.join('|')).arg(suffixLength),
+                                      QRegularExpression::CaseInsensitiveOption);
+    int removed = 0;
+    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!leftover.match(entry).hasMatch()) continue;
+        const QByteArray file = QFile::encodeName(dir.filePath(entry));
+        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) continue;
+        // A save still running holds its lock: its file is not a leftover.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.constData()) == 0) ++removed;
+        ::close(fd);
+    }
+    return removed;
+}
 
 QByteArray readBytes(const QString& programPath)
 {
@@ -21,13 +113,11 @@ QString readText(const QString& programPath) { return cp936::decode(readBytes(pr
 
 void saveBytes(const QString& programPath, const QByteArray& bytes)
 {
-    QSaveFile f(paths::resolve(programPath));
-    // A read-only file stays as it is, even for a user who could replace it.
-    const QFileInfo existing(f.fileName());
-    if (existing.exists() && (!existing.isWritable() || !(existing.permissions() & QFileDevice::WriteOwner)))
-        throw FileError::cannotCreate(programPath);
-    if (!f.open(QIODevice::WriteOnly)) throw FileError::cannotCreate(programPath);
-    if (f.write(bytes) != bytes.size() || !f.commit()) throw FileError::cannotCreate(programPath);
+    switch (replaceFile(paths::resolve(programPath), bytes)) {
+    case Replaced::whole: return;
+    case Replaced::notCreated: throw FileError::cannotCreate(programPath);
+    case Replaced::notWritten: throw FileError::unableToWrite(programPath);
+    }
 }
 
 void saveText(const QString& programPath, const QString& text) { saveBytes(programPath, cp936::encode(text)); }

@@ -5,8 +5,22 @@
 
 // Whole-file reads and writes by program path (see paths.h). Reads fail with
 // "Cannot open file %s"; writes go through an atomic save and fail with
-// "Cannot create file %s", leaving the old file whole.
+// "Cannot create file %s" (no file could be made there) or "Unable to write to %s"
+// (not every byte reached the disk), leaving the old file whole either way.
 namespace files {
+
+// The atomic save itself, on a real path: the bytes go to a temporary file in the same
+// folder (the target's name, a dot and six letters or digits), every write is checked and
+// the file synced before it takes the target's place. On failure the temporary file is
+// removed and the old file is untouched.
+enum class Replaced { whole, notCreated, notWritten };
+Replaced replaceFile(const QString& realPath, const QByteArray& bytes);
+
+// Removes from a folder the temporary files of saves that were cut off (the program was
+// killed or the machine stopped mid-save): only files named after one of `savedNames`
+// (wildcards allowed, letter case ignored) followed by the save's suffix, and never the
+// file of a save still running. Returns how many were removed.
+int removeSaveLeftovers(const QString& programFolder, const QStringList& savedNames);
 
 QByteArray readBytes(const QString& programPath);
 QString readText(const QString& programPath); // code page 936

@@ -6,7 +6,6 @@
 #include "common/paths.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -160,10 +159,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         }
     }
 
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) throw FileError::unableToWrite(shown_);
-    const QByteArray bytes = files::listBytes(lines);
-    if (f.write(bytes) != bytes.size() || !f.commit()) throw FileError::unableToWrite(shown_);
+    if (files::replaceFile(path, files::listBytes(lines)) != files::Replaced::whole) throw FileError::unableToWrite(shown_);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)

@@ -5,6 +5,9 @@
 // "Tem\05.dat"), relative to the working folder. The resolver turns them into real
 // paths: backslashes become slashes and each component matches an existing entry
 // without regard to ASCII case. Components that do not exist yet keep their spelling.
+// Where two spellings of one name exist side by side ("Tem" and "tem"), the path is the
+// same whichever spelling asks: the first spelling in code-unit order under which the whole
+// path exists, else the first spelling of each folder.
 namespace paths {
 
 QString resolve(const QString& programPath);

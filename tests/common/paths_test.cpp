@@ -3,6 +3,8 @@
 #include "common/paths.h"
 #include "tests/harness/fakes.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -108,6 +110,62 @@ TEST(AtomicSave, AMissingFolderIsNotCreated)
     harness::WorkFolder wf;
     EXPECT_THROW(files::saveBytes("save\\tc1.rtf", "x"), FileError);
     EXPECT_FALSE(QFile::exists(wf.file("save")));
+}
+
+} // namespace
+
+namespace {
+
+// Two spellings of one folder or file side by side: whichever spelling reads and whichever
+// writes, both reach the same file, so an edit made in one run is what the next run reads.
+struct TwoSpellingsCase {
+    const char* name;
+    const char* readAs;
+    const char* writtenAs;
+    QStringList onDisk; // created in this order, each holding its own name
+};
+
+class TwoSpellings : public testing::TestWithParam<TwoSpellingsCase> {};
+
+TEST_P(TwoSpellings, ReadAndWriteReachOneFile)
+{
+    harness::WorkFolder wf;
+    const TwoSpellingsCase& c = GetParam();
+    for (const QString& real : c.onDisk) {
+        QDir().mkpath(wf.path() + '/' + QFileInfo(real).path());
+        QFile f(wf.path() + '/' + real);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(real.toUtf8());
+    }
+    const QString readAs = QString::fromUtf8(c.readAs), writtenAs = QString::fromUtf8(c.writtenAs);
+    EXPECT_EQ(paths::resolve(readAs), paths::resolve(writtenAs));
+    const QByteArray before = files::readBytes(readAs);
+    files::saveBytes(writtenAs, "edited");
+    EXPECT_EQ(files::readBytes(readAs), QByteArray("edited"));
+    // the file read is the one replaced, never a second copy beside it
+    EXPECT_EQ(QFile(wf.path() + '/' + QString::fromUtf8(before)).size(), 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, TwoSpellings,
+    testing::Values(
+        TwoSpellingsCase{"state_file_in_both", "Tem\\13.dat", "tem\\13.dat", {"tem/13.dat", "Tem/13.dat"}},
+        TwoSpellingsCase{"state_file_in_both_made_the_other_way", "Tem\\13.dat", "tem\\13.dat", {"Tem/13.dat", "tem/13.dat"}},
+        TwoSpellingsCase{"state_file_only_in_the_lower_case_folder", "Tem\\13.dat", "tem\\13.dat", {"Tem/12.dat", "tem/13.dat"}},
+        TwoSpellingsCase{"state_file_only_in_the_upper_case_folder", "Tem\\13.dat", "tem\\13.dat", {"Tem/13.dat", "tem/12.dat"}},
+        TwoSpellingsCase{"data_and_Data", "Data\\作品\\zuopin1.dat", "data\\作品\\zuopin1.dat",
+                         {"data/作品/zuopin1.dat", "Data/作品/zuopin1.dat"}},
+        TwoSpellingsCase{"settings_file", "Tcini.ini", "tcini.ini", {"tcini.ini", "Tcini.ini"}},
+        TwoSpellingsCase{"file_name_only", "tem\\SHIWEN.dat", "tem\\shiwen.dat", {"tem/shiwen.dat", "tem/SHIWEN.dat"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TwoSpellings, ANewFileGoesWhereItIsReadFrom)
+{
+    harness::WorkFolder wf;
+    QDir().mkpath(wf.path() + "/tem");
+    QDir().mkpath(wf.path() + "/Tem");
+    files::saveBytes("tem\\05.dat", "new");
+    EXPECT_EQ(files::readBytes("Tem\\05.dat"), QByteArray("new"));
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <stdexcept>
@@ -23,8 +22,7 @@ QString DataTree::realPath(const QString& programPath) const { return paths::res
 static void writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (files::replaceFile(path, bytes) != files::Replaced::whole)
         throw std::runtime_error(("cannot write " + path).toStdString());
 }
 

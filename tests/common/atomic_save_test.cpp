@@ -1,0 +1,131 @@
+#include "common/fileerror.h"
+#include "common/files.h"
+#include "common/inifile.h"
+#include "tests/common/file_size_limit.h"
+#include "tests/harness/fakes.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+QStringList folderEntries(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+
+// A disk that takes only `room` bytes of the new file: the save must fail as a whole, say so,
+// and leave the old file as it was, with no temporary file behind.
+struct FullDiskCase {
+    const char* name;
+    qsizetype oldSize;
+    qsizetype newSize;
+    rlim_t room;
+    bool fits;
+};
+
+class SaveOnAFullDisk : public testing::TestWithParam<FullDiskCase> {};
+
+TEST_P(SaveOnAFullDisk, KeepsTheOldFileWholeAndSaysTheWriteFailed)
+{
+    harness::WorkFolder wf;
+    const FullDiskCase& c = GetParam();
+    const QByteArray old(c.oldSize, 'o');
+    const QByteArray typed(c.newSize, 'n');
+    wf.write("save/tc1.rtf", old);
+
+    QString message;
+    {
+        harness::FileSizeLimit disk(c.room);
+        try {
+            files::saveBytes("save\\tc1.rtf", typed);
+        } catch (const FileError& e) {
+            message = e.message();
+        }
+    }
+    if (c.fits) {
+        EXPECT_EQ(message, QString());
+        EXPECT_EQ(wf.read("save/tc1.rtf"), typed);
+    } else {
+        EXPECT_EQ(message, QStringLiteral("Unable to write to save\\tc1.rtf"));
+        EXPECT_EQ(wf.read("save/tc1.rtf"), old);
+    }
+    EXPECT_EQ(folderEntries(wf.file("save")), QStringList{"tc1.rtf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Room, SaveOnAFullDisk,
+    testing::Values(FullDiskCase{"no_room_at_all", 9000, 12000, 0, false},
+                    FullDiskCase{"four_kB_free_for_a_ten_kB_draft", 9000, 10000, 4096, false},
+                    FullDiskCase{"eight_kB_free_for_a_sixteen_kB_draft", 16000, 16000, 8192, false},
+                    FullDiskCase{"one_byte_short", 10, 4097, 4096, false},
+                    FullDiskCase{"enough_room", 9000, 10000, 64 * 1024, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveOnAFullDisk, SettingsWriteKeepsTheOldFileAndSaysUnableToWrite)
+{
+    harness::WorkFolder wf;
+    const QByteArray old = "[Temp]\r\ntemp1=" + QByteArray(6000, 'a') + "\r\n";
+    wf.write("Tcini.ini", old);
+    IniFile ini(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini"));
+    QString message;
+    {
+        harness::FileSizeLimit disk(4096);
+        try {
+            ini.writeString("Temp", "temp2", "x");
+        } catch (const FileError& e) {
+            message = e.message();
+        }
+    }
+    EXPECT_EQ(message, QStringLiteral("Unable to write to Tcini.ini"));
+    EXPECT_EQ(wf.read("Tcini.ini"), old);
+    EXPECT_EQ(folderEntries(wf.path()), QStringList{"Tcini.ini"});
+}
+
+TEST(AtomicSave, KeepsTheOldFilesPermissions)
+{
+    harness::WorkFolder wf;
+    wf.write("tem/13.dat", "old");
+    QFile::setPermissions(wf.file("tem/13.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    const QFileDevice::Permissions before = QFile::permissions(wf.file("tem/13.dat"));
+    files::saveBytes("tem\\13.dat", "new");
+    EXPECT_EQ(wf.read("tem/13.dat"), QByteArray("new"));
+    EXPECT_EQ(QFile::permissions(wf.file("tem/13.dat")), before);
+}
+
+// What a save cut off at the wrong instant leaves (the target's name, a dot, six letters or
+// digits) goes at the next start; every other file stays.
+TEST(SaveLeftovers, OnlyTheTemporaryFilesOfOurOwnSavesAreRemoved)
+{
+    harness::WorkFolder wf;
+    const QStringList kept = {"26.dat", "26.dat.bak", "26.dat.NezCd", "26.dat.NezCds7", "notes.txt.NezCds",
+                              "tc1.rtf.NezCds", "26.dat.Nez-ds"};
+    for (const QString& name : kept + QStringList{"26.dat.NezCds", "00.dat.a1B2c3"}) wf.write("tem/" + name, "x");
+    wf.write("Tcini.ini.giWetB", "x");
+    wf.write("Tcini.ini", "x");
+
+    EXPECT_EQ(files::removeSaveLeftovers("tem", {"??.dat"}), 2);
+    EXPECT_EQ(files::removeSaveLeftovers("", {"Tcini.ini"}), 1);
+
+    QStringList expected = kept;
+    expected.sort();
+    QStringList left = folderEntries(wf.file("tem"));
+    left.sort();
+    EXPECT_EQ(left, expected);
+    EXPECT_EQ(folderEntries(wf.path()), QStringList{"Tcini.ini"});
+}
+
+TEST(SaveLeftovers, ASaveStillRunningKeepsItsFile)
+{
+    harness::WorkFolder wf;
+    wf.write("tem/13.dat.Ab12Cd", "being written");
+    const int fd = ::open(QFile::encodeName(wf.file("tem/13.dat.Ab12Cd")).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    EXPECT_EQ(files::removeSaveLeftovers("tem", {"??.dat"}), 0);
+    ::close(fd);
+    EXPECT_EQ(files::removeSaveLeftovers("tem", {"??.dat"}), 1);
+}
+
+} // namespace
