@@ -102,11 +102,11 @@ TForm12::TForm12() : ui::Form("Form12")
     styleAsLink(Label7);
     Label7->onClick = [this] { Label7Click(); };
 
-    Label4 = placeLabel(Panel1, "Label4", QStringLiteral("主页：velmora.example.org"), 36, 226);
+    Label4 = placeLabel(Panel1, "Label4", QStringLiteral("主页：随程序附带，不需联网"), 36, 226);
     styleAsLink(Label4);
-    Label5 = placeLabel(Panel1, "Label5", QStringLiteral("论坛：velmora.example.org/forum"), 36, 248);
+    Label5 = placeLabel(Panel1, "Label5", QStringLiteral("论坛：暂未开设"), 36, 248);
     styleAsLink(Label5);
-    Label6 = placeLabel(Panel1, "Label6", QStringLiteral("邮箱：velmora@example.org"), 36, 270);
+    Label6 = placeLabel(Panel1, "Label6", QStringLiteral("邮箱：暂未开设"), 36, 270);
     styleAsLink(Label6);
     Label6->onClick = [this] { Label6Click(); };
 
@@ -126,8 +126,11 @@ TForm12::TForm12() : ui::Form("Form12")
     create();
 }
 
-void TForm12::Label7Click() { ui::services().shell().open(addresses::homePage); }
-void TForm12::Label6Click() { ui::services().shell().open(addresses::mailLink); }
+void TForm12::Label7Click() { ui::services().shell().open(addresses::homePage()); }
+void TForm12::Label6Click()
+{
+    if (!addresses::mailLink.isEmpty()) ui::services().shell().open(addresses::mailLink);
+}
 void TForm12::Panel1MouseDown() { startDrag(); }
 void TForm12::Image2DblClick() { Image3->setVisible(true); }
 void TForm12::Image1Click() { Image3->setVisible(false); }

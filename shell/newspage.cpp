@@ -55,7 +55,7 @@ void TForm13::FormCreate()
 {
     settings_ = std::make_unique<IniFile>(settingsPath_.isEmpty() ? paths::programFile("Tcini.ini") : settingsPath_);
     suiCheckBox1->setChecked(settings_->readBool("guide", "visible1", true));
-    WebBrowser1->navigate(addresses::newsPage);
+    WebBrowser1->navigate(addresses::newsPage());
 }
 
 void TForm13::FormClose(ui::CloseAction&)

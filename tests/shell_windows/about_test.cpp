@@ -77,15 +77,15 @@ TEST_F(AboutBox, TheLowerRightHotSpotOpensThePlaceholderOnlyAfterTheLowerLeftOne
     }
 }
 
-TEST_F(AboutBox, OnlyTheHomePageAndMailLinesOpenSomething)
+TEST_F(AboutBox, OnlyTheHomePageLineOpensAPageAndNoContactLineNamesAnAddressThatCannotResolve)
 {
     struct Case {
         ui::Label* TForm12::*label;
         QStringList opened;
     };
     const Case cases[] = {
-        {&TForm12::Label7, {addresses::homePage}},
-        {&TForm12::Label6, {addresses::mailLink}},
+        {&TForm12::Label7, {addresses::homePage()}},
+        {&TForm12::Label6, {}},
         {&TForm12::Label4, {}},
         {&TForm12::Label5, {}},
     };
@@ -96,8 +96,8 @@ TEST_F(AboutBox, OnlyTheHomePageAndMailLinesOpenSomething)
         ui::Label* label = box.*c.label;
         mouseAt(box, label->widget()->mapTo(box.widget(), QPoint(3, 3)), false);
         EXPECT_EQ(fakes().shell->opened, c.opened) << label->name().toStdString();
+        EXPECT_FALSE(label->caption().contains("example")) << label->name().toStdString();
     }
-    EXPECT_TRUE(addresses::mailLink.startsWith("mailto:"));
 }
 
 TEST_F(AboutBox, AnyMouseButtonOnTheFreeAreaDragsTheWindowButNotOnALabel)

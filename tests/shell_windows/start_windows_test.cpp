@@ -180,7 +180,7 @@ TEST_F(StartWindows, NewsPageNavigatesAndKeepsItsShowAtStartBox)
         if (c.stored) writeSettings(QByteArray("[guide]\r\nvisible1=") + c.stored + "\r\n");
         TForm13 news(settingsPath());
         EXPECT_EQ(news.suiCheckBox1->checked(), c.ticked);
-        EXPECT_EQ(news.WebBrowser1->location(), addresses::newsPage);
+        EXPECT_EQ(news.WebBrowser1->location(), addresses::newsPage());
         news.show();
         if (c.untickBeforeClosing) news.suiCheckBox1->setChecked(false);
         news.suiButton3->click();

@@ -1,9 +1,12 @@
 // The files start-up reads that are not pattern-book data: the empty user stores, the eight
-// drafts, the UI state files, the version history and the reading lists' catalogues.
+// drafts, the UI state files, the version history, the pages opened by default and the
+// reading lists' catalogues.
 #include "tools/datatree/datatree.h"
 
 #include "common/codec.h"
 #include "common/files.h"
+
+#include <stdexcept>
 
 namespace {
 
@@ -60,6 +63,18 @@ void writeShellFiles(DataTree& tree)
     }
 
     tree.writeShipped(QStringLiteral("version.txt"), cp936::encode(QString::fromUtf8(versionHistory)));
+
+    // The pages the program opens by itself (news page, link page, novel page), so that a
+    // first start without a network shows finished pages. The news page carries the
+    // version history as version.txt has it.
+    QString news = tree.content(QStringLiteral("data/网页/news.htm"));
+    QString history = QString::fromUtf8(versionHistory);
+    history.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    news.replace(QStringLiteral("<!-- version history -->"), history.trimmed().toHtmlEscaped());
+    const QString links = tree.content(QStringLiteral("data/网页/links.htm"));
+    if (news.isEmpty() || links.isEmpty()) throw std::runtime_error("the shipped pages are missing from content/");
+    tree.writeShipped(QStringLiteral("data\\网页\\news.htm"), news.toUtf8());
+    tree.writeShipped(QStringLiteral("data\\网页\\links.htm"), links.toUtf8());
 
     // Catalogues of the reading lists; the library itself comes later.
     for (const char* book : {"唐诗鉴赏", "宋词鉴赏", "常用典故", "楹联鉴赏", "常用信息", "元曲鉴赏", "vev诗词鉴赏",
