@@ -5,7 +5,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <array>
 #include <type_traits>
 

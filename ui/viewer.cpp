@@ -3,61 +3,138 @@
 #include "common/files.h"
 #include "ui/services.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QPainter>
+#include <QPlainTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTextEdit>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
 
 namespace ui {
 namespace {
 
-class ViewerWidget : public QTextEdit {
+// The plain-text layout lays a block out only when it is asked for it, which keeps the cost
+// of a change to what is shown. It knows no line spacing, so the spacing is added here, to
+// every line of a block each time the block's place is asked for: the lines of a block are
+// moved apart and the block grows by the same pixels. Every user of a line's position (the
+// painting, the caret, the mouse, the scrolling) asks for the block's place first.
+class SpacedLayout : public QPlainTextDocumentLayout {
 public:
-    explicit ViewerWidget(Viewer* owner) : owner_(owner)
+    explicit SpacedLayout(QTextDocument* doc) : QPlainTextDocumentLayout(doc) {}
+
+    int extra = 0;
+
+    QRectF blockBoundingRect(const QTextBlock& block) const override
     {
-        setAcceptRichText(false);
-        setLineWrapMode(QTextEdit::WidgetWidth);
-        connect(this, &QTextEdit::cursorPositionChanged, this, [this] { viewport()->update(); });
+        QRectF r = QPlainTextDocumentLayout::blockBoundingRect(block);
+        if (!block.isVisible()) return r;
+        QTextLayout* layout = block.layout();
+        const int lines = layout->lineCount();
+        if (lines == 0) return r;
+        qreal y = 0;
+        for (int i = 0; i < lines; ++i) {
+            QTextLine line = layout->lineAt(i);
+            if (line.y() != y) line.setPosition(QPointF(line.x(), y));
+            y += line.height() + extra;
+        }
+        const qreal margin = block.next().isValid() ? 0 : document()->documentMargin();
+        r.setHeight(y + margin);
+        return r;
     }
-    bool highlight = true;
+};
+
+class ViewerWidget : public QPlainTextEdit {
+public:
+    explicit ViewerWidget(const Viewer* owner) : owner_(owner)
+    {
+        auto* doc = new QTextDocument(this);
+        layout_ = new SpacedLayout(doc);
+        doc->setDocumentLayout(layout_);
+        setDocument(doc);
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Always shown, so the text width never changes with the length of the text.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setBackgroundVisible(false);
+        QPalette p = palette();
+        p.setColor(QPalette::Base, Qt::white);
+        setPalette(p);
+        connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { markActiveLine(); });
+        markActiveLine();
+    }
+
+    SpacedLayout* spacedLayout() const { return layout_; }
+
+    void setExtra(int extra)
+    {
+        if (layout_->extra == extra) return;
+        layout_->extra = extra;
+        // Shown blocks take the new spacing when they are next placed; the scroll range and
+        // the screen follow.
+        QResizeEvent same(viewport()->size(), viewport()->size());
+        resizeEvent(&same);
+        viewport()->update();
+    }
+
+    // The caret's line, all of its wrapped rows, in navy on light blue: the band is painted
+    // under the text, the navy by a selection over the line's text.
+    void markActiveLine()
+    {
+        QTextEdit::ExtraSelection line;
+        line.format.setForeground(Viewer::activeLineForeground());
+        line.cursor = textCursor();
+        line.cursor.clearSelection();
+        line.cursor.movePosition(QTextCursor::StartOfBlock);
+        line.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        setExtraSelections({line});
+        viewport()->update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override
     {
-        QPainter p(viewport());
-        const int dy = verticalScrollBar()->value();
-        const int dx = horizontalScrollBar()->value();
-        if (highlight && hasFocus()) {
-            const QRect r = cursorRect();
-            p.fillRect(QRect(0, r.top(), viewport()->width(), r.height()), QColor(0xFF, 0xF8, 0xDC));
+        const QRectF band = blockBoundingGeometry(textCursor().block()).translated(contentOffset());
+        if (band.bottom() >= e->rect().top() && band.top() <= e->rect().bottom()) {
+            QPainter p(viewport());
+            p.fillRect(QRectF(0, band.top(), viewport()->width(), band.height()), Viewer::activeLineBackground());
         }
-        if (owner_->waterLines()) {
-            p.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1, Qt::SolidLine));
-            const QRect visible = viewport()->rect().translated(dx, dy);
-            for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
-                const QRectF br = document()->documentLayout()->blockBoundingRect(b);
-                if (br.bottom() < visible.top()) continue;
-                if (br.top() > visible.bottom()) break;
-                const QTextLayout* layout = b.layout();
-                for (int i = 0; i < layout->lineCount(); ++i) {
-                    const QTextLine line = layout->lineAt(i);
-                    const int y = int(br.top() + line.y() + line.height()) - dy;
-                    p.drawLine(0, y, viewport()->width(), y);
-                }
-            }
-        }
-        p.end();
-        QTextEdit::paintEvent(e);
+        QPlainTextEdit::paintEvent(e);
+        if (owner_->waterLines()) drawWaterLines(e->rect());
     }
 
 private:
-    Viewer* owner_;
+    // A rule under every shown text line, wrapped rows included, at the bottom of the
+    // line's text, so the spacing lies between a rule and the next line.
+    void drawWaterLines(const QRect& area)
+    {
+        QPainter p(viewport());
+        p.setPen(QPen(Viewer::waterLineColor(), 1, Qt::SolidLine));
+        const int right = viewport()->width();
+        QPointF offset = contentOffset();
+        for (QTextBlock b = firstVisibleBlock(); b.isValid(); b = b.next()) {
+            if (!b.isVisible()) continue;
+            const QRectF r = blockBoundingRect(b).translated(offset);
+            if (r.top() > area.bottom()) break;
+            const QTextLayout* layout = b.layout();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const int y = int(std::floor(offset.y() + line.y() + line.height())) - 1;
+                if (y >= area.top() - 1 && y <= area.bottom() + 1) p.drawLine(0, y, right, y);
+            }
+            offset.ry() += r.height();
+        }
+    }
+
+    const Viewer* owner_;
+    SpacedLayout* layout_ = nullptr;
 };
+
+ViewerWidget* pane(const Viewer* v) { return static_cast<ViewerWidget*>(v->editor()); }
 
 } // namespace
 
@@ -66,44 +143,64 @@ Viewer::Viewer(Control* parent, const QString& name) : Control(parent, name, nul
     setWidget(new ViewerWidget(this));
     QFont f(QStringLiteral("宋体"));
     f.setPointSize(11);
-    editor()->setFont(f);
-    editor()->document()->setDefaultFont(f);
-    applySpacing();
+    applyFont(f);
 }
 
-QTextEdit* Viewer::editor() const { return static_cast<QTextEdit*>(widget()); }
+QPlainTextEdit* Viewer::editor() const { return static_cast<QPlainTextEdit*>(widget()); }
 QString Viewer::text() const { return editor()->toPlainText(); }
 
 void Viewer::setText(const QString& text)
 {
     QSignalBlocker quiet(editor());
     editor()->setPlainText(text);
-    applySpacing();
+    pane(this)->markActiveLine();
 }
 
 void Viewer::loadFromFile(const QString& programPath) { setText(files::readPlainText(programPath)); }
 
 void Viewer::saveToFile(const QString& programPath) const { files::saveBytes(programPath, files::crlfText(text())); }
 
+QFont Viewer::font() const { return editor()->font(); }
+
+void Viewer::setFont(const QFont& f)
+{
+    QFont mine = editor()->font();
+    mine.setFamilies(f.families().isEmpty() ? QStringList{f.family()} : f.families());
+    mine.setBold(f.bold());
+    mine.setItalic(f.italic());
+    mine.setUnderline(f.underline());
+    mine.setStrikeOut(f.strikeOut());
+    if (f.pointSize() > 0) mine.setPointSize(f.pointSize());
+    applyFont(mine);
+}
+
 QString Viewer::fontName() const { return editor()->font().family(); }
 
 void Viewer::setFontName(const QString& name)
 {
     QFont f = editor()->font();
-    f.setFamily(name);
-    editor()->setFont(f);
-    editor()->document()->setDefaultFont(f);
-    applySpacing();
+    f.setFamilies({name});
+    applyFont(f);
 }
 
 int Viewer::fontSize() const { return editor()->font().pointSize(); }
 
 void Viewer::setFontSize(int points)
 {
+    if (points <= 0 || points == fontSize()) return;
     QFont f = editor()->font();
     f.setPointSize(points);
-    editor()->setFont(f);
-    editor()->document()->setDefaultFont(f);
+    applyFont(f);
+}
+
+void Viewer::applyFont(const QFont& f)
+{
+    QFont fixed = f;
+    fixed.setFixedPitch(true);
+    fixed.setStyleHint(QFont::TypeWriter, QFont::PreferDefault);
+    if (fixed == editor()->font() && editor()->document()->defaultFont() == fixed) return;
+    // The pane takes the font over to its document itself; one relayout, of what is shown.
+    editor()->setFont(fixed);
     applySpacing();
 }
 
@@ -126,38 +223,48 @@ int Viewer::extraPixels(LineSpacing s, int h)
     return 0;
 }
 
+int Viewer::extraPixels() const { return pane(this)->spacedLayout()->extra; }
+
 void Viewer::setLineSpacing(LineSpacing s)
 {
     spacing_ = s;
     applySpacing();
 }
 
-void Viewer::applySpacing()
-{
-    const int extra = extraPixels(spacing_, QFontMetrics(editor()->font()).height());
-    QSignalBlocker quiet(editor());
-    QTextCursor c(editor()->document());
-    c.select(QTextCursor::Document);
-    QTextBlockFormat f;
-    f.setLineHeight(extra, QTextBlockFormat::LineDistanceHeight);
-    c.mergeBlockFormat(f);
-    editor()->viewport()->update();
-}
+void Viewer::applySpacing() { pane(this)->setExtra(extraPixels(spacing_, QFontMetrics(editor()->font()).height())); }
 
 void Viewer::setWaterLines(bool on)
 {
+    if (waterLines_ == on) return;
     waterLines_ = on;
     editor()->viewport()->update();
 }
 
-void Viewer::setActiveLineHighlight(bool on)
+bool Viewer::hasSelection() const { return editor()->textCursor().hasSelection(); }
+
+QString Viewer::selectedText() const
 {
-    static_cast<ViewerWidget*>(editor())->highlight = on;
-    editor()->viewport()->update();
+    return editor()->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
 }
 
-void Viewer::cut() { editor()->cut(); }
-void Viewer::copy() { editor()->copy(); }
-void Viewer::paste() { editor()->paste(); }
+void Viewer::cut()
+{
+    if (!hasSelection()) return;
+    copy();
+    editor()->textCursor().removeSelectedText();
+}
+
+void Viewer::copy()
+{
+    if (!hasSelection()) return;
+    services().clipboard().set(QByteArray(), selectedText());
+}
+
+void Viewer::paste()
+{
+    const QString t = services().clipboard().text();
+    if (t.isEmpty()) return;
+    editor()->textCursor().insertText(t);
+}
 
 } // namespace ui

@@ -2,27 +2,36 @@
 #include "ui/control.h"
 
 #include <QColor>
+#include <QFont>
 
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace ui {
 
 enum class LineSpacing { Single, OneAndHalf, Double };
 
-// A plain-text reading pane: font, line spacing, water lines (a rule under each text line),
-// active-line highlight and word wrap at the window width. The user may edit it; nothing
-// is written anywhere unless the owner saves it.
+// A plain-text reading pane: font, line spacing, water lines (a silver rule under each text
+// line, wrapped lines included), the caret's line in navy on light blue, word wrap at the
+// pane's width and a vertical scroll bar only. The user may edit it; nothing is written
+// anywhere unless the owner saves it.
+//
+// Texts of many megabytes stay fast: lines are laid out only when they are shown, and the
+// spacing and the water lines are applied per shown line, so a change of font, spacing or
+// water lines costs what is on screen, not what is in the document.
 class Viewer : public Control {
     Q_OBJECT
 public:
     Viewer(Control* parent, const QString& name);
-    QTextEdit* editor() const;
+    QPlainTextEdit* editor() const;
 
     QString text() const;
     void setText(const QString& text);
-    void loadFromFile(const QString& programPath);      // code page 936
+    void loadFromFile(const QString& programPath);      // code page 936; CR LF, LF or CR end a line
     void saveToFile(const QString& programPath) const; // code page 936, CR LF
 
+    QFont font() const;
+    // Name, style, size and colour of `f`; the pane's pitch stays fixed.
+    void setFont(const QFont& f);
     QString fontName() const;
     void setFontName(const QString& name);
     int fontSize() const;
@@ -34,20 +43,27 @@ public:
     void setLineSpacing(LineSpacing s);
     // Pixels added below each text line for a rule, with h the text height of the font.
     static int extraPixels(LineSpacing s, int textHeight);
+    // The pixels the pane adds below each of its text lines now.
+    int extraPixels() const;
 
     bool waterLines() const { return waterLines_; }
     void setWaterLines(bool on);
-    void setActiveLineHighlight(bool on);
 
+    static QColor activeLineBackground() { return QColor(225, 237, 255); }
+    static QColor activeLineForeground() { return QColor(0, 0, 128); }
+    static QColor waterLineColor() { return QColor(192, 192, 192); }
+
+    bool hasSelection() const;
+    QString selectedText() const;
     void cut();
     void copy();
     void paste();
 
 private:
+    void applyFont(const QFont& f);
     void applySpacing();
     LineSpacing spacing_ = LineSpacing::Double;
     bool waterLines_ = true;
-    bool highlight_ = true;
 };
 
 } // namespace ui

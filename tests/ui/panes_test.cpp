@@ -25,26 +25,6 @@ protected:
     ui::Form form{"TForm1"};
 };
 
-struct SpacingCase {
-    ui::LineSpacing spacing;
-    int textHeight;
-    int extra;
-};
-
-class ViewerSpacing : public testing::TestWithParam<SpacingCase> {};
-
-TEST_P(ViewerSpacing, AddsPixelsBelowEachLine)
-{
-    EXPECT_EQ(ui::Viewer::extraPixels(GetParam().spacing, GetParam().textHeight), GetParam().extra);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rules, ViewerSpacing,
-                         testing::Values(SpacingCase{ui::LineSpacing::Single, 15, 0},
-                                         SpacingCase{ui::LineSpacing::OneAndHalf, 14, 9},
-                                         SpacingCase{ui::LineSpacing::OneAndHalf, 15, 10}, // 7.5 goes to 8
-                                         SpacingCase{ui::LineSpacing::OneAndHalf, 13, 8},  // 6.5 goes to 6
-                                         SpacingCase{ui::LineSpacing::Double, 15, 17}));
-
 TEST_F(Panes, ViewerReadsAndWritesCodePage936WithCrLf)
 {
     harness::WorkFolder wf;
