@@ -1,7 +1,12 @@
 #include "writing/long_lived_windows.h"
 
+#include "shell/form1.h"
+#include "writing/works_store.h"
+
 #include <QBoxLayout>
+#include <QFrame>
 #include <QPlainTextEdit>
+#include <QTextEdit>
 
 TForm21::TForm21() : ui::Form(QStringLiteral("Form21"))
 {
@@ -24,9 +29,35 @@ TForm21::TForm21() : ui::Form(QStringLiteral("Form21"))
     buttons->addStretch(1);
     suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("修改"));
     suiButton2 = new ui::Button(this, QStringLiteral("suiButton2"), QStringLiteral("退出"));
-    suiButton2->onClick = [this] { close(); };
+    suiButton1->onClick = [this] { suiButton1Click(); };
+    suiButton2->onClick = [this] { suiButton2Click(); };
     buttons->addWidget(suiButton1->widget());
     buttons->addWidget(suiButton2->widget());
     column->addLayout(buttons);
     create();
 }
+
+void TForm21::fillFrom(TForm1& main, int position)
+{
+    main_ = &main;
+    if (favourites::showFavourite(position, edit1, Memo1, memo2)) filledFrom_ = position;
+}
+
+void TForm21::suiButton1Click()
+{
+    if (main_ && filledFrom_ >= 0) {
+        const QList<QByteArray> fields = favourites::fieldsOf(edit1, Memo1, memo2);
+        userlists::StagedWrites batch;
+        favourites::store().stageSlot(batch, filledFrom_, fields);
+        batch.commit();
+        // The main window's editors take the texts only where they show this favourite.
+        if (main_->suiListBox1->itemIndex() == filledFrom_) {
+            main_->edit1->setText(edit1->text());
+            main_->Memo1->setText(Memo1->text());
+            main_->RichEdit8->loadFromBytes(fields.at(2));
+        }
+    }
+    close();
+}
+
+void TForm21::suiButton2Click() { close(); }

@@ -1,0 +1,147 @@
+// The favourites store through its dialogs and the favourite editor.
+#include "tests/writing/writing_support.h"
+#include "writing/favourite_dialogs.h"
+
+namespace {
+
+class Favourites : public WritingTest {
+protected:
+    void putFavourite(int position, const QString& title, const QString& example, const QByteArray& metre)
+    {
+        const auto store = userlists::UserList::favourites();
+        wf.write(*store.slotFile(0, position), cp936::encode(title));
+        wf.write(*store.slotFile(1, position), cp936::encode(example));
+        wf.write(*store.slotFile(2, position), metre);
+    }
+    void fillFavourites(const QStringList& titles)
+    {
+        for (int p = 0; p < titles.size() && p < 99; ++p)
+            putFavourite(p, titles[p], titles[p] + "-example", "{\\rtf1\\ansi " + titles[p].toLatin1() + "-metre}");
+        wf.write("data\\收藏\\shoucang.dat", files::listBytes(titles));
+        form->suiListBox1->setItems(titles);
+    }
+    void add(const QString& title, const QString& example, const QString& metre)
+    {
+        respond<TForm4>([&](TForm4& d) {
+            d.edit1->setText(title);
+            d.Memo1->setText(example);
+            d.memo2->setPlainText(metre);
+            d.suiButton3->click();
+        });
+        TForm4::open(*form, TForm4::Mode::Single);
+    }
+};
+
+TEST_F(Favourites, AddChecksTitleThenExampleThenMetre)
+{
+    const struct {
+        QString title, example, metre;
+        QStringList messages;
+    } cases[] = {
+        {"", "", "", {"请输入标题！"}},
+        {"t", "", "m", {"请输入例句！"}},
+        {"t", "e", "", {"请输入格律！"}},
+        {"t", "e", "m", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title.toStdString() + c.example.toStdString() + c.metre.toStdString());
+        messages().requests.clear();
+        add(c.title, c.example, c.metre);
+        EXPECT_EQ(messages().texts(), c.messages);
+    }
+    EXPECT_EQ(form->suiListBox1->items(), QStringList{"t"});
+    EXPECT_EQ(read("data\\收藏\\shoucang.dat"), "t\r\n");
+    EXPECT_EQ(read("data\\收藏\\标题\\01.txt"), "t");
+    EXPECT_EQ(read("data\\收藏\\例句\\01.txt"), "e");
+    EXPECT_TRUE(read("data\\收藏\\格律\\01.txt").startsWith("{\\rtf1"));
+    EXPECT_EQ(form->suiListBox1->itemIndex(), 0);
+    EXPECT_EQ(form->Memo1->text(), "e");
+}
+
+TEST_F(Favourites, TheHundredthFavouriteIsRefusedAndNothingChanges)
+{
+    QStringList titles;
+    for (int i = 1; i <= 99; ++i) titles << QStringLiteral("f%1").arg(i);
+    fillFavourites(titles);
+    const QByteArray before = read("data\\收藏\\shoucang.dat");
+    add("f100", "e", "m");
+    EXPECT_EQ(messages().texts(), QStringList{favourites::fullMessage()});
+    EXPECT_EQ(form->suiListBox1->count(), 99);
+    EXPECT_EQ(read("data\\收藏\\shoucang.dat"), before);
+}
+
+TEST_F(Favourites, TheEditorWritesToTheFavouriteItWasFilledFrom)
+{
+    fillFavourites({"A", "B"});
+    form->suiListBox1->setItemIndex(0);
+    editor->fillFrom(*form, 0);
+    EXPECT_EQ(editor->Memo1->text(), "A-example");
+    form->suiListBox1->setItemIndex(1); // the user selects B meanwhile
+    ASSERT_TRUE(favourites::showFavourite(1, form->edit1, form->Memo1, form->RichEdit8));
+    editor->Memo1->setText("A edited");
+    editor->suiButton1->click();
+    EXPECT_EQ(read("data\\收藏\\例句\\01.txt"), "A edited");
+    EXPECT_EQ(read("data\\收藏\\例句\\02.txt"), "B-example");
+    EXPECT_EQ(form->Memo1->text(), "B-example"); // the main window still shows B
+    EXPECT_FALSE(editor->visible());
+}
+
+TEST_F(Favourites, EditingOrClearingTheListMakesTheEditorForgetItsFavourite)
+{
+    fillFavourites({"A", "B"});
+    editor->fillFrom(*form, 1);
+    respond<TForm6>([](TForm6& d) {
+        EXPECT_EQ(d.suilistbox9->text(), "A\nB\n");
+        d.suilistbox9->setText("B\n");
+        d.suiButton1->click();
+    });
+    TForm6(*form).showModal();
+    EXPECT_EQ(editor->filledFrom(), -1);
+    EXPECT_EQ(form->suiListBox1->items(), QStringList{"B"});
+    EXPECT_EQ(read("data\\收藏\\例句\\01.txt"), "B-example"); // B kept its own example
+    EXPECT_FALSE(exists("data\\收藏\\例句\\02.txt"));
+
+    editor->Memo1->setText("typed");
+    editor->suiButton1->click();
+    EXPECT_EQ(read("data\\收藏\\例句\\01.txt"), "B-example");
+}
+
+TEST_F(Favourites, ClearingDeletesTheFavouritesAndEmptiesTheEditors)
+{
+    fillFavourites({"A", "B"});
+    form->Memo1->setText("shown");
+    respond<TForm7>([](TForm7& d) { d.suiButton1->click(); });
+    TForm7(*form).showModal();
+    EXPECT_EQ(form->suiListBox1->count(), 0);
+    EXPECT_EQ(form->Memo1->text(), "");
+    EXPECT_EQ(read("data\\收藏\\shoucang.dat"), "");
+    EXPECT_FALSE(exists("data\\收藏\\格律\\02.txt"));
+
+    add("N", "e", "m");
+    EXPECT_EQ(read("data\\收藏\\shoucang.dat"), "N\r\n");
+    EXPECT_EQ(read("data\\收藏\\标题\\01.txt"), "N");
+}
+
+TEST_F(Favourites, StoreFilesFromOtherProgramsShowTheirText)
+{
+    // a GBK title and example, CR LF inside, and RTF from another editor with a GBK run
+    putFavourite(0, QStringLiteral("忆江南"), QStringLiteral("江南好\r\n风景旧曾谙"),
+                 "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
+                 "\\viewkind4\\uc1\\pard\\lang2052\\f0\\fs24 \\'c6\\'bd\\b \\'d8\\'c6\\b0\\par}");
+    ASSERT_TRUE(favourites::showFavourite(0, form->edit1, form->Memo1, form->RichEdit8));
+    EXPECT_EQ(form->edit1->text(), QStringLiteral("忆江南"));
+    EXPECT_EQ(form->Memo1->text(), QStringLiteral("江南好\n风景旧曾谙"));
+    EXPECT_EQ(form->RichEdit8->plainText(), QStringLiteral("平仄"));
+    EXPECT_TRUE(boldAt(*form->RichEdit8->editor()->document(), QStringLiteral("仄")));
+}
+
+TEST_F(Favourites, AMissingFileLeavesEveryEditorAsItWas)
+{
+    fillFavourites({"A"});
+    wf.remove("data\\收藏\\格律\\01.txt");
+    form->edit1->setText("old");
+    EXPECT_THROW(favourites::showFavourite(0, form->edit1, form->Memo1, form->RichEdit8), FileError);
+    EXPECT_EQ(form->edit1->text(), "old");
+}
+
+} // namespace

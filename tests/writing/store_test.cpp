@@ -1,0 +1,225 @@
+// The user's stores on disk: slot numbers, list-file bytes, files from other programs, and
+// list edits that carry every work's slot files along with its title.
+#include "tests/harness/fakes.h"
+#include "common/codec.h"
+#include "common/fileerror.h"
+#include "common/files.h"
+#include "common/user_lists.h"
+
+#include <QDir>
+#include <QFile>
+
+using userlists::UserList;
+
+namespace {
+
+TEST(SlotNumber, OnlyPositionsZeroTo98OwnATwoDigitSlot)
+{
+    const struct {
+        int position;
+        std::optional<QString> slot;
+    } cases[] = {{-1, std::nullopt}, {0, "01"}, {8, "09"}, {9, "10"}, {98, "99"}, {99, std::nullopt}, {250, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.position);
+        EXPECT_EQ(userlists::slotNumber(c.position), c.slot);
+    }
+}
+
+TEST(SlotNumber, SlotFilesOfBothStoresAreNamedByStoreFieldAndNumber)
+{
+    EXPECT_EQ(UserList::works(1).slotFile(0, 0), QStringLiteral("data\\作品\\1\\标题\\01.rtf"));
+    EXPECT_EQ(UserList::works(8).slotFile(1, 98), QStringLiteral("data\\作品\\8\\内容\\99.rtf"));
+    EXPECT_EQ(UserList::works(3).slotFile(1, 99), std::nullopt);
+    EXPECT_EQ(UserList::favourites().slotFile(0, 0), QStringLiteral("data\\收藏\\标题\\01.txt"));
+    EXPECT_EQ(UserList::favourites().slotFile(1, 9), QStringLiteral("data\\收藏\\例句\\10.txt"));
+    EXPECT_EQ(UserList::favourites().slotFile(2, 98), QStringLiteral("data\\收藏\\格律\\99.txt"));
+    EXPECT_EQ(UserList::works(5).listFile(), QStringLiteral("data\\作品\\zuopin5.dat"));
+    EXPECT_EQ(UserList::favourites().listFile(), QStringLiteral("data\\收藏\\shoucang.dat"));
+}
+
+TEST(ListFileBytes, EveryTitleIsFollowedByCrLfInCodePage936)
+{
+    const struct {
+        const char* what;
+        QStringList titles;
+        QByteArray bytes;
+    } cases[] = {
+        {"an empty list is zero bytes", {}, ""},
+        {"one title", {"ab"}, "ab\r\n"},
+        {"the last title ends with CR LF too", {"a", "b"}, "a\r\nb\r\n"},
+        {"a blank title is an empty line", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
+        {"Chinese titles are GBK", {QStringLiteral("春晓")}, "\xb4\xba\xcf\xfe\r\n"},
+        {"a character outside GBK is kept", {QStringLiteral("𠀀")}, cp936::encode(QStringLiteral("𠀀")) + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(files::listBytes(c.titles), c.bytes);
+        EXPECT_EQ(files::splitLines(cp936::decode(c.bytes)), c.titles);
+    }
+    EXPECT_NE(cp936::encode(QStringLiteral("𠀀")), QByteArray("?"));
+}
+
+class StoreFiles : public harness::UiTest {
+protected:
+    harness::WorkFolder wf{QStringLiteral("shell")};
+
+    void putWork(int category, int position, const QByteArray& title, const QByteArray& content)
+    {
+        wf.write(*UserList::works(category).slotFile(0, position), title);
+        wf.write(*UserList::works(category).slotFile(1, position), content);
+    }
+    // Title and content of a slot as they lie on disk ("-" where a file is missing).
+    QString work(int category, int position) const
+    {
+        QStringList out;
+        for (int f = 0; f < 2; ++f) {
+            const QString p = *UserList::works(category).slotFile(f, position);
+            out << (QFile::exists(wf.file(p)) ? QString::fromLatin1(wf.read(p)) : QStringLiteral("-"));
+        }
+        return out.join('|');
+    }
+};
+
+TEST_F(StoreFiles, ListFilesWrittenByOtherProgramsLoadWithEveryTitle)
+{
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QStringList titles;
+    } cases[] = {
+        {"CR LF", "a\r\nb\r\n", {"a", "b"}},
+        {"LF only", "a\nb\n", {"a", "b"}},
+        {"no final line end", "a\r\nb", {"a", "b"}},
+        {"CR only", "a\rb\r", {"a", "b"}},
+        {"a blank line inside", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"empty file", "", {}},
+        {"GBK titles", "\xb4\xba\xcf\xfe\r\n\xc7\xef\r\n", {QStringLiteral("春晓"), QStringLiteral("秋")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        wf.write(QStringLiteral("data\\作品\\zuopin2.dat"), c.bytes);
+        EXPECT_EQ(UserList::works(2).loadTitles(), c.titles);
+    }
+}
+
+TEST_F(StoreFiles, ReadingASlotReadsEveryFieldOrFailsBeforeGivingAny)
+{
+    putWork(1, 0, "t", "c");
+    const auto fields = UserList::works(1).readSlot(0);
+    ASSERT_TRUE(fields.has_value());
+    EXPECT_EQ(*fields, (QList<QByteArray>{"t", "c"}));
+    EXPECT_FALSE(UserList::works(1).readSlot(99).has_value());
+
+    wf.write(*UserList::works(1).slotFile(0, 1), "title only");
+    try {
+        UserList::works(1).readSlot(1);
+        ADD_FAILURE() << "a missing content file must fail";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot open file data\\作品\\1\\内容\\02.rtf"));
+    }
+}
+
+TEST_F(StoreFiles, AFailedStageChangesNoFile)
+{
+    putWork(4, 0, "old title", "old content");
+    wf.write(QStringLiteral("data\\作品\\zuopin4.dat"), "old title\r\n");
+    QDir(wf.file(QStringLiteral("data\\作品\\4\\内容"))).removeRecursively(); // the content folder is gone
+    wf.write(QStringLiteral("data\\作品\\4\\标题\\01.rtf"), "old title");
+    {
+        userlists::StagedWrites batch;
+        EXPECT_THROW(UserList::works(4).stageSlot(batch, 0, {"new title", "new content"}), FileError);
+    }
+    EXPECT_EQ(wf.read(QStringLiteral("data\\作品\\4\\标题\\01.rtf")), "old title");
+    EXPECT_FALSE(QFile::exists(wf.file(QStringLiteral("data\\作品\\4\\标题\\01.rtf.staged"))));
+}
+
+// Edits of the list as text, and where each work's files are afterwards.
+TEST_F(StoreFiles, EveryWorkThatStaysKeepsItsOwnTitleAndContent)
+{
+    const struct {
+        const char* what;
+        QString newText;
+        QStringList stored; // what stored 01.. hold afterwards
+    } cases[] = {
+        {"unchanged", "A\nB\nC\n", {"A|a", "B|b", "C|c"}},
+        {"middle title deleted", "A\nC\n", {"A|a", "C|c", "-|-"}},
+        {"first title deleted", "B\nC\n", {"B|b", "C|c", "-|-"}},
+        {"last moved to the top", "C\nA\nB\n", {"C|c", "A|a", "B|b"}},
+        {"a title changed in place", "A\nB2\nC\n", {"A|a", "B|b", "C|c"}},
+        {"a new line at the end", "A\nB\nC\nD\n", {"A|a", "B|b", "C|c", "D|"}},
+        {"a new line at the top", "N\nA\nB\nC\n", {"N|", "A|a", "B|b", "C|c"}},
+        {"all removed", "", {"-|-", "-|-", "-|-"}},
+        {"no final line end", "A\nB\nC", {"A|a", "B|b", "C|c"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        putWork(2, 0, "A", "a");
+        putWork(2, 1, "B", "b");
+        putWork(2, 2, "C", "c");
+        userlists::StagedWrites batch;
+        UserList::works(2).stageEdit(batch, {"A", "B", "C"}, c.newText);
+        batch.commit();
+        QStringList stored;
+        for (int p = 0; p < c.stored.size(); ++p) stored << work(2, p);
+        EXPECT_EQ(stored, c.stored);
+        EXPECT_EQ(wf.read(QStringLiteral("data\\作品\\zuopin2.dat")), files::crlfText(c.newText));
+    }
+}
+
+TEST_F(StoreFiles, AnEditThatCannotBeStoredLeavesListAndSlotsAsTheyWere)
+{
+    putWork(3, 0, "A", "a");
+    putWork(3, 1, "B", "b");
+    wf.write(QStringLiteral("data\\作品\\zuopin3.dat"), "A\r\nB\r\n");
+    QFile(wf.file(QStringLiteral("data\\作品\\zuopin3.dat"))).setPermissions(QFileDevice::ReadOwner);
+    {
+        userlists::StagedWrites batch;
+        EXPECT_THROW(UserList::works(3).stageEdit(batch, {"A", "B"}, "B\n"), FileError);
+    }
+    EXPECT_EQ(work(3, 0), "A|a");
+    EXPECT_EQ(work(3, 1), "B|b");
+    EXPECT_EQ(wf.read(QStringLiteral("data\\作品\\zuopin3.dat")), "A\r\nB\r\n");
+}
+
+TEST_F(StoreFiles, ClearingRemovesTheClearedEntriesSlotFilesOnly)
+{
+    putWork(5, 0, "A", "a");
+    putWork(5, 1, "B", "b");
+    putWork(5, 5, "stale", "stale"); // beyond the end of the list, out of use
+    userlists::StagedWrites batch;
+    UserList::works(5).stageClear(batch, 2);
+    batch.commit();
+    EXPECT_EQ(work(5, 0), "-|-");
+    EXPECT_EQ(work(5, 1), "-|-");
+    EXPECT_EQ(work(5, 5), "stale|stale");
+    EXPECT_EQ(wf.read(QStringLiteral("data\\作品\\zuopin5.dat")), "");
+}
+
+TEST(FollowEntries, LinesKeepTheEntryTheyContinue)
+{
+    const struct {
+        const char* what;
+        QStringList before, after;
+        QList<int> origin;
+    } cases[] = {
+        {"same", {"a", "b"}, {"a", "b"}, {0, 1}},
+        {"swap", {"a", "b"}, {"b", "a"}, {1, 0}},
+        {"two titles changed between kept ones", {"a", "b", "c", "d"}, {"a", "x", "y", "d"}, {0, 1, 2, 3}},
+        {"changed and one removed", {"a", "b", "c", "d"}, {"a", "x", "d"}, {0, 1, 3}},
+        {"duplicates keep their order", {"a", "a", "b"}, {"a", "b"}, {0, 2}},
+        {"a new line where nothing stood", {"a"}, {"a", "n"}, {0, -1}},
+        {"everything new", {}, {"x"}, {-1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(userlists::followEntries(c.before, c.after), c.origin);
+    }
+}
+
+TEST(OneLineTitle, EveryLineBreakBecomesABlank)
+{
+    EXPECT_EQ(userlists::oneLineTitle("a\r\nb\nc\rd"), "a b c d");
+    EXPECT_EQ(userlists::oneLineTitle("end\n"), "end ");
+}
+
+} // namespace

@@ -1,0 +1,256 @@
+// The dialogs that add, list and clear the metre favourites.
+#include "writing/favourite_dialogs.h"
+
+#include "common/files.h"
+#include "shell/form1.h"
+#include "ui/dialogs.h"
+#include "writing/dialog_kit.h"
+#include "writing/long_lived_windows.h"
+#include "writing/works_store.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace {
+
+QFont songti(int pixels)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+void forgetEditorFavourite(TForm1& main)
+{
+    if (main.favouriteEditor) main.favouriteEditor->forget();
+}
+
+} // namespace
+
+// ----- add-favourite dialog ----------------------------------------------------------------
+
+TForm4::TForm4(TForm1& main) : ui::Form(QStringLiteral("Form4"), main.widget()), main_(main)
+{
+    setCaption(QStringLiteral("添加格律收藏"));
+    setClientSize(470, 494);
+    auto* column = new QVBoxLayout(container());
+    column->setContentsMargins(14, 10, 14, 10);
+    column->setSpacing(4);
+
+    Label1 = dialogkit::caption(this, QStringLiteral("Label1"), QStringLiteral("标题"));
+    column->addWidget(Label1->widget());
+    auto* titleRow = new QHBoxLayout;
+    edit1 = new ui::Memo(this, QStringLiteral("edit1"));
+    edit1->editor()->setFont(songti(14));
+    edit1->widget()->setFixedSize(329, 26);
+    edit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FlatSpeedButton1 = new ui::Button(this, QStringLiteral("FlatSpeedButton1"), QStringLiteral("清空"), ui::ButtonStyle::Flat);
+    FlatSpeedButton1->onClick = [this] { FlatSpeedButton1Click(); };
+    titleRow->addWidget(edit1->widget());
+    titleRow->addWidget(FlatSpeedButton1->widget());
+    titleRow->addStretch(1);
+    column->addLayout(titleRow);
+
+    Label2 = dialogkit::caption(this, QStringLiteral("Label2"), QStringLiteral("例句"));
+    column->addWidget(Label2->widget());
+    Memo1 = new ui::Memo(this, QStringLiteral("Memo1"));
+    Memo1->editor()->setFont(songti(14));
+    Memo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->widget()->setMinimumHeight(105);
+    column->addWidget(Memo1->widget(), 1);
+
+    Label3 = dialogkit::caption(this, QStringLiteral("Label3"), QStringLiteral("格律"));
+    column->addWidget(Label3->widget());
+    m = new ui::Panel(this, QStringLiteral("m"));
+    auto* frame = new QFrame;
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* framed = new QVBoxLayout(frame);
+    framed->setContentsMargins(2, 2, 2, 2);
+    memo2 = new ui::RichEdit(this, QStringLiteral("memo2"));
+    memo2->editor()->setFrameShape(QFrame::NoFrame);
+    memo2->editor()->document()->setDefaultFont(songti(12));
+    memo2->editor()->setFont(songti(12));
+    memo2->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    framed->addWidget(memo2->widget());
+    {
+        auto* l = new QVBoxLayout(m->container());
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(frame);
+    }
+    m->widget()->setMinimumHeight(121);
+    column->addWidget(m->widget(), 1);
+
+    auto* row = dialogkit::buttonRow(column);
+    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("添加"));
+    suiButton3 = dialogkit::button(this, QStringLiteral("suiButton3"), QStringLiteral("确定"));
+    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("退出"));
+    suiButton1->onClick = [this] { suiButton1Click(); };
+    suiButton3->onClick = [this] { suiButton3Click(); };
+    suiButton2->onClick = [this] { suiButton2Click(); };
+    auto* samePlace = new QGridLayout;
+    samePlace->setContentsMargins(0, 0, 0, 0);
+    samePlace->addWidget(suiButton1->widget(), 0, 0);
+    samePlace->addWidget(suiButton3->widget(), 0, 0);
+    row->addLayout(samePlace);
+    row->addWidget(suiButton2->widget());
+    edit1->editor()->setTabChangesFocus(true);
+    Memo1->editor()->setTabChangesFocus(true);
+    memo2->editor()->setTabChangesFocus(true);
+    dialogkit::bindKeys(this, suiButton3, suiButton2);
+    centreOnScreen();
+}
+
+void TForm4::open(TForm1& main, Mode mode)
+{
+    TForm4 dialog(main);
+    (mode == Mode::Single ? dialog.suiButton1 : dialog.suiButton3)->setVisible(false);
+    dialog.showModal();
+}
+
+bool TForm4::checksPass()
+{
+    if (edit1->text().isEmpty()) {
+        ui::showMessage(QStringLiteral("请输入标题！"));
+        return false;
+    }
+    if (Memo1->text().isEmpty()) {
+        ui::showMessage(QStringLiteral("请输入例句！"));
+        return false;
+    }
+    if (memo2->plainText().isEmpty()) {
+        ui::showMessage(QStringLiteral("请输入格律！"));
+        return false;
+    }
+    return true;
+}
+
+void TForm4::suiButton1Click() { addFavourite(); }
+
+bool TForm4::addFavourite()
+{
+    if (!checksPass()) return false;
+    ui::ListBox* list = main_.suiListBox1;
+    const int position = list->count();
+    if (!userlists::slotNumber(position)) {
+        ui::showMessage(favourites::fullMessage(), ui::MessageIcon::Warning);
+        return false;
+    }
+    const QString title = userlists::oneLineTitle(edit1->text());
+    const QByteArray metre = memo2->toRtf();
+    const userlists::UserList store = favourites::store();
+    userlists::StagedWrites batch;
+    store.stageSlot(batch, position, {userlists::plainBytes(title), userlists::plainBytes(Memo1->text()), metre});
+    batch.write(store.listFile(), files::listBytes(list->items() << title));
+    batch.commit();
+
+    list->addItem(title);
+    list->setItemIndex(position);
+    main_.edit1->setText(title);
+    main_.Memo1->setText(Memo1->text());
+    main_.RichEdit8->loadFromBytes(metre); // as stored, so a later save keeps the formatting
+    return true;
+}
+
+// The add runs as 添加's own handler; a favourite that was not stored keeps the dialog open.
+void TForm4::suiButton3Click()
+{
+    if (!checksPass()) return;
+    if (addFavourite()) close();
+}
+
+void TForm4::FlatSpeedButton1Click()
+{
+    edit1->setText(QString());
+    Memo1->setText(QString());
+    memo2->clear();
+}
+
+void TForm4::suiButton2Click() { close(); }
+
+// ----- favourites-list dialog --------------------------------------------------------------
+
+TForm6::TForm6(TForm1& main) : ui::Form(QStringLiteral("Form6"), main.widget()), main_(main)
+{
+    setCaption(QStringLiteral("修改收藏列表"));
+    setClientSize(360, 420);
+    auto* column = new QVBoxLayout(container());
+    column->setContentsMargins(12, 10, 12, 10);
+    suilistbox9 = new ui::Memo(this, QStringLiteral("suilistbox9"));
+    suilistbox9->setWordWrap(true);
+    suilistbox9->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    column->addWidget(suilistbox9->widget(), 1);
+    auto* row = dialogkit::buttonRow(column);
+    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
+    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("取消"));
+    suiButton1->onClick = [this] { suiButton1Click(); };
+    suiButton2->onClick = [this] { suiButton2Click(); };
+    row->addWidget(suiButton1->widget());
+    row->addWidget(suiButton2->widget());
+    dialogkit::bindKeys(this, suiButton1, suiButton2);
+    centreOnScreen();
+    onActivate = [this] { FormActivate(); };
+}
+
+void TForm6::FormActivate()
+{
+    QString text;
+    for (const QString& title : main_.suiListBox1->items()) text += title + '\n';
+    suilistbox9->setText(text);
+}
+
+void TForm6::suiButton1Click()
+{
+    userlists::StagedWrites batch;
+    favourites::store().stageEdit(batch, main_.suiListBox1->items(), suilistbox9->text());
+    batch.commit();
+    main_.suiListBox1->setItems(files::splitLines(suilistbox9->text()));
+    forgetEditorFavourite(main_);
+    close();
+}
+
+void TForm6::suiButton2Click() { close(); }
+
+// ----- clear-favourites dialog -------------------------------------------------------------
+
+TForm7::TForm7(TForm1& main) : ui::Form(QStringLiteral("Form7"), main.widget()), main_(main)
+{
+    setCaption(QStringLiteral("清除收藏"));
+    setClientSize(360, 150);
+    auto* column = new QVBoxLayout(container());
+    column->setContentsMargins(16, 14, 16, 10);
+    auto* text = new QHBoxLayout;
+    Label2 = dialogkit::caption(this, QStringLiteral("Label2"), QStringLiteral("注意："));
+    Label2->label()->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    Label1 = dialogkit::caption(this, QStringLiteral("Label1"), QStringLiteral("您的个人收藏将全部被删除，请考虑清楚方可执行！"));
+    Label1->label()->setWordWrap(true);
+    text->addWidget(Label2->widget(), 0, Qt::AlignTop);
+    text->addWidget(Label1->widget(), 1);
+    column->addLayout(text);
+    column->addStretch(1);
+    auto* row = dialogkit::buttonRow(column);
+    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
+    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("取消"));
+    suiButton1->onClick = [this] { suiButton1Click(); };
+    suiButton2->onClick = [this] { suiButton2Click(); };
+    row->addWidget(suiButton1->widget());
+    row->addWidget(suiButton2->widget());
+    dialogkit::bindKeys(this, suiButton1, suiButton2);
+    centreOnScreen();
+}
+
+void TForm7::suiButton1Click()
+{
+    userlists::StagedWrites batch;
+    favourites::store().stageClear(batch, main_.suiListBox1->count());
+    batch.commit();
+    main_.suiListBox1->clear();
+    main_.edit1->setText(QString());
+    main_.Memo1->setText(QString());
+    main_.RichEdit8->clear();
+    forgetEditorFavourite(main_);
+    close();
+}
+
+void TForm7::suiButton2Click() { close(); }

@@ -1,0 +1,61 @@
+#include "writing/works_store.h"
+
+#include "shell/form1.h"
+
+namespace works {
+
+userlists::UserList store(int category) { return userlists::UserList::works(category); }
+
+ui::ListBox* titleList(TForm1& main, int category) { return main.workLists().at(category - 1); }
+
+void ShownWork::follow(int editedCategory, const QList<int>& origin)
+{
+    if (editedCategory != category) return;
+    const int to = int(origin.indexOf(position));
+    if (to < 0 || !userlists::slotNumber(to)) forget();
+    else position = to;
+}
+
+QString fullMessage() { return QStringLiteral("每个分类最多存放99篇作品，无法再添加。"); }
+
+bool showWork(TForm1& main, int category, int position)
+{
+    const std::optional<QList<QByteArray>> fields = store(category).readSlot(position);
+    if (!fields) return false;
+    main.edit2->setText(userlists::plainText(fields->at(0)));
+    main.RichEdit10->loadFromBytes(fields->at(1));
+    return true;
+}
+
+void showCategoryList(TForm1& main, int category)
+{
+    const QList<ui::ListBox*> lists = main.workLists();
+    lists[category - 1]->setVisible(true);
+    for (int c = 1; c <= categoryCount; ++c)
+        if (c != category) lists[c - 1]->setVisible(false);
+}
+
+} // namespace works
+
+namespace favourites {
+
+userlists::UserList store() { return userlists::UserList::favourites(); }
+
+QString fullMessage() { return QStringLiteral("格律收藏最多存放99条，无法再添加。"); }
+
+bool showFavourite(int position, ui::Memo* title, ui::Memo* example, ui::RichEdit* metre)
+{
+    const std::optional<QList<QByteArray>> fields = store().readSlot(position);
+    if (!fields) return false;
+    title->setText(userlists::plainText(fields->at(0)));
+    example->setText(userlists::plainText(fields->at(1)));
+    metre->loadFromBytes(fields->at(2));
+    return true;
+}
+
+QList<QByteArray> fieldsOf(const ui::Memo* title, const ui::Memo* example, const ui::RichEdit* metre)
+{
+    return {userlists::plainBytes(title->text()), userlists::plainBytes(example->text()), metre->toRtf()};
+}
+
+} // namespace favourites

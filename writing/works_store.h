@@ -1,0 +1,57 @@
+#pragma once
+#include "common/user_lists.h"
+
+#include <QList>
+
+class TForm1;
+namespace ui {
+class ListBox;
+class RichEdit;
+class Memo;
+} // namespace ui
+
+// The works store as the main window shows it: category c (1 to 8) is entry c - 1 of `sz`,
+// its titles are in suiListBox2 to suiListBox9, and the editors edit2 and RichEdit10 show one
+// work at a time.
+namespace works {
+
+constexpr int categoryCount = 8;
+
+userlists::UserList store(int category);
+ui::ListBox* titleList(TForm1& main, int category);
+
+// The work the editors were last filled from (by a click or an add): a save goes back there,
+// whatever category is shown by then. Forgotten when its list is cleared.
+struct ShownWork {
+    int category = 0; // 1 to 8; 0: none
+    int position = -1;
+    bool known() const { return category > 0 && position >= 0; }
+    void forget() { *this = ShownWork(); }
+    // After a list edit: follow the entry to its new position, or forget it when it went.
+    void follow(int editedCategory, const QList<int>& origin);
+};
+
+// The refusal of a 100th entry, which would own no slot.
+QString fullMessage();
+
+// Shows the slot of `position` of `category` in edit2 and RichEdit10; both files are read
+// before either editor changes. A position without a slot shows nothing.
+bool showWork(TForm1& main, int category, int position);
+
+// The main window's works editors shown as category `category` shows them after an add or
+// a switch: that category's list visible, the seven others hidden.
+void showCategoryList(TForm1& main, int category);
+
+} // namespace works
+
+namespace favourites {
+
+userlists::UserList store();
+QString fullMessage();
+
+// Title and example as plain text, the metre as RTF, all read before any editor changes.
+bool showFavourite(int position, ui::Memo* title, ui::Memo* example, ui::RichEdit* metre);
+// The three field files of a favourite from its editors.
+QList<QByteArray> fieldsOf(const ui::Memo* title, const ui::Memo* example, const ui::RichEdit* metre);
+
+} // namespace favourites
