@@ -47,10 +47,13 @@ void StagedWrites::write(const QString& programPath, const QByteArray& bytes)
     if (target.exists() && (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
         throw FileError::cannotCreate(programPath);
     const QString staged = stagedName(programPath);
-    try {
-        files::saveBytes(staged, bytes);
-    } catch (const FileError&) {
+    switch (files::replaceFile(paths::resolve(staged), bytes)) {
+    case files::Replaced::whole:
+        break;
+    case files::Replaced::notCreated:
         throw FileError::cannotCreate(programPath);
+    case files::Replaced::notWritten:
+        throw FileError::unableToWrite(programPath);
     }
     removals_.removeAll(programPath);
     for (const Staged& s : writes_)
