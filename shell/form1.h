@@ -2,6 +2,7 @@
 #include "ui/comctrls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/menus.h"
 #include "ui/richedit.h"
 #include "ui/stdctrls.h"
 #include "ui/viewer.h"
@@ -16,6 +17,7 @@ class TForm18;
 class TForm21;
 class ViewerPage;
 class QBoxLayout;
+namespace draftCommands { enum class Style; }
 
 // What a run of the main window may leave out; the program uses the defaults, tests switch
 // off the windows that would wait for a person.
@@ -195,6 +197,28 @@ public:
     ui::RichEdit* r7 = nullptr;
     ui::RichEdit* r8 = nullptr;
     ui::Memo* zuopin = nullptr; // hidden carrier of the draft tab names
+    // The drafts' context menus; N16 and MenuItem12 … MenuItem66 send r1 … r8 to the works.
+    ui::PopupMenu* suiPopupMenu1 = nullptr;
+    ui::PopupMenu* suiPopupMenu2 = nullptr;
+    ui::PopupMenu* suiPopupMenu3 = nullptr;
+    ui::PopupMenu* suiPopupMenu4 = nullptr;
+    ui::PopupMenu* suiPopupMenu5 = nullptr;
+    ui::PopupMenu* suiPopupMenu6 = nullptr;
+    ui::PopupMenu* suiPopupMenu7 = nullptr;
+    ui::PopupMenu* suiPopupMenu8 = nullptr;
+    ui::MenuItem* N16 = nullptr;
+    ui::MenuItem* MenuItem12 = nullptr;
+    ui::MenuItem* MenuItem21 = nullptr;
+    ui::MenuItem* MenuItem30 = nullptr;
+    ui::MenuItem* MenuItem39 = nullptr;
+    ui::MenuItem* MenuItem48 = nullptr;
+    ui::MenuItem* MenuItem57 = nullptr;
+    ui::MenuItem* MenuItem66 = nullptr;
+    // The last bold, italic and underline state a toolbar gave (PopupMenu1, attached to nothing).
+    ui::PopupMenu* PopupMenu1 = nullptr;
+    ui::MenuItem* nn1 = nullptr; // 加粗
+    ui::MenuItem* nn2 = nullptr; // 倾斜
+    ui::MenuItem* nn3 = nullptr; // 下划线
 
     // ----- 诗词创作: right side panel (rhyme books) ---------------------------------------
     ui::SideChannel* suiSideChannel2 = nullptr;
@@ -573,6 +597,38 @@ public:
     void suiRadioButton8Click();
     void suiRadioButton9Click();
 
+    // writing/drafts.cpp: the two rich-text toolbars (each on its own section's editor),
+    // quick save, page setup, printing, the draft dialogs, sending a draft to the works
+    void ToolButton9Click(const ui::Panel* toolbar);  // 加粗
+    void ToolButton10Click(const ui::Panel* toolbar); // 倾斜
+    void ToolButton11Click(const ui::Panel* toolbar); // 下划线
+    void ToolButton20Click(const ui::Panel* toolbar); // 左对齐
+    void ToolButton19Click(const ui::Panel* toolbar); // 居中对齐
+    void ToolButton21Click(const ui::Panel* toolbar); // 右对齐
+    void ToolButton13Click(const ui::Panel* toolbar); // 加大字体
+    void ToolButton14Click(const ui::Panel* toolbar); // 减小字体
+    void ToolButton17Click(const ui::Panel* toolbar); // 字体设置
+    void ToolButton30Click(const ui::Panel* toolbar); // 字体颜色
+    enum class EditAction { Undo, Cut, Copy, Paste, SelectAll };
+    void editAction(ui::RichEdit* editor, EditAction action);
+    void ToolButton88Click(); // 快速保存
+    void T2Click();           // 页面设置
+    void P5Click();           // 打印文本
+    void S7Click();           // 修改分类
+    void W2Click();           // 字数统计
+    void FlatButton3Click();  // 修改 (avatar)
+    void N16Click();
+    void MenuItem12Click();
+    void MenuItem21Click();
+    void MenuItem30Click();
+    void MenuItem39Click();
+    void MenuItem48Click();
+    void MenuItem57Click();
+    void MenuItem66Click();
+    void r1MouseMove(QPoint at);
+    ui::RichEdit* shownDraft() const;
+    ui::RichEdit* toolbarEditor(const ui::Panel* toolbar) const;
+
     // writing/locks_and_drafts.cpp: content locks, draft tabs, work categories
     void M3Click();
     void M5Click();
@@ -619,6 +675,13 @@ private:
     void buildRhymeBooks(QBoxLayout* into);     // right side panel
     // writing/drafts_layout.cpp
     void buildDrafts(QBoxLayout* into);
+    void buildDraftMenu(ui::RichEdit* draft, ui::PopupMenu*& menu, const QString& name, ui::MenuItem*& send,
+                        const QString& sendName, void (TForm1::*sendClick)());
+    // writing/drafts.cpp
+    ui::RichEdit* formattingTarget(const ui::Panel* toolbar) const;
+    void toggleStyle(const ui::Panel* toolbar, draftCommands::Style style, ui::MenuItem* state);
+    void align(const ui::Panel* toolbar, Qt::Alignment a);
+    void sendToWorks(ui::RichEdit* draft);
     // writing/works_layout.cpp
     void buildWorks();
     // library/reading_layout.cpp

@@ -15,10 +15,15 @@ void TForm1::buildComposition()
     sheet->addWidget(Panel23->widget());
     auto* bar = layout::row(Panel23, 3, 2);
     FlatSpeedButton8 = layout::tool(Panel23, QStringLiteral("FlatSpeedButton8"), QStringLiteral("快速保存"));
+    FlatSpeedButton8->onClick = [this] { ToolButton88Click(); };
     t2 = layout::tool(Panel23, QStringLiteral("t2"), QStringLiteral("页面设置"));
+    t2->onClick = [this] { T2Click(); };
     p5 = layout::tool(Panel23, QStringLiteral("p5"), QStringLiteral("打印文本"));
+    p5->onClick = [this] { P5Click(); };
     s7 = layout::tool(Panel23, QStringLiteral("s7"), QStringLiteral("修改分类"));
+    s7->onClick = [this] { S7Click(); };
     w2 = layout::tool(Panel23, QStringLiteral("w2"), QStringLiteral("字数统计"));
+    w2->onClick = [this] { W2Click(); };
     n2 = layout::tool(Panel23, QStringLiteral("n2"), QStringLiteral("添加收藏"));
     n35 = layout::tool(Panel23, QStringLiteral("n35"), QStringLiteral("批量添加"));
     l3 = layout::tool(Panel23, QStringLiteral("l3"), QStringLiteral("修改列表"));

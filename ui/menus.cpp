@@ -59,6 +59,7 @@ void PopupMenu::attachTo(Control* control)
     w->setContextMenuPolicy(Qt::CustomContextMenu);
     for (MenuItem* item : items_) w->addAction(item->action()); // shortcuts work in the control
     connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
+        dispatch(onPopup);
         menu_->popup(w->mapToGlobal(pos));
     });
 }

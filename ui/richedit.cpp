@@ -6,6 +6,7 @@
 
 #include <QFontInfo>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -48,6 +49,17 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
 {
     editor()->setAcceptRichText(true);
     connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
+    editor()->viewport()->setMouseTracking(true);
+    editor()->viewport()->installEventFilter(this);
+}
+
+bool RichEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == editor()->viewport() && event->type() == QEvent::MouseMove && onMouseMove) {
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        dispatch([&] { onMouseMove(at); });
+    }
+    return Control::eventFilter(watched, event);
 }
 
 QTextEdit* RichEdit::editor() const { return static_cast<QTextEdit*>(widget()); }

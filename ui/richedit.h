@@ -2,6 +2,7 @@
 #include "ui/control.h"
 
 #include <QColor>
+#include <QPoint>
 
 class QTextEdit;
 
@@ -53,6 +54,11 @@ public:
     void setAlignment(Qt::Alignment a); // left, centre or right of the current paragraphs
 
     Handler onChange;
+    // The pointer moved over the text, at this position of the text area (no button needed).
+    std::function<void(QPoint)> onMouseMove;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ui

@@ -96,25 +96,28 @@ void TForm1::buildWorks()
     ToolBar3 = layout::plain(suiPanel26, QStringLiteral("ToolBar3"));
     {
         auto* r = layout::row(ToolBar3, 1, 1);
-        auto add = [&](ui::Button*& b, const char* name, const QString& caption) {
+        auto add = [&](ui::Button*& b, const char* name, const QString& caption, ui::Handler click = {}) {
             b = layout::tool(ToolBar3, QString::fromLatin1(name), caption, caption);
+            b->onClick = std::move(click);
             r->addWidget(b->widget());
         };
+        const ui::Panel* bar = ToolBar3;
+        auto edit = [this](EditAction a) { return [this, a] { editAction(RichEdit10, a); }; };
         add(ToolButton156, "ToolButton156", QStringLiteral("保存作品内容"));
-        add(ToolButton101, "ToolButton101", QStringLiteral("撤销"));
-        add(ToolButton1, "ToolButton1", QStringLiteral("剪切"));
-        add(ToolButton2, "ToolButton2", QStringLiteral("复制"));
-        add(ToolButton3, "ToolButton3", QStringLiteral("粘贴"));
-        add(ToolButton12, "ToolButton12", QStringLiteral("字体设置"));
-        add(ToolButton9, "ToolButton9", QStringLiteral("加粗"));
-        add(ToolButton10, "ToolButton10", QStringLiteral("倾斜"));
-        add(ToolButton11, "ToolButton11", QStringLiteral("下划线"));
-        add(ToolButton20, "ToolButton20", QStringLiteral("左对齐"));
-        add(ToolButton19, "ToolButton19", QStringLiteral("居中对齐"));
-        add(ToolButton21, "ToolButton21", QStringLiteral("右对齐"));
-        add(ToolButton8, "ToolButton8", QStringLiteral("字体颜色"));
-        add(ToolButton13, "ToolButton13", QStringLiteral("加大字体"));
-        add(ToolButton14, "ToolButton14", QStringLiteral("减小字体"));
+        add(ToolButton101, "ToolButton101", QStringLiteral("撤销"), edit(EditAction::Undo));
+        add(ToolButton1, "ToolButton1", QStringLiteral("剪切"), edit(EditAction::Cut));
+        add(ToolButton2, "ToolButton2", QStringLiteral("复制"), edit(EditAction::Copy));
+        add(ToolButton3, "ToolButton3", QStringLiteral("粘贴"), edit(EditAction::Paste));
+        add(ToolButton12, "ToolButton12", QStringLiteral("字体设置"), [this, bar] { ToolButton17Click(bar); });
+        add(ToolButton9, "ToolButton9", QStringLiteral("加粗"), [this, bar] { ToolButton9Click(bar); });
+        add(ToolButton10, "ToolButton10", QStringLiteral("倾斜"), [this, bar] { ToolButton10Click(bar); });
+        add(ToolButton11, "ToolButton11", QStringLiteral("下划线"), [this, bar] { ToolButton11Click(bar); });
+        add(ToolButton20, "ToolButton20", QStringLiteral("左对齐"), [this, bar] { ToolButton20Click(bar); });
+        add(ToolButton19, "ToolButton19", QStringLiteral("居中对齐"), [this, bar] { ToolButton19Click(bar); });
+        add(ToolButton21, "ToolButton21", QStringLiteral("右对齐"), [this, bar] { ToolButton21Click(bar); });
+        add(ToolButton8, "ToolButton8", QStringLiteral("字体颜色"), [this, bar] { ToolButton30Click(bar); });
+        add(ToolButton13, "ToolButton13", QStringLiteral("加大字体"), [this, bar] { ToolButton13Click(bar); });
+        add(ToolButton14, "ToolButton14", QStringLiteral("减小字体"), [this, bar] { ToolButton14Click(bar); });
         add(ToolButton171, "ToolButton171", QStringLiteral("插入日期"));
         r->addStretch(1);
     }
@@ -151,6 +154,7 @@ void TForm1::buildWorks()
             image->widget()->setFixedSize(97, 97);
             avatarStack->addWidget(image->widget());
             image->setVisible(i == 16); // Im17 is the avatar of the layout
+            image->onDblClick = [this] { FlatButton3Click(); };
             *avatars[i] = image;
         }
         avatarRow->addStretch(1);
@@ -158,6 +162,7 @@ void TForm1::buildWorks()
         avatarRow->addStretch(1);
         profile->addLayout(avatarRow);
         FlatButton3 = new ui::Button(suiPanel27, QStringLiteral("FlatButton3"), QStringLiteral("修改"), ui::ButtonStyle::Flat);
+        FlatButton3->onClick = [this] { FlatButton3Click(); };
         auto* buttonRow = new QHBoxLayout;
         buttonRow->addStretch(1);
         buttonRow->addWidget(FlatButton3->widget());
