@@ -197,7 +197,6 @@ TForm11::TForm11(TForm1& main) : ui::Form(QStringLiteral("Form11"), main.widget(
     FlatMemo1 = new ui::Viewer(this, QStringLiteral("FlatMemo1"));
     FlatMemo1->setLineSpacing(ui::LineSpacing::Double);
     FlatMemo1->setWaterLines(true);
-    FlatMemo1->setActiveLineHighlight(true);
     FlatMemo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FlatMemo1->editor()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     column->addWidget(FlatMemo1->widget(), 1);
