@@ -53,12 +53,26 @@ IniFile::IniFile(const QString& realPath, const QString& shownPath)
 
 QString IniFile::currentPath() const { return paths::resolve(path_); }
 
+QStringList IniFile::lines() const { return step_ ? step_->lines : readLines(currentPath()); }
+
+void IniFile::store(const QStringList& lines)
+{
+    if (step_) {
+        step_->lines = lines;
+        step_->changed = true;
+        return;
+    }
+    if (files::replaceFile(currentPath(), files::listBytes(lines)) != files::Replaced::whole)
+        throw FileError::unableToWrite(shown_);
+}
+
 bool IniFile::lookup(const QString& section, const QString& key, QString* value) const
 {
     bool inSection = false;
-    for (const QString& line : readLines(currentPath())) {
+    for (const QString& line : lines()) {
         const QString s = sectionOf(line);
         if (!s.isNull()) {
+            if (inSection) return false; // only the first section of the name counts
             inSection = sameName(s, section);
             continue;
         }
@@ -125,8 +139,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
 {
     // A value is one line; what follows a line break would read back as keys of its own.
     const QString line = files::splitLines(value).value(0);
-    const QString path = currentPath();
-    QStringList lines = readLines(path);
+    QStringList lines = this->lines();
     const QString entry = key + '=' + line;
 
     qsizetype sectionStart = -1, lastKeyInSection = -1;
@@ -159,7 +172,7 @@ void IniFile::writeString(const QString& section, const QString& key, const QStr
         }
     }
 
-    if (files::replaceFile(path, files::listBytes(lines)) != files::Replaced::whole) throw FileError::unableToWrite(shown_);
+    store(lines);
 }
 
 void IniFile::writeInteger(const QString& section, const QString& key, int value)
@@ -170,4 +183,26 @@ void IniFile::writeInteger(const QString& section, const QString& key, int value
 void IniFile::writeBool(const QString& section, const QString& key, bool value)
 {
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+IniStep::IniStep(IniFile& file) : file_(file), outer_(file.step_)
+{
+    copy_.lines = file.lines();
+    file_.step_ = &copy_;
+}
+
+IniStep::~IniStep() { file_.step_ = outer_; }
+
+void IniStep::commit()
+{
+    if (!copy_.changed) return;
+    file_.step_ = outer_;
+    try {
+        file_.store(copy_.lines);
+    } catch (...) {
+        file_.step_ = &copy_;
+        throw;
+    }
+    file_.step_ = &copy_;
+    copy_.changed = false;
 }

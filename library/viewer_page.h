@@ -35,6 +35,8 @@ public:
     ui::CheckBox* waterLines = nullptr;
     ui::Button* previous = nullptr; // null on pages without them
     ui::Button* next = nullptr;
+    // The size the settings held at start-up, before the size box clamps it.
+    int settingsSize = 11;
 
     // Number of the page's font, size and colour keys in the settings (font1 to font9).
     int fontKey() const;

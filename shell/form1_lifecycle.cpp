@@ -20,35 +20,9 @@
 
 namespace {
 
-// The fixed novel page of 小说时代, also the first link page of 动态链接.
-const QString novelPage = QStringLiteral("https://velmora.example.org/novel/");
-
-int colourNumber(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-QColor colourOf(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF); }
-
 QString draftPath(int i) { return QStringLiteral("save\\tc%1.rtf").arg(i); }
 QString stateReadPath(int nn) { return QStringLiteral("Tem\\%1.dat").arg(nn, 2, 10, QChar('0')); }
 QString stateWritePath(int nn) { return QStringLiteral("tem\\%1.dat").arg(nn, 2, 10, QChar('0')); }
-
-// The viewer pages in the order of their font keys (font1 to font9).
-QList<ViewerPage*> pagesByFontKey(const TForm1& f)
-{
-    QList<ViewerPage*> pages = f.viewerPages();
-    std::sort(pages.begin(), pages.end(), [](const ViewerPage* a, const ViewerPage* b) { return a->fontKey() < b->fontKey(); });
-    return pages;
-}
-
-// The viewer panels whose captions the settings keep, in the order of their keys (text1 to text3).
-QList<ui::Panel*> captionPanels(const TForm1& f)
-{
-    QList<ViewerPage*> pages;
-    for (ViewerPage* page : f.viewerPages())
-        if (page->captionKey() > 0) pages << page;
-    std::sort(pages.begin(), pages.end(), [](const ViewerPage* a, const ViewerPage* b) { return a->captionKey() < b->captionKey(); });
-    QList<ui::Panel*> panels;
-    for (ViewerPage* page : pages) panels << page->panel;
-    return panels;
-}
 
 } // namespace
 
@@ -86,6 +60,10 @@ void TForm1::FormCreate()
     createdUpTo_ = 7;
 
     restoreSettings(); // 8 to 26
+    if (CheckBox2->checked() && options_.startPage) {
+        auto page = std::make_unique<TForm8>([this](int section) { showSection(section); }, settingsFilePath());
+        page->showModal();
+    }
 }
 
 void TForm1::loadStoreLists()
@@ -130,54 +108,27 @@ void TForm1::loadCatalogues()
 void TForm1::restoreSettings()
 {
     IniFile& ini = *settings_;
+    const IniStep reading(ini); // start-up reads the file once
+    const std::vector<SettingKey> keys = settingsKeys(*this);
+    auto restore = [&](int step) {
+        for (const SettingKey& k : keys)
+            if (k.step == step) k.restore(readSetting(ini, k));
+    };
     // A window whose composition view was never stored opens on the view of the first
     // category instead of the mixture the single keys' defaults would give.
     const bool viewStored = !ini.readString(QStringLiteral("Temp"), QStringLiteral("item20"), QString()).isEmpty();
 
     // 8: link page and novel page; a page that cannot be shown does not stop the start.
-    FlatEdit6->setText(ini.readString(QStringLiteral("ziliao"), QStringLiteral("ziliao15"), novelPage));
-    FlatEdit5->setText(FlatEdit6->text());
-    for (auto [browser, url] : {std::pair{WebBrowser1, FlatEdit5->text()}, std::pair{WebBrowser2, novelPage}}) {
-        try {
-            browser->navigate(url);
-        } catch (const FileError& e) {
-            ui::showException(e.message());
-        } catch (const std::exception& e) {
-            ui::showException(QString::fromLocal8Bit(e.what()));
-        }
-    }
+    restore(8);
+    ui::dispatch([this] { WebBrowser1->navigate(FlatEdit5->text()); });
+    ui::dispatch([this] { WebBrowser2->navigate(novelPage); });
     createdUpTo_ = 8;
 
-    // 9: viewer fonts, in the key order of the viewers
-    QList<ui::Viewer*> byKey;
-    for (ViewerPage* page : pagesByFontKey(*this)) byKey << page->viewer;
-    for (int k = 1; k <= 9; ++k) {
-        const QString name = ini.readString(QStringLiteral("Font"), QStringLiteral("font%1").arg(k), QString());
-        if (!name.isEmpty()) byKey[k - 1]->setFontName(name);
-    }
-    // A size the font cannot take (0 or below) still reaches the size box, which clamps it.
-    QHash<ui::Viewer*, int> storedSize;
-    for (int k = 1; k <= 9; ++k) {
-        const int size = ini.readInteger(QStringLiteral("Font"), QStringLiteral("size%1").arg(k), 11);
-        storedSize.insert(byKey[k - 1], size);
-        byKey[k - 1]->setFontSize(size);
-    }
-    for (int k = 1; k <= 9; ++k)
-        byKey[k - 1]->setFontColor(colourOf(ini.readInteger(QStringLiteral("font"), QStringLiteral("color%1").arg(k), 0)));
+    restore(9); // viewer fonts, sizes and colours
     createdUpTo_ = 9;
-
-    // 10: profile
-    const QList<ui::Edit*> profile = profileFields();
-    for (int i = 1; i <= 14; ++i)
-        profile[i - 1]->setText(ini.readString(QStringLiteral("ziliao"), QStringLiteral("ziliao%1").arg(i), QString()));
-
-    // 11: title lines
-    FlatEdit1->setText(ini.readString(QStringLiteral("Temp"), QStringLiteral("temp1"), QString()));
-    edit1->setText(ini.readString(QStringLiteral("Temp"), QStringLiteral("temp2"), QString()));
-
-    // 12: check states; a change runs the box's own handler
-    for (const CheckKey& c : checkKeys(*this))
-        c.set(ini.readBool(QStringLiteral("Temp"), QStringLiteral("check%1").arg(c.number), c.byDefault));
+    restore(10); // profile
+    restore(11); // title lines
+    restore(12); // check states; a change runs the box's own handler
     createdUpTo_ = 12;
 
     // 13: side-panel preferences
@@ -190,28 +141,13 @@ void TForm1::restoreSettings()
     edit2->setReadOnly(m5->checked());
     RichEdit10->setReadOnly(m5->checked());
 
-    // 15
-    h1->setEnabled(ini.readBool(QStringLiteral("Temp"), QStringLiteral("enabled1"), false));
-    suiPanel9->setVisible(ini.readBool(QStringLiteral("Temp"), QStringLiteral("visible1"), false));
-
-    // 16: visibility and water lines
-    for (const FlagKey& f : visibilityKeys(*this))
-        f.set(ini.readBool(QStringLiteral("temp"), QStringLiteral("visible%1").arg(f.number), f.byDefault));
-
-    // 17: avatars
-    const QList<ui::Image*> avatars = avatarImages();
-    for (int i = 1; i <= 20; ++i)
-        avatars[i - 1]->setVisible(ini.readBool(QStringLiteral("temp"), QStringLiteral("im%1").arg(i), i == 17));
-
-    // 18: tabs; a change to another tab runs the tab control's handler
-    const QList<ui::TabControl*> tabs = tabControlsByKey();
-    for (int i = 1; i <= 4; ++i)
-        tabs[i - 1]->setTabIndex(ini.readInteger(QStringLiteral("Temp"), QStringLiteral("tab%1").arg(i), 0));
+    restore(15); // the line-broken metre switch
+    restore(16); // visibility and water lines
+    restore(17); // avatars
+    restore(18); // tabs; a change to another tab runs the tab control's handler
     createdUpTo_ = 18;
 
-    // 19: selections and the pattern frame height; no handler runs
-    for (const ItemKey& k : itemKeys(*this))
-        k.set(ini.readInteger(QStringLiteral("Temp"), QStringLiteral("item%1").arg(k.number), k.byDefault));
+    restore(19); // selections and the pattern frame height; no handler runs
     if (!viewStored) {
         suiComboBox1->setItemIndex(0);
         suiComboBox1Change();
@@ -220,42 +156,22 @@ void TForm1::restoreSettings()
         Panel4->setVisible(h1->checked());
         suiPanel3->setVisible(!h1->checked());
     }
-
-    // 20: viewer panel captions
-    const QList<ui::Panel*> captioned = captionPanels(*this);
-    for (int i = 1; i <= 3; ++i)
-        captioned[i - 1]->setCaption(ini.readString(QStringLiteral("temp"), QStringLiteral("text%1").arg(i), QString()));
-
-    // 21: pinned side panels
-    const QList<ui::SideChannel*> channels = managedSideChannels();
-    for (int i = 1; i <= 12; ++i)
-        channels[i - 1]->setPinned(ini.readBool(QStringLiteral("temp"), QStringLiteral("StayOn%1").arg(i), true));
-
-    // 22: favourite read-only states
-    edit1->setReadOnly(ini.readBool(QStringLiteral("temp"), QStringLiteral("read1"), true));
-    Memo1->setReadOnly(ini.readBool(QStringLiteral("temp"), QStringLiteral("read2"), true));
+    restore(20); // viewer panel captions
+    restore(21); // pinned side panels
+    restore(22); // favourite read-only states
 
     // 23: size boxes take their viewers' sizes (clamped, and handed back to the viewers)
-    for (ViewerPage* page : viewerPages()) {
-        ui::Viewer* viewer = page->viewer;
-        page->size->setValue(storedSize.value(viewer) > 0 ? viewer->fontSize() : storedSize.value(viewer));
-    }
+    for (ViewerPage* page : viewerPages())
+        page->size->setValue(page->settingsSize > 0 ? page->viewer->fontSize() : page->settingsSize);
 
     // 24: the other pages' toolbars follow the first
     for (ViewerPage* page : viewerPages().mid(1)) page->followToolbar(*viewerPages().first());
     createdUpTo_ = 24;
 
-    // 25: start section
-    suiRadioGroup1->setItemIndex(ini.readInteger(QStringLiteral("guide"), QStringLiteral("item"), 0));
+    restore(25); // start section
     createdUpTo_ = 25;
-
-    // 26: start page
-    CheckBox2->setChecked(ini.readBool(QStringLiteral("guide"), QStringLiteral("visible"), true));
+    restore(26); // start page
     createdUpTo_ = 26;
-    if (CheckBox2->checked() && options_.startPage) {
-        auto page = std::make_unique<TForm8>([this](int section) { showSection(section); }, settingsFilePath());
-        page->showModal();
-    }
 }
 
 void TForm1::suiRadioGroup1Click() { showSection(suiRadioGroup1->itemIndex()); }
@@ -264,7 +180,8 @@ void TForm1::FormActivate()
 {
     maximise();
     if (!settings_) return; // a start that ended early has no settings to ask
-    CheckBox3->setChecked(settings_->readBool(QStringLiteral("guide"), QStringLiteral("visible1"), true));
+    for (const SettingKey& k : settingsKeys(*this))
+        if (k.step == kActivationStep) k.restore(readSetting(*settings_, k));
     if (CheckBox3->checked() && options_.newsPage) {
         auto news = std::make_unique<TForm13>(settingsFilePath());
         news->showModal();
@@ -280,18 +197,12 @@ void TForm1::FormClose(ui::CloseAction&)
         saveStateFiles();
         if (settings_) saveSettings();
         closeFailedOnce_ = false;
-    } catch (const FileError& e) {
-        if (!closeFailedOnce_) {
-            closeFailedOnce_ = true;
-            throw;
-        }
-        ui::showException(e.message());
     } catch (const std::exception& e) {
         if (!closeFailedOnce_) {
             closeFailedOnce_ = true;
             throw;
         }
-        ui::showException(QString::fromLocal8Bit(e.what()));
+        ui::showException(ui::exceptionMessage(e));
     }
 }
 
@@ -309,43 +220,11 @@ void TForm1::saveStateFiles()
         if (restored_.contains(stateWritePath(nn))) files.at(nn).save(stateWritePath(nn));
 }
 
+// Every key the window keeps, in the file's order, written to the file in one rewrite.
 void TForm1::saveSettings()
 {
-    IniFile& ini = *settings_;
-    QList<ui::Viewer*> byKey;
-    for (ViewerPage* page : pagesByFontKey(*this)) byKey << page->viewer;
-    for (int k = 1; k <= 9; ++k)
-        ini.writeString(QStringLiteral("Font"), QStringLiteral("font%1").arg(k), byKey[k - 1]->fontName());
-    for (int k = 1; k <= 9; ++k)
-        ini.writeInteger(QStringLiteral("Font"), QStringLiteral("size%1").arg(k), byKey[k - 1]->fontSize());
-    for (int k = 1; k <= 9; ++k)
-        ini.writeInteger(QStringLiteral("font"), QStringLiteral("color%1").arg(k), colourNumber(byKey[k - 1]->fontColor()));
-    const QList<ui::Edit*> profile = profileFields();
-    for (int i = 1; i <= 14; ++i)
-        ini.writeString(QStringLiteral("ziliao"), QStringLiteral("ziliao%1").arg(i), profile[i - 1]->text());
-    ini.writeString(QStringLiteral("Temp"), QStringLiteral("temp1"), FlatEdit1->text());
-    ini.writeString(QStringLiteral("Temp"), QStringLiteral("temp2"), edit1->text());
-    for (const CheckKey& c : checkKeys(*this))
-        ini.writeBool(QStringLiteral("Temp"), QStringLiteral("check%1").arg(c.number), c.get());
-    ini.writeBool(QStringLiteral("Temp"), QStringLiteral("enabled1"), h1->enabled());
-    ini.writeBool(QStringLiteral("Temp"), QStringLiteral("visible1"), suiPanel9->visible());
-    for (const FlagKey& f : visibilityKeys(*this))
-        ini.writeBool(QStringLiteral("temp"), QStringLiteral("visible%1").arg(f.number), f.get());
-    const QList<ui::Image*> avatars = avatarImages();
-    for (int i = 1; i <= 20; ++i)
-        ini.writeBool(QStringLiteral("temp"), QStringLiteral("im%1").arg(i), avatars[i - 1]->visible());
-    const QList<ui::SideChannel*> channels = managedSideChannels();
-    for (int i = 1; i <= 12; ++i)
-        ini.writeBool(QStringLiteral("temp"), QStringLiteral("StayOn%1").arg(i), channels[i - 1]->pinned());
-    const QList<ui::TabControl*> tabs = tabControlsByKey();
-    for (int i = 1; i <= 4; ++i)
-        ini.writeInteger(QStringLiteral("Temp"), QStringLiteral("tab%1").arg(i), tabs[i - 1]->tabIndex());
-    for (const ItemKey& k : itemKeys(*this))
-        ini.writeInteger(QStringLiteral("Temp"), QStringLiteral("item%1").arg(k.number), k.get());
-    const QList<ui::Panel*> captioned = captionPanels(*this);
-    for (int i = 1; i <= 3; ++i)
-        ini.writeString(QStringLiteral("temp"), QStringLiteral("text%1").arg(i), captioned[i - 1]->caption());
-    ini.writeBool(QStringLiteral("temp"), QStringLiteral("read1"), edit1->readOnly());
-    ini.writeBool(QStringLiteral("temp"), QStringLiteral("read2"), Memo1->readOnly());
-    ini.writeString(QStringLiteral("ziliao"), QStringLiteral("ziliao15"), FlatEdit6->text());
+    IniStep writing(*settings_);
+    for (const SettingKey& k : settingsKeys(*this))
+        if (k.save) writeSetting(*settings_, k);
+    writing.commit();
 }

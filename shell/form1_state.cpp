@@ -1,7 +1,11 @@
 #include "shell/form1_state.h"
 
 #include "common/files.h"
+#include "common/inifile.h"
+#include "library/viewer_page.h"
 #include "shell/form1.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,31 +22,62 @@ StateFile viewer(ui::Viewer* v)
     return {[v](const QString& p) { v->loadFromFile(p); }, [v](const QString& p) { v->saveToFile(p); }};
 }
 
-CheckKey check(int n, bool def, ui::CheckBox* c)
+int colourNumber(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+QColor colourOf(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF); }
+
+SettingKey flag(const char* section, const QString& key, bool byDefault, int step, std::function<bool()> get,
+                 std::function<void(bool)> set)
 {
-    return {n, def, [c] { return c->checked(); }, [c](bool v) { c->setChecked(v); }};
-}
-CheckKey check(int n, bool def, ui::RadioButton* r)
-{
-    return {n, def, [r] { return r->checked(); }, [r](bool v) { r->setChecked(v); }};
+    SettingKey k{QString::fromLatin1(section), key, byDefault, step,
+                 [set](const SettingValue& v) { set(std::get<bool>(v)); }, {}};
+    if (get) k.save = [get] { return SettingValue(get()); };
+    return k;
 }
 
-FlagKey shown(int n, bool def, ui::Control* c)
+SettingKey number(const char* section, const QString& key, int byDefault, int step, std::function<int()> get,
+                  std::function<void(int)> set)
 {
-    return {n, def, [c] { return c->visible(); }, [c](bool v) { c->setVisible(v); }};
-}
-FlagKey water(int n, ui::Viewer* v)
-{
-    return {n, true, [v] { return v->waterLines(); }, [v](bool on) { v->setWaterLines(on); }};
+    SettingKey k{QString::fromLatin1(section), key, byDefault, step,
+                 [set](const SettingValue& v) { set(std::get<int>(v)); }, {}};
+    if (get) k.save = [get] { return SettingValue(get()); };
+    return k;
 }
 
-ItemKey selection(int n, ui::ListBox* l)
+SettingKey text(const char* section, const QString& key, const QString& byDefault, int step,
+                std::function<QString()> get, std::function<void(const QString&)> set)
 {
-    return {n, 0, [l] { return l->itemIndex(); }, [l](int i) { l->setItemIndex(i); }};
+    return {QString::fromLatin1(section), key, byDefault, step,
+            [set](const SettingValue& v) { set(std::get<QString>(v)); },
+            [get] { return SettingValue(get()); }};
 }
-ItemKey selection(int n, ui::ComboBox* c)
+
+QString numbered(const char* family, int n) { return QString::fromLatin1(family) + QString::number(n); }
+
+// Temp/checkN: a check box or radio button whose change runs its handler.
+template <class Box>
+SettingKey check(int n, bool byDefault, Box* c)
 {
-    return {n, 0, [c] { return c->itemIndex(); }, [c](int i) { c->setItemIndex(i); }};
+    return flag("Temp", numbered("check", n), byDefault, 12, [c] { return c->checked(); },
+                [c](bool v) { c->setChecked(v); });
+}
+
+// temp/visibleN: a visibility, or the water lines of a viewer.
+SettingKey shown(int n, bool byDefault, ui::Control* c)
+{
+    return flag("temp", numbered("visible", n), byDefault, 16, [c] { return c->visible(); },
+                [c](bool v) { c->setVisible(v); });
+}
+SettingKey water(int n, ui::Viewer* v)
+{
+    return flag("temp", numbered("visible", n), true, 16, [v] { return v->waterLines(); },
+                [v](bool on) { v->setWaterLines(on); });
+}
+
+// Temp/itemN: a selection; setting it runs no handler.
+template <class List>
+SettingKey selection(int n, List* l)
+{
+    return number("Temp", numbered("item", n), 0, 19, [l] { return l->itemIndex(); }, [l](int i) { l->setItemIndex(i); });
 }
 
 } // namespace
@@ -96,68 +131,146 @@ StateFiles stateFiles(TForm1& f)
     return s;
 }
 
-std::vector<CheckKey> checkKeys(TForm1& f)
+std::vector<SettingKey> settingsKeys(TForm1& f)
 {
-    return {check(4, true, f.suiRadioButton4),  check(5, false, f.suiRadioButton5), check(6, false, f.suiRadioButton6),
-            check(7, false, f.suiRadioButton7), check(8, false, f.suiRadioButton8), check(9, false, f.suiRadioButton9),
-            check(10, false, f.h1),             check(11, false, f.m3),             check(12, false, f.m5),
-            check(13, true, f.n44),             check(14, false, f.n33),            check(15, true, f.n38),
-            check(16, false, f.n39),            check(17, true, f.MenuItem4),       check(18, false, f.d1),
-            check(19, false, f.suiCheckBox1)};
+    std::vector<SettingKey> keys;
+    auto add = [&keys](std::initializer_list<SettingKey> rows) { keys.insert(keys.end(), rows); };
+
+    // Font: the nine viewers' fonts, sizes and colours, in the order of their keys (step 9).
+    QList<ViewerPage*> pages = f.viewerPages();
+    std::sort(pages.begin(), pages.end(), [](const ViewerPage* a, const ViewerPage* b) { return a->fontKey() < b->fontKey(); });
+    for (ViewerPage* p : pages)
+        add({text("Font", numbered("font", p->fontKey()), QString(), 9, [p] { return p->viewer->fontName(); },
+                  [p](const QString& name) { if (!name.isEmpty()) p->viewer->setFontName(name); })});
+    // A size the font cannot take (0 or below) is kept for the size box, which clamps it.
+    for (ViewerPage* p : pages)
+        add({number("Font", numbered("size", p->fontKey()), 11, 9, [p] { return p->viewer->fontSize(); },
+                    [p](int size) {
+                        p->settingsSize = size;
+                        p->viewer->setFontSize(size);
+                    })});
+    for (ViewerPage* p : pages)
+        add({number("font", numbered("color", p->fontKey()), 0, 9, [p] { return colourNumber(p->viewer->fontColor()); },
+                    [p](int colour) { p->viewer->setFontColor(colourOf(colour)); })});
+
+    // ziliao: the profile (step 10) and the link page (step 8)
+    const QList<ui::Edit*> profile = f.profileFields();
+    for (int i = 1; i <= 14; ++i) {
+        ui::Edit* e = profile[i - 1];
+        add({text("ziliao", numbered("ziliao", i), QString(), 10, [e] { return e->text(); },
+                  [e](const QString& t) { e->setText(t); })});
+    }
+    add({text("ziliao", QStringLiteral("ziliao15"), novelPage, 8, [&f] { return f.FlatEdit6->text(); },
+              [&f](const QString& url) {
+                  f.FlatEdit6->setText(url);
+                  f.FlatEdit5->setText(url);
+              })});
+
+    // Temp: title lines (11), check states (12), the line-broken metre switch (15)
+    add({text("Temp", QStringLiteral("temp1"), QString(), 11, [&f] { return f.FlatEdit1->text(); },
+              [&f](const QString& t) { f.FlatEdit1->setText(t); }),
+         text("Temp", QStringLiteral("temp2"), QString(), 11, [&f] { return f.edit1->text(); },
+              [&f](const QString& t) { f.edit1->setText(t); })});
+    add({check(4, true, f.suiRadioButton4),  check(5, false, f.suiRadioButton5), check(6, false, f.suiRadioButton6),
+         check(7, false, f.suiRadioButton7), check(8, false, f.suiRadioButton8), check(9, false, f.suiRadioButton9),
+         check(10, false, f.h1),             check(11, false, f.m3),             check(12, false, f.m5),
+         check(13, true, f.n44),             check(14, false, f.n33),            check(15, true, f.n38),
+         check(16, false, f.n39),            check(17, true, f.MenuItem4),       check(18, false, f.d1),
+         check(19, false, f.suiCheckBox1)});
+    add({flag("Temp", QStringLiteral("enabled1"), false, 15, [&f] { return f.h1->enabled(); },
+              [&f](bool on) { f.h1->setEnabled(on); }),
+         flag("Temp", QStringLiteral("visible1"), false, 15, [&f] { return f.suiPanel9->visible(); },
+              [&f](bool on) { f.suiPanel9->setVisible(on); })});
+
+    // temp: visibilities and water lines (16), avatars (17), pinned side panels (21)
+    add({shown(2, true, f.suiPanel3),       shown(3, true, f.suiListBox2),     shown(4, false, f.suiListBox3),
+         shown(5, false, f.suiListBox4),    shown(6, false, f.suiListBox5),    shown(7, false, f.suiListBox6),
+         shown(8, false, f.suiListBox7),    shown(9, false, f.suiListBox8),    shown(10, false, f.suiListBox9),
+         shown(11, false, f.suiListBox10),  shown(12, false, f.suiListBox11),  shown(13, false, f.suiListBox12),
+         shown(14, false, f.suiListBox13),  shown(15, true, f.suiListBox1),    shown(16, false, f.suiPanel4),
+         shown(17, true, f.Image1),         shown(18, false, f.Image2),        shown(19, false, f.edit1),
+         shown(20, false, f.Memo1),         shown(21, false, f.RichEdit8),     shown(22, true, f.FlatEdit1),
+         shown(23, true, f.suiTabControl3), shown(24, true, f.Panel4),         water(25, f.memo2),
+         water(26, f.memo3),                water(27, f.memo4),                water(28, f.memo5),
+         water(29, f.memo6),                water(30, f.memo7),                water(31, f.memo8),
+         shown(32, false, f.suiTabControl4), shown(33, false, f.suiListBox14), shown(34, false, f.suiPanel41),
+         water(35, f.memo10),               shown(37, false, f.suiListBox15),  shown(38, false, f.suiTreeView1),
+         shown(39, true, f.suiTreeView3),   shown(40, true, f.ListBox1),       shown(41, true, f.ListBox2),
+         shown(42, true, f.ListBox4),       shown(43, true, f.ListBox7),       shown(44, true, f.suiPanel35),
+         shown(45, true, f.suiPanel36),     shown(46, true, f.ListBox9),       shown(47, true, f.ListBox10)});
+    const QList<ui::Image*> avatars = f.avatarImages();
+    for (int i = 1; i <= 20; ++i) {
+        ui::Image* a = avatars[i - 1];
+        add({flag("temp", numbered("im", i), i == 17, 17, [a] { return a->visible(); },
+                  [a](bool on) { a->setVisible(on); })});
+    }
+    const QList<ui::SideChannel*> channels = f.managedSideChannels();
+    for (int i = 1; i <= 12; ++i) {
+        ui::SideChannel* c = channels[i - 1];
+        add({flag("temp", numbered("StayOn", i), true, 21, [c] { return c->pinned(); },
+                  [c](bool on) { c->setPinned(on); })});
+    }
+
+    // Temp: tabs, whose change to another tab runs the tab control's handler (18)
+    const QList<ui::TabControl*> tabs = f.tabControlsByKey();
+    for (int i = 1; i <= 4; ++i) {
+        ui::TabControl* t = tabs[i - 1];
+        add({number("Temp", numbered("tab", i), 0, 18, [t] { return t->tabIndex(); }, [t](int k) { t->setTabIndex(k); })});
+    }
+
+    // Temp: selections and the pattern frame height (19)
+    add({selection(1, f.s1),            selection(2, f.s2),            selection(3, f.s3),
+         selection(4, f.s4),            selection(5, f.suiListBox1),   selection(6, f.suiListBox2),
+         selection(7, f.ListBox1),      selection(8, f.ListBox2),      selection(9, f.ListBox3),
+         selection(10, f.ListBox4),     selection(11, f.ListBox5),     selection(12, f.suiListBox3),
+         selection(13, f.suiListBox4),  selection(14, f.suiListBox5),  selection(15, f.suiListBox6),
+         selection(16, f.suiListBox7),  selection(17, f.suiListBox8),  selection(18, f.suiListBox9),
+         selection(19, f.sz),           selection(20, f.suiComboBox1), selection(21, f.suiListBox10),
+         selection(22, f.suiListBox11), selection(23, f.suiListBox12), selection(24, f.suiListBox13),
+         selection(25, f.ListBox6),
+         number("Temp", QStringLiteral("item26"), 144, 19, [&f] { return f.patternFrameHeight(); },
+                [&f](int h) { f.setPatternFrameHeight(h); }),
+         selection(27, f.suiListBox14), selection(28, f.ListBox7),     selection(29, f.suiListBox15),
+         selection(30, f.suiComboBox2), selection(31, f.suiComboBox3), selection(32, f.ListBox9),
+         selection(33, f.ListBox10)});
+
+    // temp: the captions of the viewer panels that keep theirs (20), favourite read-only states (22)
+    QList<ViewerPage*> captioned;
+    for (ViewerPage* p : f.viewerPages())
+        if (p->captionKey() > 0) captioned << p;
+    std::sort(captioned.begin(), captioned.end(),
+              [](const ViewerPage* a, const ViewerPage* b) { return a->captionKey() < b->captionKey(); });
+    for (ViewerPage* p : captioned)
+        add({text("temp", numbered("text", p->captionKey()), QString(), 20, [p] { return p->panel->caption(); },
+                  [p](const QString& caption) { p->panel->setCaption(caption); })});
+    add({flag("temp", QStringLiteral("read1"), true, 22, [&f] { return f.edit1->readOnly(); },
+              [&f](bool on) { f.edit1->setReadOnly(on); }),
+         flag("temp", QStringLiteral("read2"), true, 22, [&f] { return f.Memo1->readOnly(); },
+              [&f](bool on) { f.Memo1->setReadOnly(on); })});
+
+    // guide: the start section (25), the start page (26), the news page (at activation); the
+    // windows that offer them write them
+    add({number("guide", QStringLiteral("item"), 0, 25, {}, [&f](int k) { f.suiRadioGroup1->setItemIndex(k); }),
+         flag("guide", QStringLiteral("visible"), true, 26, {}, [&f](bool on) { f.CheckBox2->setChecked(on); }),
+         flag("guide", QStringLiteral("visible1"), true, kActivationStep, {},
+              [&f](bool on) { f.CheckBox3->setChecked(on); })});
+    return keys;
 }
 
-std::vector<FlagKey> visibilityKeys(TForm1& f)
+SettingValue readSetting(const IniFile& ini, const SettingKey& k)
 {
-    return {shown(2, true, f.suiPanel3),       shown(3, true, f.suiListBox2),     shown(4, false, f.suiListBox3),
-            shown(5, false, f.suiListBox4),    shown(6, false, f.suiListBox5),    shown(7, false, f.suiListBox6),
-            shown(8, false, f.suiListBox7),    shown(9, false, f.suiListBox8),    shown(10, false, f.suiListBox9),
-            shown(11, false, f.suiListBox10),  shown(12, false, f.suiListBox11),  shown(13, false, f.suiListBox12),
-            shown(14, false, f.suiListBox13),  shown(15, true, f.suiListBox1),    shown(16, false, f.suiPanel4),
-            shown(17, true, f.Image1),         shown(18, false, f.Image2),        shown(19, false, f.edit1),
-            shown(20, false, f.Memo1),         shown(21, false, f.RichEdit8),     shown(22, true, f.FlatEdit1),
-            shown(23, true, f.suiTabControl3), shown(24, true, f.Panel4),         water(25, f.memo2),
-            water(26, f.memo3),                water(27, f.memo4),                water(28, f.memo5),
-            water(29, f.memo6),                water(30, f.memo7),                water(31, f.memo8),
-            shown(32, false, f.suiTabControl4), shown(33, false, f.suiListBox14), shown(34, false, f.suiPanel41),
-            water(35, f.memo10),               shown(37, false, f.suiListBox15),  shown(38, false, f.suiTreeView1),
-            shown(39, true, f.suiTreeView3),   shown(40, true, f.ListBox1),       shown(41, true, f.ListBox2),
-            shown(42, true, f.ListBox4),       shown(43, true, f.ListBox7),       shown(44, true, f.suiPanel35),
-            shown(45, true, f.suiPanel36),     shown(46, true, f.ListBox9),       shown(47, true, f.ListBox10)};
+    if (const bool* b = std::get_if<bool>(&k.byDefault)) return ini.readBool(k.section, k.key, *b);
+    if (const int* n = std::get_if<int>(&k.byDefault)) return ini.readInteger(k.section, k.key, *n);
+    return ini.readString(k.section, k.key, std::get<QString>(k.byDefault));
 }
 
-std::vector<ItemKey> itemKeys(TForm1& f)
+void writeSetting(IniFile& ini, const SettingKey& k)
 {
-    return {selection(1, f.s1),
-            selection(2, f.s2),
-            selection(3, f.s3),
-            selection(4, f.s4),
-            selection(5, f.suiListBox1),
-            selection(6, f.suiListBox2),
-            selection(7, f.ListBox1),
-            selection(8, f.ListBox2),
-            selection(9, f.ListBox3),
-            selection(10, f.ListBox4),
-            selection(11, f.ListBox5),
-            selection(12, f.suiListBox3),
-            selection(13, f.suiListBox4),
-            selection(14, f.suiListBox5),
-            selection(15, f.suiListBox6),
-            selection(16, f.suiListBox7),
-            selection(17, f.suiListBox8),
-            selection(18, f.suiListBox9),
-            selection(19, f.sz),
-            selection(20, f.suiComboBox1),
-            selection(21, f.suiListBox10),
-            selection(22, f.suiListBox11),
-            selection(23, f.suiListBox12),
-            selection(24, f.suiListBox13),
-            selection(25, f.ListBox6),
-            {26, 144, [&f] { return f.patternFrameHeight(); }, [&f](int h) { f.setPatternFrameHeight(h); }},
-            selection(27, f.suiListBox14),
-            selection(28, f.ListBox7),
-            selection(29, f.suiListBox15),
-            selection(30, f.suiComboBox2),
-            selection(31, f.suiComboBox3),
-            selection(32, f.ListBox9),
-            selection(33, f.ListBox10)};
+    const SettingValue v = k.save();
+    if (const bool* b = std::get_if<bool>(&v))
+        ini.writeBool(k.section, k.key, *b);
+    else if (const int* n = std::get_if<int>(&v))
+        ini.writeInteger(k.section, k.key, *n);
+    else
+        ini.writeString(k.section, k.key, std::get<QString>(v));
 }

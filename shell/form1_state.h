@@ -2,12 +2,14 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <variant>
 #include <vector>
 
+class IniFile;
 class TForm1;
 
 // What survives a restart, as tables: which control each UI state file and each settings
-// key mirrors, with its default. FormCreate reads through `set`, FormClose writes `get`.
+// key mirrors, with its default. FormCreate reads through them, FormClose writes through them.
 
 struct StateFile {
     std::function<void(const QString& path)> load;
@@ -23,29 +25,28 @@ struct StateFiles {
 };
 StateFiles stateFiles(TForm1& f);
 
-// Temp/checkN: a check box or radio button whose change runs its handler.
-struct CheckKey {
-    int number;
-    bool byDefault;
-    std::function<bool()> get;
-    std::function<void(bool)> set;
+// A key of the settings file: where it stands, its default (whose type is the kind of the
+// value: a flag "1"/"0", a decimal number or a text line), the start-up step that restores
+// it, and how it is read into the window and written from it.
+using SettingValue = std::variant<bool, int, QString>;
+struct SettingKey {
+    QString section;
+    QString key;
+    SettingValue byDefault;
+    int step;                                       // the start-up step that restores it
+    std::function<void(const SettingValue&)> restore;
+    std::function<SettingValue()> save;             // empty: the main window never writes it
 };
-std::vector<CheckKey> checkKeys(TForm1& f); // check4 to check19 in order
 
-// temp/visibleN: a visibility or the water lines of a viewer.
-struct FlagKey {
-    int number;
-    bool byDefault;
-    std::function<bool()> get;
-    std::function<void(bool)> set;
-};
-std::vector<FlagKey> visibilityKeys(TForm1& f); // visible2 to visible47 (no visible36)
+// Every key of the main window, in the order the file holds them (the order a first exit
+// writes them in). Start-up restores them step by step: within a step, in this order.
+std::vector<SettingKey> settingsKeys(TForm1& f);
 
-// Temp/itemN: a selection, or the pattern frame height (item26).
-struct ItemKey {
-    int number;
-    int byDefault;
-    std::function<int()> get;
-    std::function<void(int)> set;
-};
-std::vector<ItemKey> itemKeys(TForm1& f); // item1 to item33
+SettingValue readSetting(const IniFile& ini, const SettingKey& k);
+void writeSetting(IniFile& ini, const SettingKey& k); // only for a key with `save`
+
+// The fixed novel page of 小说时代, also the first link page of 动态链接.
+inline const QString novelPage = QStringLiteral("https://velmora.example.org/novel/");
+
+// The step of guide/visible1, which is read when the window is first activated.
+constexpr int kActivationStep = 27;

@@ -92,6 +92,7 @@ void TForm18::FormCreate()
 {
     settings_ = std::make_unique<IniFile>(settingsPath_.isEmpty() ? paths::programFile("tcini.ini") : settingsPath_);
     setStayOnTop(true);
+    const IniStep reading(*settings_);
     const int top = settings_->readInteger("weizhi", "top", 20);
     const int left = settings_->readInteger("weizhi", "left", 10);
     const int height = settings_->readInteger("weizhi", "heigh", 308);
@@ -113,10 +114,12 @@ void TForm18::save()
 {
     Memo1->saveToFile(noteFileWritten);
     if (!settings_) return;
+    IniStep writing(*settings_);
     settings_->writeInteger("weizhi", "top", widget()->y());
     settings_->writeInteger("weizhi", "left", widget()->x());
     settings_->writeInteger("weizhi", "heigh", widget()->height());
     settings_->writeInteger("weizhi", "width", widget()->width());
+    writing.commit();
 }
 
 // A stored position from another screen layout may lie off every screen; the title bar must

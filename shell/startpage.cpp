@@ -157,6 +157,7 @@ TForm8::~TForm8() = default;
 void TForm8::FormCreate()
 {
     settings_ = std::make_unique<IniFile>(settingsPath_.isEmpty() ? paths::programFile("Tcini.ini") : settingsPath_);
+    const IniStep reading(*settings_);
     suiCheckBox1->setChecked(settings_->readBool("guide", "visible", true));
     const int item = settings_->readInteger("guide", "item", 0);
     if (item >= -1 && item < sectionCount) suiRadioGroup1->setItemIndex(item);
@@ -170,8 +171,10 @@ void TForm8::FormClose(ui::CloseAction&)
     // The page has no other way out than its close: a settings file that cannot be written
     // is reported, and the page closes all the same.
     ui::dispatch([&] {
+        IniStep writing(*settings_);
         settings_->writeBool("guide", "visible", suiCheckBox1->checked());
         settings_->writeInteger("guide", "item", section);
+        writing.commit();
     });
 }
 

@@ -26,16 +26,20 @@ void showException(const QString& message)
     services().messages().show(r);
 }
 
+QString exceptionMessage(const std::exception& e)
+{
+    if (const auto* file = dynamic_cast<const FileError*>(&e)) return file->message();
+    return QString::fromUtf8(e.what());
+}
+
 bool dispatch(const Handler& handler)
 {
     if (!handler) return true;
     try {
         handler();
         return true;
-    } catch (const FileError& e) {
-        showException(e.message());
     } catch (const std::exception& e) {
-        showException(QString::fromUtf8(e.what()));
+        showException(exceptionMessage(e));
     }
     return false;
 }

@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <exception>
 #include <functional>
 
 namespace ui {
@@ -20,6 +21,8 @@ bool dispatch(const Handler& handler);
 
 // Shows `message` followed by a full stop in the default exception box.
 void showException(const QString& message);
+// What the exception box says for `e`: a file error's message, or the text of any other.
+QString exceptionMessage(const std::exception& e);
 
 // A named component over one Qt widget. The component owns the state that handlers see
 // and decides which handler a change runs; the widget only shows that state and reports

@@ -113,6 +113,53 @@ TEST_F(Ini, AnUnwritableFileRaisesUnableToWrite)
     }
 }
 
+TEST_F(Ini, TheFirstOfTwoSectionsOfOneNameIsTheSection)
+{
+    setFile("[Temp]\r\ncheck4=1\r\n[guide]\r\nitem=2\r\n[temp]\r\ncheck4=0\r\ncheck5=1\r\n");
+    EXPECT_TRUE(ini.readBool("Temp", "check4", false));
+    EXPECT_FALSE(ini.readBool("Temp", "check5", false)); // only in the second: not there
+    ini.writeBool("Temp", "check5", true);
+    EXPECT_EQ(file(), QByteArray("[Temp]\r\ncheck4=1\r\ncheck5=1\r\n[guide]\r\nitem=2\r\n[temp]\r\ncheck4=0\r\ncheck5=1\r\n"));
+}
+
+// A settings file the user made read-only is refused like every other file, also for a user
+// (root) whom the system would let replace it.
+TEST_F(Ini, AReadOnlyFileIsRefusedAndKeepsItsBytes)
+{
+    setFile("[guide]\r\nitem=3\r\n");
+    ASSERT_TRUE(QFile::setPermissions(wf.file("Tcini.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    IniFile named(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini"));
+    try {
+        named.writeInteger("guide", "item", 4);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to Tcini.ini"));
+    }
+    QFile::setPermissions(wf.file("Tcini.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\n"));
+}
+
+// Within a step the reads see the file as the step found it and the writes reach the file
+// together at commit; a step that ends without commit leaves the file as it was.
+TEST_F(Ini, AStepWritesItsKeysTogetherOnlyAtCommit)
+{
+    setFile("[guide]\r\nitem=3\r\n");
+    {
+        IniStep step(ini);
+        ini.writeInteger("guide", "item", 5);
+        ini.writeBool("Temp", "check4", true);
+        EXPECT_EQ(ini.readInteger("guide", "item", 0), 5);
+        EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\n"));
+        step.commit();
+        EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=5\r\n[Temp]\r\ncheck4=1\r\n"));
+    }
+    {
+        IniStep step(ini);
+        ini.writeInteger("guide", "item", 7);
+    }
+    EXPECT_EQ(ini.readInteger("guide", "item", 0), 5);
+}
+
 } // namespace
 
 namespace {
