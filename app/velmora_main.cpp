@@ -4,6 +4,7 @@
 #include "shell/splash.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/web/webbrowser.h"
 #include "writing/avatar_chooser.h"
 #include "writing/long_lived_windows.h"
 

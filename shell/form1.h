@@ -6,7 +6,7 @@
 #include "ui/richedit.h"
 #include "ui/stdctrls.h"
 #include "ui/viewer.h"
-#include "ui/webbrowser.h"
+#include "ui/web/webbrowser.h"
 
 #include <QSet>
 #include <QString>

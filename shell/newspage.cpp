@@ -4,7 +4,7 @@
 #include "common/paths.h"
 #include "shell/addresses.h"
 #include "ui/stdctrls.h"
-#include "ui/webbrowser.h"
+#include "ui/web/webbrowser.h"
 
 #include <QColor>
 #include <QFrame>

@@ -4,19 +4,8 @@
 #include <QFont>
 #include <QPalette>
 #include <QStyleFactory>
-#include <cstdio>
-#include <unistd.h>
 
 namespace ui {
-
-void prepareWebEngine()
-{
-    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-        std::fprintf(stderr, "Running as root: the web engine's sandbox is switched off.\n");
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
 
 void setupLook(QApplication& app)
 {

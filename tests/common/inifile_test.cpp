@@ -17,6 +17,7 @@ protected:
 };
 
 struct IntegerCase {
+    const char* name;
     const char* stored;
     int def;
     int expected;
@@ -32,12 +33,19 @@ TEST_P(IniInteger, ReadsAsTheProfileFunctionsDo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, IniInteger,
-                         testing::Values(IntegerCase{"12", 11, 12}, IntegerCase{"0x10", 11, 16},
-                                         IntegerCase{"0X1f", 11, 31}, IntegerCase{"$10", 11, 16},
-                                         IntegerCase{"12abc", 11, 11}, IntegerCase{" 7 ", 11, 7},
-                                         IntegerCase{"-3", 11, -3}, IntegerCase{"", 11, 11},
-                                         IntegerCase{"0x", 11, 11}, IntegerCase{"yes", 1, 1},
-                                         IntegerCase{"\"5\"", 11, 5}, IntegerCase{"$", 4, 4}));
+                         testing::Values(IntegerCase{"decimal", "12", 11, 12},
+                                         IntegerCase{"hexadecimal", "0x10", 11, 16},
+                                         IntegerCase{"hexadecimal_capital_x", "0X1f", 11, 31},
+                                         IntegerCase{"dollar_hexadecimal", "$10", 11, 16},
+                                         IntegerCase{"trailing_letters_give_the_default", "12abc", 11, 11},
+                                         IntegerCase{"blanks_around", " 7 ", 11, 7},
+                                         IntegerCase{"negative", "-3", 11, -3},
+                                         IntegerCase{"empty_gives_the_default", "", 11, 11},
+                                         IntegerCase{"bare_0x_gives_the_default", "0x", 11, 11},
+                                         IntegerCase{"word_gives_the_default", "yes", 1, 1},
+                                         IntegerCase{"quoted", "\"5\"", 11, 5},
+                                         IntegerCase{"bare_dollar_gives_the_default", "$", 4, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Ini, BooleanIsAnyNonZeroNumberAndDefaultOnGarbage)
 {

@@ -11,6 +11,7 @@
 namespace {
 
 struct ResolveCase {
+    const char* name;
     const char* programPath;
     const char* onDisk;
 };
@@ -27,11 +28,12 @@ TEST_P(Resolver, FindsTheFileWhateverTheAsciiCase)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spellings, Resolver,
-                         testing::Values(ResolveCase{"Data\\常用词谱\\list.txt", "data/常用词谱/list.txt"},
-                                         ResolveCase{"Tem\\05.dat", "tem/05.dat"},
-                                         ResolveCase{"tem\\05.dat", "tem/05.dat"},
-                                         ResolveCase{"DATA\\钦定词谱\\LIST2.TXT", "data/钦定词谱/list2.txt"},
-                                         ResolveCase{"save\\tc1.rtf", "save/tc1.rtf"}));
+                         testing::Values(ResolveCase{"capital_folder_name", "Data\\常用词谱\\list.txt", "data/常用词谱/list.txt"},
+                                         ResolveCase{"capital_state_folder", "Tem\\05.dat", "tem/05.dat"},
+                                         ResolveCase{"same_letters", "tem\\05.dat", "tem/05.dat"},
+                                         ResolveCase{"all_capitals", "DATA\\钦定词谱\\LIST2.TXT", "data/钦定词谱/list2.txt"},
+                                         ResolveCase{"draft", "save\\tc1.rtf", "save/tc1.rtf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Resolver, KeepsTheSpellingOfWhatDoesNotExistYet)
 {

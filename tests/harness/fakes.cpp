@@ -1,7 +1,7 @@
 #include "tests/harness/fakes.h"
 
 #include "common/paths.h"
-#include "ui/webbrowser.h"
+#include "ui/web/webbrowser.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,11 +1,21 @@
 #include "tests/harness/fakes.h"
 
 #include <QApplication>
+#include <QDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    // Without a session (CI, ctest's discovery) Qt would pick a runtime folder and say so on
+    // every run; a private one of the test user's keeps the listings clean.
+    if (qgetenv("XDG_RUNTIME_DIR").isEmpty()) {
+        const QByteArray runtime = QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray::number(::getuid());
+        ::mkdir(runtime.constData(), 0700);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    }
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new harness::FakeDesktopEnvironment);

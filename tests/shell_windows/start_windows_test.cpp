@@ -7,7 +7,7 @@
 #include "shell/startpage.h"
 #include "ui/comctrls.h"
 #include "ui/stdctrls.h"
-#include "ui/webbrowser.h"
+#include "ui/web/webbrowser.h"
 
 #include <QApplication>
 #include <QKeyEvent>

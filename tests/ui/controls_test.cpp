@@ -90,6 +90,7 @@ TEST_F(ControlRules, UserClickOnTheTickedRadioButtonRunsNothingUnlessAsked)
 }
 
 struct TabCase {
+    const char* name;
     int start;
     int set;
     bool runs;
@@ -109,9 +110,13 @@ TEST_P(TabControlRule, RunsOnlyForAnotherValidTab)
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, TabControlRule,
-                         testing::Values(TabCase{0, 0, false, 0}, TabCase{0, 2, true, 2}, TabCase{0, 3, false, 0},
-                                         TabCase{0, -2, false, 0}, TabCase{1, -1, true, -1},
-                                         TabCase{2, 9, false, 2}));
+                         testing::Values(TabCase{"same_tab_runs_nothing", 0, 0, false, 0},
+                                         TabCase{"another_tab_runs_change", 0, 2, true, 2},
+                                         TabCase{"past_the_last_tab_runs_nothing", 0, 3, false, 0},
+                                         TabCase{"below_no_tab_runs_nothing", 0, -2, false, 0},
+                                         TabCase{"no_tab_from_a_tab_runs_change", 1, -1, true, -1},
+                                         TabCase{"far_past_the_last_tab_runs_nothing", 2, 9, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ControlRules, ReplacingTabsRunsNothing)
 {

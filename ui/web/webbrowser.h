@@ -4,7 +4,13 @@
 #include <functional>
 #include <memory>
 
+// The web browser control, in a library of its own so that only the program that shows web
+// pages (Velmora) links the web engine.
 namespace ui {
+
+// Before the application object exists: Qt WebEngine cannot use its sandbox when the
+// program runs as root, so it is switched off in that case only, with a note on stderr.
+void prepareWebEngine();
 
 // What the browser control needs of a web engine. Commands the engine cannot carry out
 // (no page to go back to, say) raise an error, as the embedded browser does.

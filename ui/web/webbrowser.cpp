@@ -1,12 +1,15 @@
-#include "ui/webbrowser.h"
+#include "ui/web/webbrowser.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineHistory>
 #include <QWebEngineView>
+#include <cstdio>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace ui {
 namespace {
@@ -53,6 +56,15 @@ WebEngineFactory& factory()
 }
 
 } // namespace
+
+void prepareWebEngine()
+{
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+        std::fprintf(stderr, "Running as root: the web engine's sandbox is switched off.\n");
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
 
 void setWebEngineFactory(WebEngineFactory f) { factory() = std::move(f); }
 
