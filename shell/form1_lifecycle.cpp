@@ -7,24 +7,24 @@
 #include "common/files.h"
 #include "common/inifile.h"
 #include "common/paths.h"
+#include "common/user_lists.h"
+#include "metre/tables/imperial_book.h"
+#include "metre/tables/pattern_books.h"
 #include "library/viewer_page.h"
 #include "shell/form1_state.h"
 #include "shell/newspage.h"
 #include "shell/splash.h"
 #include "shell/startpage.h"
+#include "shell/tables/working_folder.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-QString draftPath(int i) { return QStringLiteral("save\\tc%1.rtf").arg(i); }
-QString stateReadPath(int nn) { return QStringLiteral("Tem\\%1.dat").arg(nn, 2, 10, QChar('0')); }
-QString stateWritePath(int nn) { return QStringLiteral("tem\\%1.dat").arg(nn, 2, 10, QChar('0')); }
-
-} // namespace
+using workfolder::draftPath;
+using workfolder::stateFileReadPath;
+using workfolder::stateFileWritePath;
 
 QString TForm1::settingsFilePath() const
 {
@@ -68,9 +68,9 @@ void TForm1::FormCreate()
 
 void TForm1::loadStoreLists()
 {
-    suiListBox1->loadFromFile(QStringLiteral("data\\收藏\\shoucang.dat"));
+    suiListBox1->loadFromFile(userlists::UserList::favourites().listFile());
     const QList<ui::ListBox*> works = workLists();
-    for (int c = 1; c <= 8; ++c) works[c - 1]->loadFromFile(QStringLiteral("data\\作品\\zuopin%1.dat").arg(c));
+    for (int c = 1; c <= 8; ++c) works[c - 1]->loadFromFile(userlists::UserList::works(c).listFile());
 }
 
 void TForm1::loadDrafts()
@@ -85,24 +85,36 @@ void TForm1::loadDrafts()
 void TForm1::loadStateFiles()
 {
     const StateFiles files = stateFiles(*this);
-    for (int nn : StateFiles::readingOrder) {
-        files.at(nn).load(stateReadPath(nn));
-        restored_.insert(stateWritePath(nn));
+    for (int nn : workfolder::kStateReadingOrder) {
+        files.at(nn).load(stateFileReadPath(nn));
+        restored_.insert(stateFileWritePath(nn));
     }
 }
 
 void TForm1::loadCatalogues()
 {
-    const std::pair<ui::ListBox*, const char*> catalogues[] = {
-        {ListBox1, "Data\\唐诗鉴赏\\list.txt"},     {ListBox2, "Data\\宋词鉴赏\\list.txt"},
-        {ListBox3, "Data\\常用典故\\list.txt"},     {ListBox4, "Data\\楹联鉴赏\\list.txt"},
-        {suiListBox10, "Data\\联律图谱\\list.txt"}, {suiListBox11, "Data\\律诗绝句\\list.txt"},
-        {suiListBox12, "Data\\常用词谱\\list.txt"}, {suiListBox13, "Data\\常用曲谱\\list.txt"},
-        {suiListBox14, "Data\\钦定词谱\\list.txt"}, {suiListBox15, "Data\\钦定词谱\\list2.txt"},
-        {ListBox6, "Data\\常用信息\\list.txt"},     {ListBox7, "Data\\元曲鉴赏\\list.txt"},
-        {ListBox9, "Data\\vev诗词鉴赏\\list.txt"},  {ListBox10, "Data\\红楼梦诗词鉴赏\\list.txt"},
+    using metre::ImperialList;
+    using metre::PatternBookId;
+    using workfolder::ReadingList;
+    using workfolder::readingCatalogue;
+    auto pattern = [](PatternBookId id) { return tableText(metre::patternBook(id).catalogue); };
+    const std::pair<ui::ListBox*, QString> catalogues[] = {
+        {ListBox1, readingCatalogue(ReadingList::Tang)},
+        {ListBox2, readingCatalogue(ReadingList::Song)},
+        {ListBox3, readingCatalogue(ReadingList::Allusions)},
+        {ListBox4, readingCatalogue(ReadingList::Couplets)},
+        {suiListBox10, pattern(PatternBookId::Couplets)},
+        {suiListBox11, pattern(PatternBookId::Verse)},
+        {suiListBox12, pattern(PatternBookId::CommonCi)},
+        {suiListBox13, pattern(PatternBookId::CommonQu)},
+        {suiListBox14, metre::imperialCatalogue(ImperialList::First)},
+        {suiListBox15, metre::imperialCatalogue(ImperialList::Second)},
+        {ListBox6, readingCatalogue(ReadingList::Information)},
+        {ListBox7, readingCatalogue(ReadingList::Yuan)},
+        {ListBox9, readingCatalogue(ReadingList::FifthCollection)},
+        {ListBox10, readingCatalogue(ReadingList::RedChamber)},
     };
-    for (const auto& [list, path] : catalogues) list->loadFromFile(QString::fromUtf8(path));
+    for (const auto& [list, path] : catalogues) list->loadFromFile(path);
 }
 
 void TForm1::restoreSettings()
@@ -217,7 +229,7 @@ void TForm1::saveStateFiles()
 {
     const StateFiles files = stateFiles(*this);
     for (int nn = 1; nn <= 28; ++nn)
-        if (restored_.contains(stateWritePath(nn))) files.at(nn).save(stateWritePath(nn));
+        if (restored_.contains(stateFileWritePath(nn))) files.at(nn).save(stateFileWritePath(nn));
 }
 
 // Every key the window keeps, in the file's order, written to the file in one rewrite.

@@ -20,8 +20,6 @@ struct StateFile {
 struct StateFiles {
     std::array<StateFile, 29> byNumber; // [0] unused: file 00 is the notepad's
     const StateFile& at(int nn) const { return byNumber[nn]; }
-    static constexpr std::array<int, 28> readingOrder = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
-                                                         15, 16, 17, 18, 19, 20, 21, 28, 22, 23, 24, 25, 26, 27};
 };
 StateFiles stateFiles(TForm1& f);
 

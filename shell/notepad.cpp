@@ -2,6 +2,7 @@
 
 #include "common/inifile.h"
 #include "common/paths.h"
+#include "shell/tables/working_folder.h"
 #include "ui/comctrls.h"
 #include "ui/stdctrls.h"
 
@@ -13,8 +14,8 @@
 
 namespace {
 
-const char* const noteFile = "Tem\\00.dat";
-const char* const noteFileWritten = "tem\\00.dat";
+const QString noteFile = workfolder::stateFileReadPath(0);
+const QString noteFileWritten = workfolder::stateFileWritePath(0);
 
 struct EditAction {
     const char* name;

@@ -1,6 +1,7 @@
 #include "writing/draft_commands.h"
 
 #include "common/fileerror.h"
+#include "shell/tables/working_folder.h"
 
 #include <algorithm>
 
@@ -30,7 +31,7 @@ void applyFont(ui::RichEdit& target, const ui::FontChoice& choice)
     if (choice.color.isValid()) target.setSelColor(choice.color);
 }
 
-QString draftPath(int number) { return QStringLiteral("save\\tc%1.rtf").arg(number); }
+QString draftPath(int number) { return workfolder::draftPath(number); }
 
 QStringList saveDrafts(const QList<ui::RichEdit*>& drafts)
 {

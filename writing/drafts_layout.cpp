@@ -2,6 +2,7 @@
 #include "shell/form1.h"
 #include "shell/layout_kit.h"
 #include "shell/paged_tabs.h"
+#include "shell/tables/working_folder.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -10,9 +11,7 @@
 
 void TForm1::buildDrafts(QBoxLayout* into)
 {
-    auto* drafts = new PagedTabControl(Panel2, QStringLiteral("suiTabControl2"),
-        {QStringLiteral("作品一"), QStringLiteral("作品二"), QStringLiteral("作品三"), QStringLiteral("作品四"),
-         QStringLiteral("作品五"), QStringLiteral("作品六"), QStringLiteral("作品七"), QStringLiteral("作品八")});
+    auto* drafts = new PagedTabControl(Panel2, QStringLiteral("suiTabControl2"), workfolder::defaultDraftTabNames());
     suiTabControl2 = drafts;
     suiTabControl2->onChange = [this] { suiTabControl2Change(); };
     into->addWidget(drafts->frame(), 1);

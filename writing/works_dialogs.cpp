@@ -5,6 +5,7 @@
 #include "shell/form1.h"
 #include "ui/dialogs.h"
 #include "writing/dialog_kit.h"
+#include "shell/tables/working_folder.h"
 
 #include <QGridLayout>
 #include <QPlainTextEdit>
@@ -240,7 +241,7 @@ void TForm11::suiButton1Click()
         ui::showMessage(QStringLiteral("分类名称不能为空！"), ui::MessageIcon::Warning);
         return;
     }
-    files::saveList(QStringLiteral("tem\\22.dat"), names);
+    files::saveList(workfolder::stateFileWritePath(workfolder::kWorkCategoryFile), names);
     main_.sz->setItems(names);
     main_.sz1->setLines(names);
     close();

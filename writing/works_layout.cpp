@@ -2,6 +2,7 @@
 // the profile and avatar on the right.
 #include "shell/form1.h"
 #include "shell/layout_kit.h"
+#include "shell/tables/working_folder.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -24,8 +25,7 @@ void TForm1::buildWorks()
     layout::fixHeight(suiPanel28, 56);
     sz = new ui::ComboBox(suiPanel28, QStringLiteral("sz"));
     sz->onChange = [this] { szChange(); };
-    sz->setItems({QStringLiteral("律诗"), QStringLiteral("绝句"), QStringLiteral("词"), QStringLiteral("曲"),
-                  QStringLiteral("对联"), QStringLiteral("古风"), QStringLiteral("散文"), QStringLiteral("杂记")});
+    sz->setItems(workfolder::defaultWorkCategories());
     sz->setItemIndex(0);
     layout::column(suiPanel28, 3)->addWidget(sz->widget());
     left->addWidget(suiPanel28->widget());

@@ -1,4 +1,6 @@
 #pragma once
+#include "common/table_text.h"
+
 #include <QString>
 #include <span>
 
@@ -22,8 +24,5 @@ const BookTable& bookTable(Book book);
 // "data\常用词谱\格律\十六字令.rtf"; a null string when `position` is no row of the table
 // (-1, the position of an empty selection, included).
 QString patternDocument(Book book, int position);
-
-// The compiled-in tables hold their texts as UTF-8 literals.
-inline QString tableText(const char* utf8) { return QString::fromUtf8(utf8); }
 
 } // namespace tonwick

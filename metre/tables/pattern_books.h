@@ -1,5 +1,5 @@
 #pragma once
-#include "metre/tables/table_text.h"
+#include "common/table_text.h"
 
 #include <QStringList>
 #include <span>

@@ -34,7 +34,7 @@ protected:
             const QString document = tonwick::patternDocument(book, k);
             if (!document.isNull()) writeText(document, document);
         }
-        wf.write(tonwick::tableText(table.catalogue), files::listBytes(lines));
+        wf.write(tableText(table.catalogue), files::listBytes(lines));
     }
 
     static QString shown(const ui::RichEdit* pane) { return pane->plainText().trimmed(); }

@@ -5,16 +5,12 @@
 
 #include "common/codec.h"
 #include "common/files.h"
+#include "common/user_lists.h"
+#include "shell/tables/working_folder.h"
 
 #include <stdexcept>
 
 namespace {
-
-// UI state files that rich-text controls keep; the others are plain text.
-bool richStateFile(int nn)
-{
-    return (nn >= 1 && nn <= 11) || nn == 16 || nn == 17 || nn == 21 || nn == 26 || nn == 27;
-}
 
 const char* const versionHistory =
     "Velmora 版本历史\r\n"
@@ -33,33 +29,28 @@ const char* const versionHistory =
 void writeShellFiles(DataTree& tree)
 {
     // Stores: list files and their slot folders
-    tree.seedUserFile(QStringLiteral("data\\收藏\\shoucang.dat"), QByteArray());
-    for (const char* field : {"标题", "例句", "格律"})
-        tree.makeFolder(QStringLiteral("data\\收藏\\") + QString::fromUtf8(field));
-    for (int c = 1; c <= 8; ++c) {
-        tree.seedUserFile(QStringLiteral("data\\作品\\zuopin%1.dat").arg(c), QByteArray());
-        tree.makeFolder(QStringLiteral("data\\作品\\%1\\标题").arg(c));
-        tree.makeFolder(QStringLiteral("data\\作品\\%1\\内容").arg(c));
+    for (int c = 0; c <= 8; ++c) {
+        const userlists::UserList store = c == 0 ? userlists::UserList::favourites() : userlists::UserList::works(c);
+        tree.seedUserFile(store.listFile(), QByteArray());
+        for (int field = 0; field < store.fieldCount(); ++field) {
+            const QString slot = *store.slotFile(field, 0);
+            tree.makeFolder(slot.left(slot.lastIndexOf('\\')));
+        }
     }
 
     // Drafts
-    for (int i = 1; i <= 8; ++i) tree.seedUserFile(QStringLiteral("save\\tc%1.rtf").arg(i), documentRtf(QString()));
+    for (int i = 1; i <= workfolder::kDrafts; ++i) tree.seedUserFile(workfolder::draftPath(i), documentRtf(QString()));
 
     // UI state files 00 to 28
-    const QStringList categories = {QStringLiteral("律诗"), QStringLiteral("绝句"), QStringLiteral("词"),
-                                    QStringLiteral("曲"),   QStringLiteral("对联"), QStringLiteral("古风"),
-                                    QStringLiteral("散文"), QStringLiteral("杂记")};
-    const QStringList draftNames = {QStringLiteral("作品一"), QStringLiteral("作品二"), QStringLiteral("作品三"),
-                                    QStringLiteral("作品四"), QStringLiteral("作品五"), QStringLiteral("作品六"),
-                                    QStringLiteral("作品七"), QStringLiteral("作品八")};
-    for (int nn = 0; nn <= 28; ++nn) {
-        const QString path = QStringLiteral("tem\\%1.dat").arg(nn, 2, 10, QChar('0'));
-        if (nn == 22)
-            tree.seedUserFile(path, files::listBytes(categories));
-        else if (nn == 23)
-            tree.seedUserFile(path, files::listBytes(draftNames));
+    for (int nn = 0; nn <= workfolder::kLastStateFile; ++nn) {
+        const QString path = workfolder::stateFileWritePath(nn);
+        if (nn == workfolder::kWorkCategoryFile)
+            tree.seedUserFile(path, files::listBytes(workfolder::defaultWorkCategories()));
+        else if (nn == workfolder::kDraftTabNameFile)
+            tree.seedUserFile(path, files::listBytes(workfolder::defaultDraftTabNames()));
         else
-            tree.seedUserFile(path, richStateFile(nn) ? documentRtf(QString()) : QByteArray());
+            tree.seedUserFile(path, workfolder::stateFileKind(nn) == workfolder::StateKind::Rich ? documentRtf(QString())
+                                                                                                  : QByteArray());
     }
 
     tree.writeShipped(QStringLiteral("version.txt"), cp936::encode(QString::fromUtf8(versionHistory)));
@@ -77,7 +68,7 @@ void writeShellFiles(DataTree& tree)
     tree.writeShipped(QStringLiteral("data\\网页\\links.htm"), links.toUtf8());
 
     // Catalogues of the reading lists; the library itself comes later.
-    for (const char* book : {"唐诗鉴赏", "宋词鉴赏", "常用典故", "楹联鉴赏", "常用信息", "元曲鉴赏", "vev诗词鉴赏",
-                             "红楼梦诗词鉴赏"})
-        tree.writeCatalogue(QStringLiteral("data\\%1\\list.txt").arg(QString::fromUtf8(book)), {});
+    tree.makeFolder(QStringLiteral("data")); // the catalogues spell it "Data", the documents "data"
+    for (workfolder::ReadingList list : workfolder::readingLists())
+        tree.writeCatalogue(workfolder::readingCatalogue(list), {});
 }
