@@ -122,6 +122,7 @@ private:
     void openRhymeBook(int index);
     enum class EditCommand { Cut, Copy, Paste };
     void editCommand(EditCommand command); // on the focused pane or search box
+    void updateEditItems();
 
     QString settingsFile_;
     std::unique_ptr<IniFile> settings_; // opened by the start sequence, kept for the run
@@ -135,8 +136,10 @@ private:
     std::array<bool, kBookCount> listRead_{};
     std::array<int, kBookCount> storedList_{};
     std::unique_ptr<QTemporaryDir> readableCopies_;
-    QPoint pressPos_;
+    QPoint pressPos_;       // where the title bar was grabbed, on the screen
+    QPoint pressWindowPos_; // where the window was then
     bool pressed_ = false;
+    bool dragging_ = false;
 };
 
 } // namespace tonwick

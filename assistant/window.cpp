@@ -186,7 +186,12 @@ void TForm1::writeSettings()
     settings_->writeBool(kEffects, QStringLiteral("check2"), CheckBox2->checked());
 }
 
-void TForm1::Shape2MouseDown() { startDrag(); }
+void TForm1::Shape2MouseDown()
+{
+    // From here the window follows the mouse until the button is released, the point
+    // that was grabbed staying under the pointer.
+    dragging_ = true;
+}
 
 bool TForm1::rolledUp() const { return widget()->height() == kTitleHeight; }
 
@@ -213,21 +218,25 @@ void TForm1::CheckBox2Click() { Label1->setVisible(!CheckBox2->checked()); }
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     // The title bar moves the window. The move starts once the pressed mouse travels a
-    // little, so that a double-click still reaches the picture boxes.
-    if (watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == widget() && watched != widget()) {
-        if (event->type() == QEvent::MouseButtonPress) {
+    // little, so that a double-click still reaches the picture boxes; the window then
+    // catches up, so the grabbed point is where the pointer is.
+    const bool onTitleBar = watched != widget() && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == widget();
+    const bool onWindow = watched == widget();
+    if (onTitleBar || onWindow) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (event->type() == QEvent::MouseButtonPress && onTitleBar) {
             pressed_ = true;
-            pressPos_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        } else if (event->type() == QEvent::MouseButtonRelease) {
-            pressed_ = false;
+            pressPos_ = mouse->globalPosition().toPoint();
+            pressWindowPos_ = widget()->pos();
+        } else if (event->type() == QEvent::MouseButtonRelease && (pressed_ || dragging_)) {
+            pressed_ = dragging_ = false;
         } else if (event->type() == QEvent::MouseMove && pressed_) {
-            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            if ((at - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
-                pressed_ = false;
+            const QPoint at = mouse->globalPosition().toPoint();
+            if (!dragging_ && (at - pressPos_).manhattanLength() >= QApplication::startDragDistance())
                 ui::dispatch([this] { Shape2MouseDown(); });
-            }
+            if (dragging_) moveTo(pressWindowPos_.x() + at.x() - pressPos_.x(), pressWindowPos_.y() + at.y() - pressPos_.y());
         }
-        return false;
+        if (onTitleBar) return false;
     }
     return ui::Form::eventFilter(watched, event);
 }
@@ -247,6 +256,24 @@ void TForm1::editCommand(EditCommand command)
         else if (command == EditCommand::Copy) Edit3->lineEdit()->copy();
         else Edit3->lineEdit()->paste();
     }
+}
+
+void TForm1::updateEditItems()
+{
+    QWidget* focused = widget()->focusWidget();
+    bool selected = false;
+    bool writable = false;
+    for (ui::RichEdit* p : panes_) {
+        if (focused != p->editor() && focused != p->editor()->viewport()) continue;
+        selected = p->editor()->textCursor().hasSelection();
+        writable = !p->readOnly();
+    }
+    if (focused == Edit3->lineEdit()) {
+        selected = Edit3->lineEdit()->hasSelectedText();
+        writable = !Edit3->lineEdit()->isReadOnly();
+    }
+    Cut1->setEnabled(selected && writable);
+    N1->setEnabled(selected);
 }
 
 } // namespace tonwick

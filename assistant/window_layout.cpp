@@ -4,16 +4,20 @@
 
 #include "common/paths.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegion>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tonwick {
 namespace {
@@ -21,6 +25,10 @@ namespace {
 constexpr int kPageTop = 33;     // the see-through gap lies between title bar and pages
 constexpr int kPageHeight = 398; // rows 33 to 430; the strip below is see-through
 constexpr int kTabBarHeight = 35;
+constexpr int kOptionTop = 118; // on the caption strip of the "内容" panel
+constexpr int kOptionHeight = 17;
+constexpr int kOptionGap = 6;    // between the two options
+constexpr int kOptionMargin = 4; // to the window's right edge
 
 const QString kPaneHint = QStringLiteral("○平声 ●仄声  ⊙◎可平可仄 △押平韵 ▲押仄韵");
 const QString kLegend = QStringLiteral("○平 ●仄 ◎平仄 △平韵 ▲仄韵");
@@ -75,7 +83,11 @@ TForm1::TForm1(const QString& settingsFile)
     create();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // Taking the window down moves the focus; nothing here may answer that any more.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 void TForm1::buildTitleBar()
 {
@@ -149,16 +161,23 @@ void TForm1::buildPages()
     zong->setActivePage(suiTabSheet4); // every start shows 曲谱
 
     // The options lie over the caption strip of the "内容" panel, whichever tab is shown.
-    const QString boxStyle = QStringLiteral("QCheckBox { background: %1; color: %2; }").arg(rgb(242, 242, 242), rgb(0, 64, 128));
+    const QString boxStyle =
+        QStringLiteral("QCheckBox { background: %1; color: %2; spacing: 3px; font: 12px \"宋体\"; }").arg(rgb(242, 242, 242), rgb(0, 64, 128));
     CheckBox2 = new ui::CheckBox(this, QStringLiteral("CheckBox2"), QStringLiteral("隐藏标题"));
-    CheckBox2->setBounds(48, 118, 73, 17);
     CheckBox1 = new ui::CheckBox(this, QStringLiteral("CheckBox1"), QStringLiteral("半透效果"));
-    CheckBox1->setBounds(121, 118, 73, 17);
     for (ui::CheckBox* box : {CheckBox2, CheckBox1}) {
         box->widget()->setStyleSheet(boxStyle);
         box->widget()->setFocusPolicy(Qt::NoFocus);
         box->widget()->raise();
+        box->widget()->ensurePolished(); // measured with its style sheet and font
     }
+    // Side by side at the right end of the strip, each as wide as its caption needs in
+    // the font it is drawn with, apart from each other and from the window's edge.
+    const int translucencyWidth = CheckBox1->widget()->sizeHint().width();
+    const int hideTitleWidth = CheckBox2->widget()->sizeHint().width();
+    const int translucencyLeft = kWidth - kOptionMargin - translucencyWidth;
+    CheckBox1->setBounds(translucencyLeft, kOptionTop, translucencyWidth, kOptionHeight);
+    CheckBox2->setBounds(translucencyLeft - kOptionGap - hideTitleWidth, kOptionTop, hideTitleWidth, kOptionHeight);
     CheckBox1->onClick = [this] { CheckBox1Click(); };
     CheckBox2->onClick = [this] { CheckBox2Click(); };
 }
@@ -273,6 +292,13 @@ void TForm1::buildMenu()
     O4->onClick = [this] { O4Click(); };
     A1->onClick = [this] { A1Click(); };
     for (ui::RichEdit* pane : panes_) PopupMenu1->attachTo(pane);
+
+    // 剪切 and 复制 are offered only while the focused pane or search box has a selection.
+    connect(PopupMenu1->menu(), &QMenu::aboutToShow, this, [this] { updateEditItems(); });
+    for (ui::RichEdit* pane : panes_) connect(pane->editor(), &QTextEdit::selectionChanged, this, [this] { updateEditItems(); });
+    connect(Edit3->lineEdit(), &QLineEdit::selectionChanged, this, [this] { updateEditItems(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { updateEditItems(); });
+    updateEditItems();
 }
 
 void TForm1::applyWindowMask()

@@ -4,12 +4,15 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <functional>
 
 using namespace tonwick;
 using assistant_test::TonwickTest;
@@ -41,14 +44,25 @@ TEST_F(TonwickTest, PressingOnTheTitleBarAndMovingTheMouseMovesTheWindow)
     const QPoint before = form->widget()->pos();
     QWidget* bar = form->Image1->widget();
     const QPoint grip(60, 12);
-    QCursor::setPos(bar->mapToGlobal(grip));
+    const QPoint grabbed = bar->mapToGlobal(grip);
+    // The pointer moves as a real one does: the cursor and the events agree. While the
+    // button is down the events keep going to the widget that was pressed.
+    const auto moveBy = [&](QPoint offset) {
+        QCursor::setPos(grabbed + offset);
+        QTest::mouseMove(bar, bar->mapFromGlobal(grabbed + offset));
+    };
+    QCursor::setPos(grabbed);
     QTest::mousePress(bar, Qt::LeftButton, {}, grip);
-    QTest::mouseMove(bar, grip + QPoint(20, 0));
-    // Once the move has begun the window follows the mouse until the button is released.
-    QCursor::setPos(bar->mapToGlobal(grip) + QPoint(40, 30));
-    QTest::mouseMove(form->widget(), form->widget()->mapFromGlobal(QCursor::pos()));
-    QTest::mouseRelease(form->widget(), Qt::LeftButton, {}, form->widget()->mapFromGlobal(QCursor::pos()));
-    EXPECT_EQ(form->widget()->pos(), before + QPoint(40, 30));
+    moveBy(QPoint(3, 0)); // less than the drag distance: a double-click may still follow
+    EXPECT_EQ(form->widget()->pos(), before);
+    moveBy(QPoint(30, 4));
+    moveBy(QPoint(120, 30));
+    // The grabbed point stays under the pointer, the drag distance included.
+    EXPECT_EQ(form->widget()->pos(), before + QPoint(120, 30));
+    EXPECT_EQ(bar->mapToGlobal(grip), grabbed + QPoint(120, 30));
+    QTest::mouseRelease(bar, Qt::LeftButton, {}, bar->mapFromGlobal(grabbed + QPoint(120, 30)));
+    moveBy(QPoint(200, 60)); // released: the window stays
+    EXPECT_EQ(form->widget()->pos(), before + QPoint(120, 30));
 
     // A press in a pane does not move the window.
     const QPoint moved = form->widget()->pos();
@@ -126,4 +140,41 @@ TEST_F(TonwickTest, TheEditKeysWorkInThePanesAndTheSearchBox)
     keys({Qt::CTRL | Qt::Key_Z});
     EXPECT_EQ(form->Edit3->text(), "平平仄");
     EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+TEST_F(TonwickTest, CutAndCopyAreOfferedOnlyWhileSomethingIsSelected)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->widget()));
+    form->zong->setActivePage(form->suiTabSheet3);
+    form->RichEdit3->setPlainText("平平仄");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        bool offered;
+    };
+    const Case cases[] = {
+        {"caret in a pane", [&] { form->RichEdit3->setFocus(); form->RichEdit3->editor()->moveCursor(QTextCursor::End); }, false},
+        {"text selected in a pane", [&] { form->RichEdit3->selectAll(); }, true},
+        {"selection given up", [&] { form->RichEdit3->editor()->moveCursor(QTextCursor::Start); }, false},
+        {"search box, nothing selected", [&] { form->Edit3->setFocus(); form->Edit3->setText("十六"); }, false},
+        {"search box, text selected", [&] { form->Edit3->lineEdit()->selectAll(); }, true},
+        {"back in the pane without a selection", [&] { form->RichEdit3->setFocus(); }, false},
+    };
+    QMenu* menu = form->PopupMenu1->menu();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.act();
+        menu->popup(form->RichEdit3->widget()->mapToGlobal(QPoint(20, 20)));
+        EXPECT_EQ(form->Cut1->enabled(), c.offered);
+        EXPECT_EQ(form->N1->enabled(), c.offered);
+        EXPECT_TRUE(form->Paste1->enabled());
+        menu->hide();
+    }
+    // Copy from the menu with nothing selected would have nothing to put on the clipboard.
+    form->RichEdit3->setFocus();
+    form->RichEdit3->selectAll();
+    form->N1->click();
+    EXPECT_EQ(harness::fakes().clipboard->text(), "平平仄");
 }

@@ -4,6 +4,7 @@
 #include "ui/rtf/rtf.h"
 
 #include <QFile>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextDocument>
@@ -239,4 +240,30 @@ TEST_F(TonwickTest, TheCloseButtonClosesTheWindow)
     EXPECT_FALSE(form->visible());
     EXPECT_TRUE(QFile::exists(settingsPath()));
     EXPECT_EQ(form->FlatSpeedButton1->hint(), "关闭");
+}
+
+TEST_F(TonwickTest, TheTwoOptionsShowTheirWholeCaptionsApartAndInsideTheWindow)
+{
+    auto form = start();
+    form->show();
+    const QRect hideTitle = form->CheckBox2->widget()->geometry();
+    const QRect translucency = form->CheckBox1->widget()->geometry();
+    for (ui::CheckBox* box : {form->CheckBox2, form->CheckBox1}) {
+        SCOPED_TRACE(box->name().toStdString());
+        EXPECT_GE(box->widget()->width(), box->widget()->sizeHint().width()); // the caption is not cut
+        EXPECT_TRUE(form->widget()->mask().contains(box->widget()->geometry()));
+        EXPECT_EQ(box->widget()->y(), 118);
+    }
+    EXPECT_GE(translucency.left() - hideTitle.right() - 1, 4);        // apart
+    EXPECT_GE(form->widget()->width() - translucency.right() - 1, 3); // off the edge
+    // Clear of the panel's caption "内容" on the strip they lie on.
+    int strips = 0;
+    for (const QLabel* strip : form->widget()->findChildren<QLabel*>("captionStrip")) {
+        if (strip->text() != "内容" || !strip->isVisible()) continue;
+        ++strips;
+        const QRect text = strip->contentsRect();
+        const int end = strip->mapTo(form->widget(), text.topLeft()).x() + strip->fontMetrics().horizontalAdvance("内容");
+        EXPECT_GT(hideTitle.left(), end);
+    }
+    EXPECT_EQ(strips, 1); // the shown tab's
 }
