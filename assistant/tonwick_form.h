@@ -135,6 +135,7 @@ private:
     std::array<QByteArray, kBookCount> startText_{}; // each pane as start-up left it
     std::array<bool, kBookCount> listRead_{};
     std::array<int, kBookCount> storedList_{};
+    bool keptOpenOnce_ = false; // typed text could be saved nowhere: the first close did not quit
     std::unique_ptr<QTemporaryDir> readableCopies_;
     QPoint pressPos_;       // where the title bar was grabbed, on the screen
     QPoint pressWindowPos_; // where the window was then

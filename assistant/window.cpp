@@ -117,28 +117,37 @@ void TForm1::moveOntoScreen(int left, int top)
     moveTo(int(x), int(y));
 }
 
-void TForm1::FormClose(ui::CloseAction&)
+void TForm1::FormClose(ui::CloseAction& action)
 {
-    // Closing always succeeds. Every file that can be saved is saved, each whole or not at
-    // all; what failed, and where typed text went instead, is named in one message.
+    // Every file that can be saved is saved, each whole or not at all; what failed, and
+    // where typed text went instead, is named in one message. The window closes, unless
+    // typed text could be kept nowhere: then it stays open once, so that the user can copy
+    // the text out, and the next close quits.
     QStringList lines;
     bool recovered = false;
+    bool lost = false;
     for (Book book : kBooks) {
         const int i = static_cast<int>(book);
         const QByteArray text = pane(book)->toRtf();
         const bool changed = text != startText_[i];
-        if (viewState_[i] == ViewState::Unreadable) {
-            // Never written over: the file may hold what the user wrote before.
-            if (changed) recovered |= saveElsewhere(book, text, lines);
-            continue;
+        if (viewState_[i] != ViewState::Unreadable) { // an unreadable file is never written over
+            if (!changed && viewState_[i] == ViewState::Restored) continue; // its bytes stay as they are
+            try {
+                if (viewState_[i] == ViewState::Missing) QDir().mkpath(QFileInfo(paths::resolve(viewFile(book))).path());
+                files::saveBytes(viewFile(book), text);
+                viewState_[i] = ViewState::Restored;
+                startText_[i] = text;
+                continue;
+            } catch (const FileError& e) {
+                lines << e.message() + '.';
+            }
         }
-        if (!changed && viewState_[i] == ViewState::Restored) continue; // its bytes stay as they are
-        try {
-            if (viewState_[i] == ViewState::Missing) QDir().mkpath(QFileInfo(paths::resolve(viewFile(book))).path());
-            files::saveBytes(viewFile(book), text);
-        } catch (const FileError& e) {
-            lines << e.message() + '.';
-            if (changed) recovered |= saveElsewhere(book, text, lines);
+        if (!changed) continue;
+        if (saveElsewhere(book, text, lines)) {
+            recovered = true;
+            startText_[i] = text; // kept: a later close makes no second copy
+        } else {
+            lost = true;
         }
     }
     try {
@@ -146,7 +155,12 @@ void TForm1::FormClose(ui::CloseAction&)
     } catch (const FileError& e) {
         lines << e.message() + '.';
     }
-    if (!lines.isEmpty()) reportFailures(lines, recovered);
+    if (lost && !keptOpenOnce_) {
+        keptOpenOnce_ = true;
+        action = ui::CloseAction::None;
+        lines << QStringLiteral("窗口没有关闭，可先把这些文字复制出来；再关闭一次即退出。");
+    }
+    if (!lines.isEmpty()) reportFailures(lines, recovered && !lost);
 }
 
 bool TForm1::saveElsewhere(Book book, const QByteArray& text, QStringList& lines)

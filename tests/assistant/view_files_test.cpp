@@ -3,6 +3,7 @@
 // the user typed always lands somewhere the message names.
 #include "assistant/recovered_copy.h"
 #include "tests/assistant/support.h"
+#include "tests/common/file_size_limit.h"
 
 #include "ui/rtf/rtf.h"
 
@@ -244,4 +245,55 @@ TEST(RecoveredCopy, IsNamedAfterTheFileAndTheTimeAndNeverTakesAnExistingName)
     EXPECT_EQ(folder.read("tem\\shiwen3 (recovered 2026-12-12 1530).dat"), "first");
     EXPECT_EQ(folder.read("tem\\shiwen3 (recovered 2026-12-12 1530 2).dat"), "second");
     EXPECT_EQ(folder.read("tem\\shiwen3.dat"), "old");
+}
+
+TEST_F(TonwickTest, AFullDiskLeavesTheViewFileWholeAndKeepsTheWindowOpenOnce)
+{
+    struct Case {
+        const char* name;
+        bool roomAtTheSecondClose;
+    };
+    const Case cases[] = {{"room made before closing again", true}, {"still full at the second close", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::WorkFolder folder(QStringLiteral("assistant"));
+        harness::installFakes();
+        QTemporaryDir dataHome; // where the recovery folder would be
+        const QByteArray oldDataHome = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+        const QByteArray before = folder.read("tem\\shiwen.dat");
+        const QStringList temBefore = QDir(folder.file("tem")).entryList(QDir::Files | QDir::Hidden);
+        auto form = std::make_unique<TForm1>(folder.path() + "/shiwen.ini");
+        form->show();
+        const QString typed = QString("平平仄仄平").repeated(2000); // far more than the disk takes
+        form->RichEdit1->setPlainText(typed);
+        {
+            harness::FileSizeLimit disk(4096);
+            EXPECT_FALSE(form->close());
+        }
+        EXPECT_TRUE(form->visible());
+        EXPECT_EQ(folder.read("tem\\shiwen.dat"), before);
+        EXPECT_EQ(QDir(folder.file("tem")).entryList(QDir::Files | QDir::Hidden), temBefore); // nothing half-written left
+        ASSERT_EQ(messages().texts().size(), 1);
+        const QStringList said = messages().texts()[0].split('\n');
+        EXPECT_EQ(said.first(), "Unable to write to tem\\shiwen.dat.");
+        EXPECT_TRUE(said.contains("联谱里的文字未能保存。")) << messages().texts()[0].toStdString();
+        EXPECT_EQ(said.last(), "窗口没有关闭，可先把这些文字复制出来；再关闭一次即退出。");
+        EXPECT_EQ(IniFile(folder.path() + "/shiwen.ini").readInteger("位置", "left", -1), 10); // small enough to fit
+
+        if (c.roomAtTheSecondClose) {
+            EXPECT_TRUE(form->close());
+            EXPECT_EQ(rtfText(folder.read("tem\\shiwen.dat")), typed);
+            EXPECT_EQ(messages().texts().size(), 1);
+        } else {
+            harness::FileSizeLimit disk(4096);
+            EXPECT_TRUE(form->close()); // the second close quits
+            EXPECT_EQ(folder.read("tem\\shiwen.dat"), before);
+            ASSERT_EQ(messages().texts().size(), 2);
+            EXPECT_TRUE(messages().texts()[1].startsWith("Unable to write to tem\\shiwen.dat."));
+        }
+        EXPECT_FALSE(form->visible());
+        if (oldDataHome.isNull()) qunsetenv("XDG_DATA_HOME");
+        else qputenv("XDG_DATA_HOME", oldDataHome);
+    }
 }
