@@ -9,8 +9,10 @@ namespace {
 // The text of a document nobody has written yet: it names what it stands for.
 QString placeholder(const PatternBook& book, const PatternEntry& entry, int kind)
 {
-    return tableText(book.name) + " · " + tableText(entry.name) + " · " + tableText(patternKindFolders()[kind])
-         + "\n\n本篇内容尚未收录。";
+    const QString head = tableText(book.name) + " · " + tableText(entry.name) + " · " + tableText(patternKindFolders()[kind]);
+    if (kind >= kMetreKind) // 格律 and 换行: say plainly that the chart is what is missing
+        return head + "\n\n本调的格律谱尚未收录。例一至例五中已收的作品可供参照句式与用韵。";
+    return head + "\n\n本篇内容尚未收录。";
 }
 
 } // namespace

@@ -1,0 +1,267 @@
+// The tone check over everything shipped: every example of a pattern entry that has a real
+// pattern fits the pattern's fixed tones by the tone table, and its rhyme characters share one
+// group of the rhyme book the pattern uses. A break is allowed only where the example's own
+// note names it (「注」 line naming 第N句第M字, 又一体 for another length, or the rhymes).
+#include "metre/tables/pattern_books.h"
+#include "metre/tables/rhyme_books.h"
+#include "tests/metre_content/shipped_text.h"
+
+#include <QFile>
+#include <QHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
+
+using namespace metre;
+
+namespace {
+
+const QString kPunctuation = QStringLiteral("，。、？！；：");
+
+struct Slot {
+    QChar symbol;
+    int sentence; // from 1
+    int place;    // from 1 within the sentence
+};
+
+QList<Slot> parsePattern(const QString& text)
+{
+    QList<Slot> out;
+    int sentence = 1, place = 0;
+    for (const QChar c : text) {
+        if (QStringLiteral("○●◎△▲").contains(c)) {
+            out.append({c, sentence, ++place});
+        } else if (kPunctuation.contains(c) && place > 0) {
+            ++sentence;
+            place = 0;
+        }
+    }
+    return out;
+}
+
+struct Example {
+    QStringList characters; // the Chinese characters of the poem itself
+    QStringList notes;      // lines beginning with 注
+};
+
+// Title, author, blank line, the poem; a last line naming the source and lines of notes are
+// not part of the poem.
+Example parseExample(const QString& text)
+{
+    Example e;
+    const QStringList lines = text.split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.startsWith(QStringLiteral("注"))) {
+            e.notes << line;
+        } else if (!line.startsWith(QStringLiteral("据"))) {
+            for (const QString& c : shipped::characters(line))
+                if (shipped::isHan(c)) e.characters << c;
+        }
+    }
+    return e;
+}
+
+QString numeral(int n)
+{
+    static const QString digits = QStringLiteral("零一二三四五六七八九");
+    if (n < 10) return digits.mid(n, 1);
+    return (n >= 20 ? digits.mid(n / 10, 1) : QString()) + QStringLiteral("十") + (n % 10 ? digits.mid(n % 10, 1) : QString());
+}
+
+bool noted(const Example& e, const QString& what)
+{
+    for (const QString& note : e.notes)
+        if (note.contains(what)) return true;
+    return false;
+}
+
+// Tunes whose rhymes change: the set of each rhyme position in order. Any other entry keeps
+// one rhyme group throughout.
+const QHash<QString, QString>& rhymeSets()
+{
+    static const QHash<QString, QString> sets = {
+        {QStringLiteral("菩萨蛮"), QStringLiteral("AABBCCDD")},   {QStringLiteral("清平乐"), QStringLiteral("AAAABBB")},
+        {QStringLiteral("虞美人"), QStringLiteral("AABBCCDD")},   {QStringLiteral("减字木兰花"), QStringLiteral("AABBCCDD")},
+        {QStringLiteral("相见欢"), QStringLiteral("AAABBAA")},    {QStringLiteral("定风波"), QStringLiteral("AABBACCADDA")},
+        {QStringLiteral("调笑令"), QStringLiteral("AABBCCC")},    {QStringLiteral("昭君怨"), QStringLiteral("AABBCCDD")},
+    };
+    return sets;
+}
+
+class Tables {
+public:
+    static constexpr int kLevelGroups = 30; // 平水韵: 上平声 and 下平声
+    static constexpr int kToneGroups = 106; // then 上声, 去声, 入声; 107 and 108 are lists, not groups
+
+    Tables()
+    {
+        QFile f(QStringLiteral(VELMORA_SOURCE) + "/content/third_party/chinese_word_rhyme/Word_Tune.json");
+        if (f.open(QIODevice::ReadOnly)) {
+            const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
+            for (auto it = o.begin(); it != o.end(); ++it) tone_.insert(it.key(), it.value().toString());
+        }
+        // Groups as the shipped rhyme books list them: 平水韵 by group, 词韵 by 部 (both halves).
+        for (const RhymeBookId id : {RhymeBookId::Pingshui, RhymeBookId::Ci}) {
+            const RhymeBook& book = rhymeBook(id);
+            int index = 0;
+            for (const RhymeGroup& group : book.groups) {
+                ++index;
+                for (const QString& path : rhymeDocumentPaths(book, group))
+                    for (const QString& c : shipped::rhymeCharacters(shipped::documentText(path)))
+                        if (id == RhymeBookId::Ci || index <= kToneGroups) groups_[int(id)][c].insert(index);
+            }
+        }
+    }
+    // A character's tone as 平水韵 lists it: 平 when it stands in level-tone groups only, 仄 in
+    // oblique ones only, 多 in both. The tone table answers for characters the book lacks; it
+    // gives some two-tone characters (长, 行, 重) one tone only, so the book goes first.
+    QString tone(const QString& c) const
+    {
+        const QSet<int> g = groups_[int(RhymeBookId::Pingshui)].value(c);
+        if (g.isEmpty()) return tone_.value(c);
+        const bool level = std::any_of(g.begin(), g.end(), [](int i) { return i <= kLevelGroups; });
+        const bool oblique = std::any_of(g.begin(), g.end(), [](int i) { return i > kLevelGroups && i <= kToneGroups; });
+        return level && oblique ? QStringLiteral("多") : level ? QStringLiteral("平") : oblique ? QStringLiteral("仄") : tone_.value(c);
+    }
+    QSet<int> groups(RhymeBookId book, const QString& c) const { return groups_[int(book)].value(c); }
+    bool loaded() const { return !tone_.isEmpty() && !groups_[0].isEmpty() && !groups_[1].isEmpty(); }
+
+private:
+    QHash<QString, QString> tone_;
+    QHash<QString, QSet<int>> groups_[2];
+};
+
+const Tables& tables()
+{
+    static const Tables t;
+    return t;
+}
+
+struct Tally {
+    int examples = 0;
+    int positions = 0;
+    int skipped = 0; // characters marked 多 or missing from the tone table
+};
+
+// The unexplained breaks of one example against its pattern, each as a reader would say it.
+QStringList breaks(const QString& entry, const QList<Slot>& pattern, const Example& e, RhymeBookId book, Tally& tally)
+{
+    QStringList out;
+    if (e.characters.size() != pattern.size()) {
+        if (!noted(e, QStringLiteral("又一体")))
+            out << QStringLiteral("%1 characters for a pattern of %2").arg(e.characters.size()).arg(pattern.size());
+        return out;
+    }
+    QStringList rhymes;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const Slot& s = pattern[i];
+        if (s.symbol == QChar(u'△') || s.symbol == QChar(u'▲')) rhymes << e.characters[i];
+        if (s.symbol == QChar(u'◎')) continue;
+        const QString t = tables().tone(e.characters[i]);
+        if (t != QStringLiteral("平") && t != QStringLiteral("仄")) {
+            ++tally.skipped;
+            continue;
+        }
+        ++tally.positions;
+        const bool level = s.symbol == QChar(u'○') || s.symbol == QChar(u'△');
+        if ((t == QStringLiteral("平")) != level) {
+            const QString where = QStringLiteral("第%1句第%2字").arg(numeral(s.sentence), numeral(s.place));
+            if (!noted(e, where)) out << where + "「" + e.characters[i] + "」";
+        }
+    }
+    const QString sets = rhymeSets().value(entry, QString(rhymes.size(), QChar('A')));
+    if (sets.size() != rhymes.size()) {
+        out << QStringLiteral("rhyme table of %1 has %2 places for %3 rhymes").arg(entry).arg(sets.size()).arg(rhymes.size());
+        return out;
+    }
+    QSet<QChar> labels(sets.begin(), sets.end());
+    for (const QChar label : labels) {
+        std::optional<QSet<int>> shared;
+        QString chars;
+        for (qsizetype i = 0; i < rhymes.size(); ++i) {
+            if (sets[i] != label) continue;
+            chars += rhymes[i];
+            const QSet<int> g = tables().groups(book, rhymes[i]);
+            if (g.isEmpty()) continue; // not in the book: nothing to compare
+            shared = shared ? (*shared & g) : g;
+        }
+        if (shared && shared->isEmpty() && !noted(e, QStringLiteral("韵")))
+            out << QStringLiteral("rhymes %1 share no group").arg(chars);
+    }
+    return out;
+}
+
+bool placeholder(const QString& text) { return text.isNull() || text.contains(QStringLiteral("尚未收录")); }
+
+} // namespace
+
+// The checker itself on small cases: what it must accept and what it must report.
+TEST(ToneCheck, ReportsWhatBreaksThePatternAndAcceptsWhatIsNoted)
+{
+    ASSERT_TRUE(tables().loaded());
+    struct Case {
+        const char* name;
+        const char* pattern;
+        const char* example;
+        const char* expected; // the breaks, joined by " | "
+    } const cases[] = {
+        {"fits", "◎●○○●，○○●●△。", "标题\n作者\n\n白日依山尽，黄河入海流。", ""},
+        {"a level tone where an oblique one is fixed", "△，◎●○○◎●△。○○●，◎●●○△。",
+         "标题\n作者\n\n山，快马加鞭未下鞍。惊回首，离天三尺三。", "第四句第二字「天」 | 第四句第四字「尺」 | rhymes 山鞍三 share no group"},
+        {"the same break with its note", "△，◎●○○◎●△。○○●，◎●●○△。",
+         "标题\n作者\n\n山，快马加鞭未下鞍。惊回首，离天三尺三。\n注：第四句第二字「天」、第三字「三」、第四字「尺」与谱不合，第四句第二字、第四句第三字、第四句第四字都是变格；「三」与「山」「鞍」古不同韵。", ""},
+        {"another length", "◎●○○●，○○●●△。", "标题\n作者\n\n白日依山尽，黄河入海。", "9 characters for a pattern of 10"},
+        {"a quatrain that fits", "◎●○○●，○○●●△。◎○○●●，◎●●○△。",
+         "标题\n作者\n\n白日依山尽，黄河入海流。欲穷千里目，更上一层楼。", ""},
+        {"rhymes that share no group", "◎●○○▲，○○●●△。◎○○●●，◎●●○△。",
+         "标题\n作者\n\n白日依山尽，黄河入海流。欲穷千里目，更上一层楼。", "rhymes 尽流楼 share no group"},
+    };
+    for (const Case& c : cases) {
+        Tally tally;
+        const QStringList found = breaks(QString(), parsePattern(QString::fromUtf8(c.pattern)),
+                                         parseExample(QString::fromUtf8(c.example)), RhymeBookId::Pingshui, tally);
+        EXPECT_EQ(found.join(" | ").toStdString(), std::string(c.expected)) << c.name;
+    }
+}
+
+TEST(ToneCheck, EveryShippedExampleFitsItsPatternOrSaysWhy)
+{
+    ASSERT_TRUE(tables().loaded());
+    struct BookCase {
+        PatternBookId book;
+        RhymeBookId rhymes;
+    } const books[] = {
+        {PatternBookId::Couplets, RhymeBookId::Pingshui},
+        {PatternBookId::Verse, RhymeBookId::Pingshui},
+        {PatternBookId::CommonCi, RhymeBookId::Ci},
+    };
+    Tally tally;
+    QStringList faults;
+    for (const BookCase& b : books) {
+        const PatternBook& book = patternBook(b.book);
+        for (const PatternEntry& entry : book.entries) {
+            const QString metre = shipped::documentText(patternDocumentPath(book, entry, kMetreKind));
+            if (placeholder(metre)) continue;
+            const QList<Slot> pattern = parsePattern(metre);
+            for (int kind = 1; kind <= 5; ++kind) {
+                const QString path = patternDocumentPath(book, entry, kind);
+                const QString text = shipped::documentText(path);
+                if (placeholder(text)) continue;
+                ++tally.examples;
+                for (const QString& f : breaks(tableText(entry.name), pattern, parseExample(text), b.rhymes, tally))
+                    faults << path + ": " + f;
+            }
+        }
+    }
+    std::cout << "tone check: " << tally.examples << " examples, " << tally.positions << " fixed positions checked, "
+              << tally.skipped << " characters skipped (多 or not in the tone table)\n";
+    RecordProperty("examples", tally.examples);
+    RecordProperty("positions", tally.positions);
+    RecordProperty("skipped", tally.skipped);
+    EXPECT_GT(tally.examples, 150);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " unexplained breaks:\n" << faults.join('\n').toStdString();
+}

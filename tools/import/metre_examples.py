@@ -1,0 +1,338 @@
+#!/usr/bin/env python3
+"""Chooses the example poems (例一 to 例五) of the common ci tunes and qu tunes from the
+chinese-poetry package (MIT) and writes them into content/data/常用词谱 and content/data/常用曲谱.
+
+    tools/import/unpack.sh /work/cache/import      # once: unpack and convert to simplified
+    tools/import/metre_examples.py /work/cache/import/simplified
+
+A slot that already holds an authored example keeps it. The others get works found by tune
+name, best known first: ci from 宋词三百首 first, then by the search counts the package ranks
+its ci with (author and tune), anonymous works last; qu by the number of the author's works in
+the collection. Where the tune has a pattern, only works that fit its fixed tones and rhyme
+(the same check as the tests run over the shipped tree) are taken. Each document names its
+source in its last line. Re-running it reproduces its output byte for byte.
+"""
+import glob
+import json
+import os
+import re
+import sys
+from collections import Counter, OrderedDict
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
+DATA = os.path.join(ROOT, 'content', 'data')
+TABLES = os.path.join(ROOT, 'content', 'third_party', 'chinese_word_rhyme')
+SLOTS = ['例一', '例二', '例三', '例四', '例五']
+PUNCT = '，。、？！；：'
+
+CI_TUNES = ('十六字令 忆江南 捣练子 忆王孙 调笑令 如梦令 长相思 相见欢 醉太平 点绛唇 昭君怨 生查子 浣溪沙 菩萨蛮 卜算子 采桑子 '
+            '减字木兰花 诉衷情 好事近 谒金门 画堂春 荆州亭 误佳期 清平乐 忆秦娥 更漏子 阮郎归 桃源忆故人 山花子 人月圆 眼儿媚 '
+            '柳梢青 贺圣朝 西江月 惜分飞 多丽 春风袅娜 过秦楼 疏影 夺锦标 薄幸 望海潮 摸鱼儿 贺新郎 南浦 沁园春 永遇乐 绮罗香 '
+            '喜迁莺 雨霖铃 瑞鹤仙 齐天乐 水龙吟 桂枝香 念奴娇 翠楼吟 庆春泽 东风第一枝 解语花 陌上花 瑶台聚八仙 琐窗寒 换巢鸾凤 '
+            '昼夜乐 双双燕 暗香 八声甘州 声声慢 烛影摇红 凤凰台上忆吹箫 满庭芳 水调歌头 玉漏迟 满江红 潇湘夜雨 洞仙歌 蓦山溪 '
+            '祝英台近 御街行 离亭燕 风入松 何满子 千秋岁 江城子 天仙子 青玉案 解佩令 锦缠道 苏幕遮 定风波 渔家傲 感皇恩 临江仙 '
+            '一剪梅 蝶恋花 踏莎行 小重山 一斛珠 鹊桥仙 玉楼春 南乡子 虞美人 鹧鸪天 浪淘沙 南歌子 醉花阴 河传 安公子 二郎神 '
+            '少年游').split()
+
+QU_ENTRIES = ('［黄钟］节节高 ［黄钟］红锦袍 ［黄钟］贺圣朝 ［黄钟］刮地风 ［黄钟］出队子 ［正宫］叨叨令 ［正宫］塞鸿秋 ［正宫］醉太平 '
+              '［正宫］白鹤子 ［正宫］双鸳鸯 ［正宫］甘草子 ［正宫］汉东山 ［仙吕］寄生草 ［仙吕］后庭花 ［仙吕］醉扶归 ［仙吕］忆王孙 '
+              '［仙吕］一半儿 ［仙吕］游四门 ［仙吕］锦橙梅 ［仙吕］青哥儿 ［仙吕］四季花 ［南吕］四块玉 ［南吕］金字经 ［南吕］干荷叶 '
+              '［中吕］朝天子 ［中吕］乔捉蛇 ［中吕］上小楼 ［中吕］满庭芳 ［中吕］红绣鞋 ［中吕］普天乐 ［中吕］醉高歌 ［中吕］山坡羊 '
+              '［中吕］迎仙客 ［中吕］卖花声 ［中吕］四换头 ［商调］挂金索 ［商调］望远行 ［越调］寨儿令 ［越调］凭阑人 ［越调］小桃红 '
+              '［越调］天净沙 ［双调］得胜令 ［双调］沉醉东风 ［双调］折桂令 ［双调］碧玉箫 ［双调］清江引 ［双调］庆宣和 ［双调］步步娇 '
+              '［双调］落梅风 ［双调］水仙子 ［双调］庆东原 ［双调］风入松 ［双调］胡十八 ［双调］拨不断 ［双调］春闺怨 ［双调］快活年 '
+              '［双调］大德歌 ［双调］枳郎儿 ［双调］得胜乐 ［双调］河西六娘子 ［双调］对玉环 ［双调］十棒鼓 ［双调］皂旗儿 ［双调］青玉案 '
+              '［双调］鱼游春水 ［双调］山丹花 ［双调］新时令 ［双调］阿纳忽 ［双调］一绽银 ［双调］袄神急 ［双调］秋江送 ［黄钟］人月圆 '
+              '［黄钟］昼夜乐 ［正宫］小梁州 ［正宫］黑漆弩 ［仙吕］太常引 ［小石调］青杏儿 ［商调］秦楼月 ［越调］霜角 ［双调］骤雨打新荷 '
+              '［正宫］脱布衫带过小梁州 ［正宫］叨叨令带过折桂令 ［仙吕］哪吒令带过鹊踏枝寄生草 ［南吕］骂玉郎带过感皇恩采茶歌 '
+              '［南吕］玉交枝带过四块玉 ［中吕］快活三带过朝天子 ［中吕］快活三带过朝天子四换头 ［中吕］快活三带过朝天子四边静 '
+              '［中吕］醉高歌带过红绣鞋 ［中吕］醉高歌带过喜春来 ［中吕］喜春来带过普天乐 ［中吕］山坡羊带过青哥儿 ［中吕］十二月带过尧民歌 '
+              '［中吕］齐天乐带过红衫儿 ［越调］黄蔷薇带过庆元贞 ［双调］雁儿落带过得胜令 ［双调］雁儿落带过清江引 '
+              '［双调］雁儿落带过清江引碧玉箫 ［双调］楚天遥带过清江引 ［双调］十棒鼓带过清江引 ［双调］对玉环带过清江引 '
+              '［双调］沽美酒带过太平令 ［双调］沽美酒带过快活年 ［双调］一锭银带过大德乐 ［双调］水仙子带过折桂令').split()
+
+# Other names under which the open data files a tune.
+ALIASES = {
+    '十六字令': ['苍梧谣', '归字谣'], '忆江南': ['望江南', '梦江南', '江南好'], '采桑子': ['丑奴儿'],
+    '山花子': ['摊破浣溪沙'], '一斛珠': ['醉落魄'], '念奴娇': ['百字令', '酹江月'], '贺新郎': ['金缕曲', '乳燕飞'],
+    '摸鱼儿': ['摸鱼子', '买陂塘', '迈陂塘'], '蝶恋花': ['鹊踏枝', '凤栖梧'], '鹧鸪天': ['思佳客'], '南歌子': ['南柯子'],
+    '阮郎归': ['醉桃源'], '如梦令': ['忆仙姿'], '雨霖铃': ['雨淋铃'], '声声慢': ['胜胜慢'], '庆春泽': ['高阳台'],
+    '琐窗寒': ['锁窗寒'],
+}
+
+# Tunes whose rhymes change: the rhyme set of each rhyme position, in order. Every other tune
+# keeps one rhyme group (level and oblique of one group, where a tune mixes them).
+RHYME_SETS = {
+    '菩萨蛮': 'AABBCCDD', '清平乐': 'AAAABBB', '虞美人': 'AABBCCDD', '减字木兰花': 'AABBCCDD',
+    '相见欢': 'AAABBAA', '定风波': 'AABBACCADDA', '调笑令': 'AABBCCC', '昭君怨': 'AABBCCDD',
+}
+
+
+def load_json(path):
+    with open(path, encoding='utf-8') as f:
+        return json.load(f, object_pairs_hook=OrderedDict)
+
+
+def read(path):
+    try:
+        with open(path, encoding='utf-8') as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+# ---- the check: the same rules as the test over the shipped tree -------------------------
+
+def han(c):
+    o = ord(c)
+    return 0x4E00 <= o <= 0x9FFF or 0x3400 <= o <= 0x4DBF or o >= 0x20000 or 0xF900 <= o <= 0xFAFF
+
+
+def parse_pattern(text):
+    """[(symbol, sentence, stanza)] of a 格律 document."""
+    out, sentence, stanza, pending = [], 0, 0, False
+    for line in text.split('\n'):
+        if not line.strip():
+            if out:
+                stanza += 1 if not pending else 0
+                pending = True
+            continue
+        pending = False
+        for c in line:
+            if c in '○●◎△▲':
+                out.append((c, sentence, stanza))
+            elif c in PUNCT and out and out[-1][1] == sentence:
+                sentence += 1
+    return out
+
+
+class Rules:
+    def __init__(self):
+        self.tone = load_json(os.path.join(TABLES, 'Word_Tune.json'))
+        cilin = load_json(os.path.join(TABLES, 'Cilin_Rhyme.json'))
+        self.ci_groups = {}
+        for part, halves in cilin.items():
+            for chars in halves.values():
+                for c in chars:
+                    self.ci_groups.setdefault(c, set()).add(part)
+        self.ci_groups.setdefault('蘋', set()).add('第六部')
+
+    def fits(self, tune, pattern, chars):
+        if len(pattern) != len(chars):
+            return False
+        for (symbol, _, _), c in zip(pattern, chars):
+            t = self.tone.get(c)
+            if t not in ('平', '仄'):
+                continue
+            if symbol in '○△' and t != '平' or symbol in '●▲' and t != '仄':
+                return False
+        rhymes = [c for (symbol, _, _), c in zip(pattern, chars) if symbol in '△▲']
+        sets = RHYME_SETS.get(tune, 'A' * len(rhymes))
+        if len(sets) != len(rhymes):
+            return False
+        for label in set(sets):
+            groups = None
+            for s, c in zip(sets, rhymes):
+                if s != label or c not in self.ci_groups:
+                    continue
+                groups = set(self.ci_groups[c]) if groups is None else groups & self.ci_groups[c]
+            if groups is not None and not groups:
+                return False
+        return True
+
+
+# ---- the open data -----------------------------------------------------------------------
+
+def clean(paragraphs):
+    text = ''.join(paragraphs)
+    if not text or re.search(r'[□（）()\[\]【】〔〕《》<>0-9A-Za-z_/]', text):
+        return None
+    if any(not (han(c) or c in PUNCT + '“”‘’「」·') for c in text):
+        return None
+    return text
+
+
+def song_ci(source):
+    base = os.path.join(source, 'dist')
+    three_hundred = {(p['author'], ''.join(p['paragraphs'])) for p in load_json(os.path.join(base, 'songci', '宋词三百首.json'))}
+    works = []
+    files = sorted(glob.glob(os.path.join(base, 'songci', 'ci.song.*.json')),
+                   key=lambda p: (not re.search(r'\.\d+\.json$', p), int(re.search(r'\.(\d+)\.json$', p).group(1))
+                                  if re.search(r'\.(\d+)\.json$', p) else 0))
+    order = 0
+    for path in files:
+        ranks = load_json(path.replace(os.sep + 'songci' + os.sep, os.sep + 'rank' + os.sep + 'ci' + os.sep)
+                          .replace('ci.song.', 'ci.song.rank.'))
+        for work, rank in zip(load_json(path), ranks):
+            order += 1
+            text = clean(work['paragraphs'])
+            if text is None:
+                continue
+            famous = (work['author'], ''.join(work['paragraphs'])) in three_hundred
+            works.append({
+                'tune': work['rhythmic'], 'author': work['author'], 'dynasty': '宋', 'text': text,
+                'key': (not famous, work['author'] == '无名氏', -int(rank.get('baidu') or 0), order),
+                'source': '开放数据 chinese-poetry「宋词」',
+            })
+    return works
+
+
+def five_dynasties(source):
+    base = os.path.join(source, 'dist', 'wudaishici')
+    works, order = [], 0
+    books = [('nantang', 'poetrys.json', '「南唐二主词」')] + [
+        ('huajianji', os.path.basename(p), '「花间集」') for p in sorted(glob.glob(os.path.join(base, 'huajianji', '*juan.json')))]
+    for folder, name, book in books:
+        for work in load_json(os.path.join(base, folder, name)):
+            order += 1
+            text = clean(work['paragraphs'])
+            if text is None:
+                continue
+            works.append({
+                'tune': work['rhythmic'], 'author': work['author'], 'dynasty': '五代', 'text': text,
+                # Behind the Song works of the 300, before the rest: the great Five-Dynasties ci.
+                'key': (True, False, -10 ** 9 if folder == 'nantang' else -10 ** 8, order),
+                'source': '开放数据 chinese-poetry' + book,
+            })
+    return works
+
+
+def yuan_qu(source):
+    data = load_json(os.path.join(source, 'dist', 'yuanqu', 'yuanqu.json'))
+    counts = Counter(q['author'] for q in data)
+    works = []
+    for order, q in enumerate(data):
+        if '・' not in q['title'] or '/' in q['title']:
+            continue
+        mode, rest = q['title'].split('・', 1)
+        text = clean(q['paragraphs'])
+        if text is None:
+            continue
+        works.append({'mode': mode, 'rest': rest, 'author': q['author'], 'dynasty': '元', 'text': text,
+                      'key': (q['author'] in ('无名氏', ''), -counts[q['author']], order),
+                      'source': '开放数据 chinese-poetry「元曲」'})
+    return works
+
+
+# ---- documents ---------------------------------------------------------------------------
+
+def first_clause(text):
+    return re.split('[%s]' % PUNCT, text, 1)[0]
+
+
+def body_lines(text, pattern):
+    if not pattern:
+        return [text]
+    chars = [i for i, c in enumerate(text) if han(c)]
+    lines, start = [], 0
+    stanzas = sorted({s for _, _, s in pattern})
+    for stanza in stanzas[:-1]:
+        last = max(i for i, (_, _, s) in enumerate(pattern) if s == stanza)
+        end = chars[last] + 1
+        while end < len(text) and text[end] in PUNCT:
+            end += 1
+        lines.append(text[start:end])
+        start = end
+    lines.append(text[start:])
+    return lines
+
+
+def document(title, work, pattern):
+    return '%s\n%s·%s\n\n%s\n\n据%s（MIT 许可）。\n' % (
+        title, work['dynasty'], work['author'], '\n'.join(body_lines(work['text'], pattern)), work['source'])
+
+
+def authored_texts(book, stem):
+    """The Han characters of the bodies already in the slots, to avoid choosing them twice."""
+    out = {}
+    for slot in SLOTS:
+        text = read(os.path.join(DATA, book, slot, stem + '.txt'))
+        if text is not None and '据开放数据 chinese-poetry' not in text:
+            body = text.split('\n\n', 1)[1] if '\n\n' in text else text
+            out[slot] = ''.join(c for c in body if han(c))
+    return out
+
+
+def fill(book, stem, candidates, make_title, pattern, check):
+    kept = authored_texts(book, stem)
+    seen = set(kept.values())
+    chosen = []
+    # Fragments and far-off forms filed under the name are left out: a work within a quarter
+    # of the usual length of the tune's works.
+    sizes = sorted(sum(1 for c in w['text'] if han(c)) for w in candidates)
+    usual = sizes[len(sizes) // 2] if sizes else 0
+    candidates = [w for w in candidates if abs(sum(1 for c in w['text'] if han(c)) - usual) <= usual / 4
+                  and not re.search(r'[0-9]', w['author'])]
+    for work in sorted(candidates, key=lambda w: w['key']):
+        if len(kept) + len(chosen) >= len(SLOTS):
+            break
+        chars = ''.join(c for c in work['text'] if han(c))
+        if chars in seen or any(chars[:12] == s[:12] for s in seen):
+            continue
+        if pattern and not check(list(chars)):
+            continue
+        seen.add(chars)
+        chosen.append(work)
+    free = [slot for slot in SLOTS if slot not in kept]
+    for slot in free:
+        path = os.path.join(DATA, book, slot, stem + '.txt')
+        if os.path.exists(path):
+            os.remove(path)
+    for slot, work in zip(free, chosen):
+        path = os.path.join(DATA, book, slot, stem + '.txt')
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8', newline='\n') as f:
+            f.write(document(make_title(work), work, pattern))
+    return len(kept), len(chosen)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit('usage: metre_examples.py SIMPLIFIED_PACKAGE_DIR')
+    source = sys.argv[1]
+    rules = Rules()
+    ci = song_ci(source) + five_dynasties(source)
+    by_tune = {}
+    for work in ci:
+        tune = re.split('[・·]', work['tune'])[0]
+        by_tune.setdefault(tune, []).append(work)
+    report = []
+    for tune in CI_TUNES:
+        metre = read(os.path.join(DATA, '常用词谱', '格律', tune + '.txt'))
+        pattern = parse_pattern(metre) if metre else None
+
+        def title(work, tune=tune):
+            name = work['tune'].replace('・', '·')
+            return name if name != tune else '%s（%s）' % (tune, first_clause(work['text']))
+
+        candidates = by_tune.get(tune, []) + [w for a in ALIASES.get(tune, []) for w in by_tune.get(a, [])]
+        kept, added = fill('常用词谱', tune, candidates, title, pattern,
+                           lambda chars, tune=tune, pattern=pattern: rules.fits(tune, pattern, chars))
+        report.append('%s %d+%d' % (tune, kept, added))
+
+    qu = yuan_qu(source)
+    for number, entry in enumerate(QU_ENTRIES, 1):
+        mode, tune = entry[1:].split('］')
+        if '带过' in tune:
+            parts = tune.split('带过')
+            names = [parts[0] + '带过' + parts[1], parts[0] + '带' + parts[1], parts[0] + '过' + parts[1]]
+        else:
+            names = [tune]
+        candidates = [w for w in qu if w['mode'] == mode and any(w['rest'].startswith(n) for n in names)]
+
+        def title(work, tune=tune):
+            rest = work['rest']
+            for n in names:
+                if rest.startswith(n):
+                    sub = rest[len(n):].strip('・· ')
+                    return '%s·%s' % (tune, sub) if sub else '%s（%s）' % (tune, first_clause(work['text']))
+            return rest
+
+        stem = '%02d' % number
+        kept, added = fill('常用曲谱', stem, candidates, title, None, None)
+        report.append('%s %d+%d' % (entry, kept, added))
+    print('\n'.join(report))
+
+
+if __name__ == '__main__':
+    main()
