@@ -629,6 +629,18 @@ public:
     ui::RichEdit* shownDraft() const;
     ui::RichEdit* toolbarEditor(const ui::Panel* toolbar) const;
 
+    // library/web_sections.cpp: the browser commands of 动态链接 and 小说时代
+    void FlatButton6Click();        // hidden go button: WebBrowser1 to the address box
+    void FlatSpeedButton72Click();  // 后退 (动态链接)
+    void FlatSpeedButton73Click();  // 前进 (动态链接)
+    void FlatSpeedButton75Click();  // 后退 (小说时代)
+    void FlatSpeedButton76Click();  // 前进 (小说时代)
+    void FlatSpeedButton4Click(ui::WebBrowser* browser); // 刷新 of the section's own browser
+    void FlatSpeedButton3Click();   // 停止
+    void FlatSpeedButton5Click();   // 主页
+    void FlatSpeedButton29Click();  // Velmora主页
+    void FlatSpeedButton1Click();   // 设置 (link page)
+
     // writing/locks_and_drafts.cpp: content locks, draft tabs, work categories
     void M3Click();
     void M5Click();

@@ -95,9 +95,12 @@ TEST_F(StartUpWindows, ABrowserThatRefusesDoesNotStopTheStart)
     });
     const Form1Options o = Form1Options::unattended(wf.file(QStringLiteral("Tcini.ini")));
     TForm1 f(o);
-    EXPECT_EQ(messages().texts().size(), 2); // both refusals are shown
+    EXPECT_TRUE(messages().texts().isEmpty()) << "the web sections' browsers are made when first shown";
     EXPECT_EQ(f.createdUpToStep(), 26);
     EXPECT_TRUE(f.n38->checked());
+    f.show();
+    f.showSection(11);
+    EXPECT_EQ(messages().texts().size(), 1); // the refusal shows with its section
 }
 
 } // namespace

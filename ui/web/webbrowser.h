@@ -21,7 +21,6 @@ public:
     virtual void navigate(const QString& url) = 0;
     virtual void goBack() = 0;
     virtual void goForward() = 0;
-    virtual void goHome() = 0;
     virtual void refresh() = 0;
     virtual void stop() = 0;
     virtual QString location() const = 0;
@@ -31,22 +30,33 @@ using WebEngineFactory = std::function<std::unique_ptr<WebEngine>()>;
 // Programs use the real engine; tests install a recording one.
 void setWebEngineFactory(WebEngineFactory factory);
 
+// A browser pane. Its engine is made when the pane is first shown (or first asked for its
+// engine): an address given before that is remembered and loaded then, so a browser on a
+// section the user never opens costs nothing.
 class WebBrowser : public Control {
     Q_OBJECT
 public:
     WebBrowser(Control* parent, const QString& name);
     ~WebBrowser() override;
-    WebEngine& engine() const { return *engine_; }
-    void navigate(const QString& url) { engine_->navigate(url); }
-    void goBack() { engine_->goBack(); }
-    void goForward() { engine_->goForward(); }
-    void goHome() { engine_->goHome(); }
-    void refresh() { engine_->refresh(); }
-    void stop() { engine_->stop(); }
-    QString location() const { return engine_->location(); }
+    bool hasEngine() const { return engine_ != nullptr; }
+    WebEngine& engine();
+    void navigate(const QString& url);
+    void goBack();
+    void goForward();
+    void goHome(); // the home page set below
+    void refresh();
+    void stop();
+    QString location() const;
+    void setHomePage(const QString& url) { homePage_ = url; }
+    QString homePage() const { return homePage_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<WebEngine> engine_;
+    QString pending_;
+    QString homePage_;
 };
 
 // A web engine that only records what it was asked to do.
@@ -58,7 +68,6 @@ public:
     void navigate(const QString& url) override;
     void goBack() override;
     void goForward() override;
-    void goHome() override;
     void refresh() override;
     void stop() override;
     QString location() const override;
@@ -70,5 +79,9 @@ public:
 private:
     QWidget* view_;
 };
+
+// How many of a page's own message boxes (alert, confirm, prompt) the browser shows after
+// each load; the rest are dropped, so a page cannot flood the program with them.
+inline constexpr int pageDialogsPerLoad = 3;
 
 } // namespace ui

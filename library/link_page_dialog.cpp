@@ -1,0 +1,45 @@
+#include "library/link_page_dialog.h"
+
+#include "shell/form1.h"
+
+TForm22::TForm22(TForm1& main) : ui::Form(QStringLiteral("Form22"), main.widget()), main_(main)
+{
+    setBorderless(true);
+    setClientSize(397, 273);
+    Shape1 = new ui::Panel(this, QStringLiteral("Shape1"));
+    Shape1->setBounds(0, 0, 397, 273);
+    Shape1->widget()->setStyleSheet(QStringLiteral("#Shape1 { background: white; border: 1px solid black; }"));
+    GroupBox1 = new ui::Panel(this, QStringLiteral("GroupBox1"));
+    GroupBox1->setBounds(32, 40, 333, 120);
+    GroupBox1->widget()->setStyleSheet(QStringLiteral("#GroupBox1 { background: white; border: 1px solid #b8b8b8; }"));
+    auto* title = new ui::Label(this, QStringLiteral("GroupBox1Caption"), QStringLiteral(" 设置动态链接页面 "));
+    title->setBounds(44, 31, 150, 18);
+    title->label()->setStyleSheet(QStringLiteral("background: white;"));
+    Label2 = new ui::Label(this, QStringLiteral("Label2"), QStringLiteral("请输入自己喜欢的网址"));
+    Label2->setBounds(54, 68, 289, 20);
+    FlatEdit5 = new ui::Edit(this, QStringLiteral("FlatEdit5"));
+    FlatEdit5->setBounds(54, 98, 289, 24);
+    suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
+    suiButton1->setBounds(104, 200, 80, 27);
+    suiButton1->onClick = [this] { suiButton1Click(); };
+    suiButton2 = new ui::Button(this, QStringLiteral("suiButton2"), QStringLiteral("取消"));
+    suiButton2->setBounds(212, 200, 80, 27);
+    suiButton2->onClick = [this] { suiButton2Click(); };
+    onCreate = [this] { FormCreate(); };
+    centreOnScreen();
+    create();
+}
+
+void TForm22::FormCreate() { FlatEdit5->setText(main_.FlatEdit5->text()); }
+
+// The link page is kept at exit; it opens at once. A page that cannot be opened leaves the
+// dialog open with the new link page already set.
+void TForm22::suiButton1Click()
+{
+    main_.FlatEdit6->setText(FlatEdit5->text());
+    main_.FlatEdit5->setText(main_.FlatEdit6->text());
+    main_.WebBrowser1->navigate(FlatEdit5->text());
+    close();
+}
+
+void TForm22::suiButton2Click() { close(); }
