@@ -24,6 +24,8 @@ CORRECTIONS = [
     # 蘋 (pín, 白蘋) belongs to 十一真; the table has neither it nor its wrong stand-in 苹.
     ('平水韵', '十一真', '蘋', ''),
     ('词韵', '第六部平声', '蘋', ''),
+    # The table's 下平声一先 lacks 先 itself.
+    ('平水韵', '一先', '先', ''),
 ]
 
 PING_TONES = [('上平声', '上平声部'), ('下平声', '下平声部'), ('上声', '上声部'), ('去声', '去声部'), ('入声', '入声部')]
