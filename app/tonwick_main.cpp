@@ -29,6 +29,7 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("Tonwick"));
     app.setQuitOnLastWindowClosed(false);
     ui::setupLook(app);
+    ui::loadQtTranslations(app);
     ui::setApplicationTitle(QStringLiteral("Tonwick"));
 
     tonwick::TForm1 form;

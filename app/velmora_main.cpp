@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     ui::prepareWebEngine();
     QApplication app(argc, argv);
     ui::setupLook(app);
+    ui::loadQtTranslations(app);
     ui::setApplicationTitle(QStringLiteral("Velmora"));
     shellPictures::load();
 

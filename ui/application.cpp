@@ -2,27 +2,18 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTranslator>
+#include <cstdio>
 
 namespace ui {
 
 void setupLook(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette p;
-    p.setColor(QPalette::Window, QColor(0xF4, 0xF1, 0xEA));
-    p.setColor(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::AlternateBase, QColor(0xF8, 0xF6, 0xF0));
-    p.setColor(QPalette::Text, Qt::black);
-    p.setColor(QPalette::Button, QColor(0xEE, 0xEA, 0xE0));
-    p.setColor(QPalette::ButtonText, QColor(0x20, 0x20, 0x20));
-    p.setColor(QPalette::Highlight, QColor(0x8B, 0x3A, 0x2E));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFB, 0xE6));
-    p.setColor(QPalette::ToolTipText, Qt::black);
-    app.setPalette(p);
+    app.setPalette(programPalette());
 
     const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")};
     const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};
@@ -33,6 +24,55 @@ void setupLook(QApplication& app)
     QFont base(QStringLiteral("Noto Sans CJK SC"));
     base.setPixelSize(13);
     app.setFont(base);
+}
+
+QPalette programPalette()
+{
+    QPalette p;
+    // Active and inactive windows look alike; disabled controls keep their own, greyed
+    // colours (one colour for every group would draw a disabled box like an enabled one).
+    const auto both = [&p](QPalette::ColorRole role, const QColor& c) {
+        p.setColor(QPalette::Active, role, c);
+        p.setColor(QPalette::Inactive, role, c);
+    };
+    const QColor window(0xF4, 0xF1, 0xEA);
+    const QColor button(0xEE, 0xEA, 0xE0);
+    const QColor greyText(0x9A, 0x96, 0x8E);
+    both(QPalette::Window, window);
+    both(QPalette::WindowText, QColor(0x20, 0x20, 0x20));
+    both(QPalette::Base, Qt::white);
+    both(QPalette::AlternateBase, QColor(0xF8, 0xF6, 0xF0));
+    both(QPalette::Text, Qt::black);
+    both(QPalette::Button, button);
+    both(QPalette::ButtonText, QColor(0x20, 0x20, 0x20));
+    both(QPalette::Highlight, QColor(0x8B, 0x3A, 0x2E));
+    both(QPalette::HighlightedText, Qt::white);
+    both(QPalette::PlaceholderText, greyText);
+    p.setColor(QPalette::Disabled, QPalette::Window, window);
+    p.setColor(QPalette::Disabled, QPalette::Button, button);
+    p.setColor(QPalette::Disabled, QPalette::Base, window);
+    p.setColor(QPalette::Disabled, QPalette::AlternateBase, window);
+    p.setColor(QPalette::Disabled, QPalette::WindowText, greyText);
+    p.setColor(QPalette::Disabled, QPalette::Text, greyText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, greyText);
+    p.setColor(QPalette::Disabled, QPalette::PlaceholderText, greyText);
+    p.setColor(QPalette::Disabled, QPalette::Highlight, QColor(0xC8, 0xC2, 0xB6));
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFB, 0xE6));
+    p.setColor(QPalette::ToolTipText, Qt::black);
+    return p;
+}
+
+QTranslator* loadQtTranslations(QCoreApplication& app)
+{
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        std::fprintf(stderr, "Qt's Chinese translations (qtbase_zh_CN.qm) are not installed.\n");
+        delete translator;
+        return nullptr;
+    }
+    app.installTranslator(translator);
+    return translator;
 }
 
 } // namespace ui

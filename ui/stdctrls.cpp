@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -94,6 +95,27 @@ private:
     QElapsedTimer lastPress_;
     int lastPressRow_ = -1;
     bool clickedInPress_ = false;
+};
+
+// Drop-down lists open below their box with the control's own row count and a scroll bar,
+// whatever the style: Fusion would otherwise open a list as tall as the screen.
+class RowCountStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+    static QStyle* instance()
+    {
+        static QPointer<RowCountStyle> style;
+        if (!style) {
+            style = new RowCountStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
 };
 
 } // namespace
@@ -483,8 +505,25 @@ void ListBox::loadFromFile(const QString& programPath) { setItems(files::readLis
 ComboBox::ComboBox(Control* parent, const QString& name) : Control(parent, name, new QComboBox)
 {
     combo()->setEditable(false);
-    combo()->setMaxVisibleItems(15);
+    combo()->setStyle(RowCountStyle::instance());
+    setDropDownCount(15);
+    // The wheel picks only in a box the user has focused; elsewhere it scrolls what is
+    // under the box. A wheel turn never takes the focus.
+    combo()->setFocusPolicy(Qt::StrongFocus);
+    combo()->installEventFilter(this);
     connect(combo(), &QComboBox::activated, this, [this] { dispatch(onChange); });
+}
+
+int ComboBox::dropDownCount() const { return combo()->maxVisibleItems(); }
+void ComboBox::setDropDownCount(int rows) { combo()->setMaxVisibleItems(std::max(rows, 1)); }
+
+bool ComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == combo() && event->type() == QEvent::Wheel && !combo()->hasFocus()) {
+        event->ignore(); // passed on to the parent
+        return true;
+    }
+    return Control::eventFilter(watched, event);
 }
 
 QComboBox* ComboBox::combo() const { return static_cast<QComboBox*>(widget()); }

@@ -216,8 +216,9 @@ public:
     Handler onDblClick;
 };
 
-// Pick-only drop-down list (15 rows). Setting the index from code runs nothing; a user's
-// pick runs onChange.
+// Pick-only drop-down list (15 rows unless set). Setting the index from code runs nothing;
+// a user's pick (from the list, by keyboard, or by the wheel while the box has the focus)
+// runs onChange. The wheel over a box without the focus scrolls what lies under it.
 class ComboBox : public Control {
     Q_OBJECT
 public:
@@ -230,7 +231,13 @@ public:
     QString text() const;
     QComboBox* combo() const;
     void pick(int index); // as the user's pick
+    // Rows the open drop-down shows at most; more entries scroll.
+    int dropDownCount() const;
+    void setDropDownCount(int rows);
     Handler onChange;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace ui

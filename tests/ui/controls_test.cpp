@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWheelEvent>
 #include <QTabBar>
 #include <QTest>
 #include <QTreeWidget>
@@ -194,6 +197,69 @@ TEST_F(ControlRules, ComboIndexFromCodeRunsNothingAndAUserPickRunsChange)
     EXPECT_FALSE(combo.combo()->isEditable());
     emit combo.combo()->activated(1); // what the drop-down reports for the user's pick
     EXPECT_EQ(log, QStringList({"change"}));
+}
+
+// A wheel turn over the box as the desktop delivers it; returns whether the box took it.
+static bool turnWheel(QWidget* w, int delta)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &wheel);
+    return wheel.isAccepted();
+}
+
+TEST_F(ControlRules, WheelOverAComboWithoutTheFocusChangesNothing)
+{
+    ui::ComboBox combo(&form, "c3");
+    ui::Edit search(&form, "Edit3");
+    combo.setItems({QStringLiteral("十六字令"), QStringLiteral("忆江南"), QStringLiteral("如梦令")});
+    combo.setItemIndex(1);
+    combo.onChange = logs("change");
+    combo.widget()->setGeometry(0, 0, 150, 24);
+    search.widget()->setGeometry(0, 40, 150, 24);
+    showForm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    search.setFocus();
+    EXPECT_FALSE(turnWheel(combo.widget(), -120)); // left to what lies under the box
+    EXPECT_EQ(combo.itemIndex(), 1);
+    EXPECT_FALSE(combo.combo()->hasFocus());
+    EXPECT_TRUE(log.isEmpty());
+
+    combo.setFocus(); // the user's own box: the wheel picks
+    ASSERT_TRUE(combo.combo()->hasFocus());
+    turnWheel(combo.widget(), -120);
+    EXPECT_EQ(combo.itemIndex(), 2);
+    EXPECT_EQ(log, QStringList({"change"}));
+}
+
+TEST_F(ControlRules, DropDownShowsAtMostItsRowCountUnderFusion)
+{
+    QStringList tunes;
+    for (int i = 1; i <= 40; ++i) tunes << QStringLiteral("词牌%1").arg(i);
+    ui::ComboBox combo(&form, "c3");
+    combo.setItems(tunes);
+    combo.widget()->setGeometry(0, 0, 150, 24);
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QComboBox plain(form.widget()); // what Fusion alone does with the same row count
+    plain.setStyle(fusion.get());
+    plain.addItems(tunes);
+    plain.setMaxVisibleItems(15);
+    plain.setGeometry(0, 40, 150, 24);
+    showForm();
+    const auto shownRows = [](QComboBox* box) {
+        box->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* view = box->view();
+        const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+        box->hidePopup();
+        return rows;
+    };
+    EXPECT_GT(shownRows(&plain), 15);
+    EXPECT_EQ(combo.dropDownCount(), 15);
+    const int rows = shownRows(combo.combo());
+    EXPECT_LE(rows, 15);
+    EXPECT_GE(rows, 14);
 }
 
 TEST_F(ControlRules, TreeRunsChangeOnlyForTheUsersRealChangeOfSelection)

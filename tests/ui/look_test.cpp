@@ -1,0 +1,72 @@
+#include "tests/harness/fakes.h"
+#include "ui/application.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct LookCase {
+    const char* what;
+    std::function<QWidget*()> make;
+};
+
+class DisabledLook : public testing::TestWithParam<LookCase> {};
+
+// The programs' palette under Fusion: a disabled control is drawn differently from the
+// same control enabled.
+TEST_P(DisabledLook, DiffersFromEnabled)
+{
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const auto render = [&](bool enabled) {
+        std::unique_ptr<QWidget> w(GetParam().make());
+        w->setStyle(fusion.get());
+        w->setPalette(ui::programPalette());
+        w->resize(120, 24);
+        w->setEnabled(enabled);
+        return w->grab().toImage();
+    };
+    EXPECT_TRUE(render(true) != render(false)) << "enabled and disabled draw the same pixels";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, DisabledLook,
+    testing::Values(LookCase{"check_box", [] { return new QCheckBox(QStringLiteral("半透效果")); }},
+                    LookCase{"checked_box", [] {
+                                 auto* b = new QCheckBox(QStringLiteral("隐藏标题"));
+                                 b->setChecked(true);
+                                 return b;
+                             }},
+                    LookCase{"radio_button", [] { return new QRadioButton(QStringLiteral("单倍行距")); }},
+                    LookCase{"push_button", [] { return new QPushButton(QStringLiteral("确定")); }},
+                    LookCase{"edit", [] { return new QLineEdit(QStringLiteral("十六字令")); }}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(QtStrings, EditBoxMenuSpeaksChinese)
+{
+    QTranslator* translator = ui::loadQtTranslations(*qApp);
+    ASSERT_NE(translator, nullptr) << "qtbase_zh_CN.qm is not installed";
+    QLineEdit edit(QStringLiteral("平仄"));
+    edit.selectAll();
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList captions;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) captions << a->text().section('\t', 0, 0);
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+    EXPECT_TRUE(captions.contains(QStringLiteral("复制(&C)"))) << captions.join(' ').toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("粘贴(&P)")) || captions.contains(QStringLiteral("粘贴(&V)")))
+        << captions.join(' ').toStdString();
+}
+
+} // namespace
