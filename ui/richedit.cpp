@@ -12,6 +12,8 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
+#include <optional>
+
 namespace ui {
 namespace {
 
@@ -43,11 +45,56 @@ protected:
     }
 };
 
+// While a change over much of the text runs (a load, a format over every character), the
+// document is not laid out; afterwards it is laid out in steps from the event loop, the
+// first lines at once, so a large document never freezes the window.
+class LayoutPause {
+public:
+    explicit LayoutPause(QTextDocument* doc) : doc_(doc), pageSize_(doc->pageSize())
+    {
+        doc_->setPageSize(QSizeF(0, 0)); // a document without a page size is not laid out
+    }
+    ~LayoutPause() { doc_->setPageSize(pageSize_); }
+    LayoutPause(const LayoutPause&) = delete;
+    LayoutPause& operator=(const LayoutPause&) = delete;
+
+private:
+    QTextDocument* doc_;
+    QSizeF pageSize_;
+};
+
+// Replacing the whole text: besides the pause, the editor's cursor stays out of the
+// document, which would otherwise follow every insertion to the end and have its old
+// place measured against the new text. The cursor then stands at the start.
+class TextReplacement {
+public:
+    explicit TextReplacement(QTextEdit* editor) : editor_(editor), pause_(editor->document())
+    {
+        editor_->setTextCursor(QTextCursor());
+    }
+    ~TextReplacement() { editor_->setTextCursor(QTextCursor(editor_->document())); }
+    TextReplacement(const TextReplacement&) = delete;
+    TextReplacement& operator=(const TextReplacement&) = delete;
+
+private:
+    QTextEdit* editor_;
+    LayoutPause pause_;
+};
+
+// A selection this long is formatted with the layout paused.
+constexpr int kLargeChange = 100'000;
+
 } // namespace
 
 RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name, new RichTextWidget)
 {
     editor()->setAcceptRichText(true);
+    // Text that names no font is in the editor's font. Its name is the one the documents use
+    // (shown through the installed substitute), so a saved file names "宋体", never the
+    // font that stands in for it on this desktop.
+    QFont font(QStringLiteral("宋体"));
+    font.setPixelSize(12);
+    editor()->setFont(font);
     connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
     editor()->viewport()->setMouseTracking(true);
     editor()->viewport()->installEventFilter(this);
@@ -67,8 +114,8 @@ QTextEdit* RichEdit::editor() const { return static_cast<QTextEdit*>(widget()); 
 void RichEdit::loadFromBytes(const QByteArray& bytes)
 {
     QSignalBlocker quiet(editor());
+    TextReplacement replacing(editor());
     rtf::read(bytes, *editor()->document());
-    editor()->moveCursor(QTextCursor::Start);
 }
 
 void RichEdit::loadFromFile(const QString& programPath) { loadFromBytes(files::readBytes(programPath)); }
@@ -80,6 +127,7 @@ QString RichEdit::plainText() const { return editor()->toPlainText(); }
 void RichEdit::setPlainText(const QString& text)
 {
     QSignalBlocker quiet(editor());
+    TextReplacement replacing(editor());
     editor()->setPlainText(text);
 }
 
@@ -122,6 +170,8 @@ QString RichEdit::selFontName() const
 static void mergeFormat(QTextEdit* e, const QTextCharFormat& f)
 {
     QTextCursor c = e->textCursor();
+    std::optional<LayoutPause> pause;
+    if (c.selectionEnd() - c.selectionStart() >= kLargeChange) pause.emplace(e->document());
     if (c.hasSelection()) c.mergeCharFormat(f);
     e->mergeCurrentCharFormat(f);
 }
@@ -190,6 +240,7 @@ void RichEdit::setSelColor(const QColor& c)
 void RichEdit::setWholeSize(int points)
 {
     QSignalBlocker quiet(editor());
+    LayoutPause pause(editor()->document());
     QTextCursor c(editor()->document());
     c.select(QTextCursor::Document);
     QTextCharFormat f;

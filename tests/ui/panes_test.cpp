@@ -6,13 +6,18 @@
 #include "ui/forms.h"
 #include "ui/richedit.h"
 #include "ui/stdctrls.h"
+#include "ui/rtf/rtf.h"
 #include "ui/viewer.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QPdfWriter>
+#include <QScrollBar>
 #include <QGridLayout>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -72,6 +77,74 @@ TEST_F(Panes, RichTextTravelsThroughTheClipboard)
     EXPECT_EQ(to.plainText(), QStringLiteral("春眠不觉晓"));
     to.selectAll();
     EXPECT_TRUE(to.selBold());
+}
+
+// The programs' own font for every window is an installed CJK font; a rich edit's text
+// that names no font is still saved under the name the documents use.
+TEST_F(Panes, PlainTextInARichEditIsSavedUnderTheDocumentsFontName)
+{
+    harness::WorkFolder wf;
+    const QFont programFont = QApplication::font();
+    QFont installed(QStringLiteral("Noto Sans CJK SC"));
+    installed.setPixelSize(13);
+    QApplication::setFont(installed);
+    {
+        ui::Form dialog("TForm3");
+        ui::RichEdit edit(&dialog, "RichEdit1");
+        edit.setPlainText(QStringLiteral("平平仄仄平"));
+        edit.saveToFile("tc1.rtf");
+    }
+    QApplication::setFont(programFont);
+    QByteArray songTi;
+    for (const char byte : cp936::encode(QStringLiteral("宋体")))
+        songTi += "\\'" + QByteArray::number(static_cast<unsigned char>(byte), 16);
+    const QByteArray bytes = wf.read("tc1.rtf");
+    EXPECT_TRUE(bytes.contains("\\fcharset134 " + songTi + ';')) << bytes.left(200).toStdString();
+    EXPECT_FALSE(bytes.contains("Noto"));
+}
+
+// A load hands the layout to the event loop: the window shows the first lines at once and
+// lays out the rest in steps, so it answers (a close request too) while a large file is
+// still being laid out.
+TEST_F(Panes, ALargeLoadLaysOutFromTheEventLoop)
+{
+    QTextDocument source;
+    QTextCursor c(&source);
+    for (int i = 0; i < 20000; ++i) {
+        if (i) c.insertBlock();
+        c.insertText(QStringLiteral("平平仄仄平平仄，仄仄平平仄仄平。第%1行").arg(i));
+    }
+    const QByteArray rtfBytes = rtf::write(source);
+    ui::RichEdit edit(&form, "r1");
+    auto* layout = new QVBoxLayout(form.widget());
+    layout->addWidget(edit.widget());
+    form.setClientSize(600, 400);
+    form.show();
+    QApplication::processEvents();
+    bool closeHandled = false;
+    form.onClose = [&](ui::CloseAction& action) {
+        closeHandled = true;
+        action = ui::CloseAction::None;
+    };
+
+    edit.loadFromBytes(rtfBytes);
+    // The scroll range follows the text laid out so far.
+    QScrollBar* bar = edit.editor()->verticalScrollBar();
+    const int shownAtOnce = bar->maximum();
+    QCoreApplication::postEvent(form.widget(), new QCloseEvent);
+    QApplication::processEvents();
+    EXPECT_TRUE(closeHandled);
+    EXPECT_EQ(edit.editor()->textCursor().position(), 0);
+
+    int laidOut = shownAtOnce;
+    for (int turn = 0, still = 0; turn < 100000 && still < 50; ++turn) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        still = bar->maximum() == laidOut ? still + 1 : 0;
+        laidOut = bar->maximum();
+    }
+    EXPECT_GT(laidOut, 20000 * 10);
+    EXPECT_LT(shownAtOnce, laidOut / 4) << "the whole text was laid out inside the load";
+    EXPECT_EQ(edit.plainText().count('\n'), 19999);
 }
 
 TEST_F(Panes, SideChannelPinnedStaysOpenAndUnpinnedCloses)
