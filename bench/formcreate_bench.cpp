@@ -5,6 +5,7 @@
 #include "tests/harness/fakes.h"
 
 #include "common/inifile.h"
+#include "ui/web/webbrowser.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -51,11 +52,27 @@ void BM_MainWindowWithFormCreate(benchmark::State& state)
 }
 BENCHMARK(BM_MainWindowWithFormCreate)->Unit(benchmark::kMillisecond);
 
+// The same start on the real web engine, with the two web sections never shown: their
+// browsers are made when a section is first shown, so this costs what the start without
+// any browser costs.
+void BM_MainWindowRealEngineWebSectionsHidden(benchmark::State& state)
+{
+    harness::installFakes();
+    ui::setWebEngineFactory({});
+    auto wf = preparedTree();
+    for (auto _ : state) {
+        TForm1 form(benchOptions(*wf));
+        benchmark::DoNotOptimize(form.createdUpToStep());
+    }
+}
+BENCHMARK(BM_MainWindowRealEngineWebSectionsHidden)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::prepareWebEngine();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

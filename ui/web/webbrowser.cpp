@@ -46,7 +46,7 @@ QWebEngineProfile* programProfile()
     s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true); // the shipped pages link each other
     s->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
@@ -153,9 +153,11 @@ private:
     QPointer<QWebEngineView> view_;
 };
 
+std::unique_ptr<WebEngine> realEngine() { return std::make_unique<QtWebEngine>(); }
+
 WebEngineFactory& factory()
 {
-    static WebEngineFactory f = [] { return std::unique_ptr<WebEngine>(new QtWebEngine); };
+    static WebEngineFactory f = realEngine;
     return f;
 }
 
@@ -170,7 +172,7 @@ void prepareWebEngine()
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
-void setWebEngineFactory(WebEngineFactory f) { factory() = std::move(f); }
+void setWebEngineFactory(WebEngineFactory f) { factory() = f ? std::move(f) : WebEngineFactory(realEngine); }
 
 WebBrowser::WebBrowser(Control* parent, const QString& name) : Control(parent, name, new QWidget)
 {

@@ -27,7 +27,7 @@ public:
 };
 
 using WebEngineFactory = std::function<std::unique_ptr<WebEngine>()>;
-// Programs use the real engine; tests install a recording one.
+// Programs use the real engine; tests install a recording one (an empty factory: the real one).
 void setWebEngineFactory(WebEngineFactory factory);
 
 // A browser pane. Its engine is made when the pane is first shown (or first asked for its
