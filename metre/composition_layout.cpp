@@ -89,6 +89,7 @@ void TForm1::buildPatternBrowser(QBoxLayout* into)
     Image1 = new ui::Image(suiPanel6, QStringLiteral("Image1"), QStringLiteral(":/writing/images/add.jpg"));
     Image1->onMouseMove = [this] { Image1MouseMove(); };
     Image2 = new ui::Image(suiPanel6, QStringLiteral("Image2"), QStringLiteral(":/writing/images/add_hover.jpg"));
+    Image2->onClick = [this] { Image2Click(); };
     {
         // The hover picture lies over the add-favourite picture, in the same place; the
         // place takes no room while neither picture is shown.
@@ -99,6 +100,8 @@ void TForm1::buildPatternBrowser(QBoxLayout* into)
     Image2->setVisible(false);
     layout::column(suiPanel6, 0, 0)->addLayout(pictures);
     suiListBox1 = new ui::ListBox(suiPanel6, QStringLiteral("suiListBox1"));
+    suiListBox1->onClick = [this] { suiListBox1Click(); };
+    suiListBox1->onDblClick = [this] { suiListBox1DblClick(); };
     suiListBox10 = new ui::ListBox(suiPanel6, QStringLiteral("suiListBox10"));
     suiListBox10->onClick = [this] { suiListBox10Click(); };
     suiListBox11 = new ui::ListBox(suiPanel6, QStringLiteral("suiListBox11"));

@@ -7,6 +7,7 @@
 #include "ui/stdctrls.h"
 #include "ui/viewer.h"
 #include "ui/web/webbrowser.h"
+#include "writing/works_store.h"
 
 #include <QSet>
 #include <QString>
@@ -640,6 +641,42 @@ public:
     void FlatSpeedButton5Click();   // 主页
     void FlatSpeedButton29Click();  // Velmora主页
     void FlatSpeedButton1Click();   // 设置 (link page)
+
+    // writing/works.cpp: the works section: reading and saving a work, the date line, the add
+    // picture, the openers of the works dialogs
+    void suiListBox2Click();
+    void suiListBox3Click();
+    void suiListBox4Click();
+    void suiListBox5Click();
+    void suiListBox6Click();
+    void suiListBox7Click();
+    void suiListBox8Click();
+    void suiListBox9Click();
+    void N11Click();            // 保存作品
+    void ToolButton171Click();  // 插入日期
+    void Image3MouseMove();
+    void suiListBox9MouseMove(); // the works' add picture back to its idle form
+    void Image4Click();
+    void N4Click();  // 添加作品
+    void N34Click(); // 批量添加
+    void N6Click();  // 修改列表
+    void N13Click(); // 修改分类
+    void N15Click(); // 清除当前
+    void D5Click();  // 清除全部
+    void showSelectedWork(int category);
+    // The work the works editors were last filled from; 保存作品 writes there.
+    works::ShownWork shownWork;
+
+    // writing/favourites.cpp: the favourites view: showing, saving and editing a favourite,
+    // the openers of the favourite dialogs
+    void Image2Click(); // also 添加收藏
+    void N35Click();    // 批量添加
+    void L3Click();     // 修改列表
+    void D3Click();     // 清除收藏
+    void suiListBox1Click();
+    void suiListBox1DblClick();
+    void V2Click();     // 保存收藏
+    void showFavouritesView();
 
     // writing/locks_and_drafts.cpp: content locks, draft tabs, work categories
     void M3Click();

@@ -171,6 +171,7 @@ void TForm1::restoreSettings()
     restore(20); // viewer panel captions
     restore(21); // pinned side panels
     restore(22); // favourite read-only states
+    RichEdit8->setReadOnly(m3->checked()); // the favourite metre follows its lock
 
     // 23: size boxes take their viewers' sizes (clamped, and handed back to the viewers)
     for (ViewerPage* page : viewerPages())

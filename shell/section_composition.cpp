@@ -25,10 +25,15 @@ void TForm1::buildComposition()
     w2 = layout::tool(Panel23, QStringLiteral("w2"), QStringLiteral("字数统计"));
     w2->onClick = [this] { W2Click(); };
     n2 = layout::tool(Panel23, QStringLiteral("n2"), QStringLiteral("添加收藏"));
+    n2->onClick = [this] { Image2Click(); };
     n35 = layout::tool(Panel23, QStringLiteral("n35"), QStringLiteral("批量添加"));
+    n35->onClick = [this] { N35Click(); };
     l3 = layout::tool(Panel23, QStringLiteral("l3"), QStringLiteral("修改列表"));
+    l3->onClick = [this] { L3Click(); };
     d3 = layout::tool(Panel23, QStringLiteral("d3"), QStringLiteral("清除收藏"));
+    d3->onClick = [this] { D3Click(); };
     v2 = layout::tool(Panel23, QStringLiteral("v2"), QStringLiteral("保存收藏"));
+    v2->onClick = [this] { V2Click(); };
     m3 = new ui::CheckBox(Panel23, QStringLiteral("m3"), QStringLiteral("锁定收藏内容"));
     m3->onClick = [this] { M3Click(); };
     h1 = new ui::CheckBox(Panel23, QStringLiteral("h1"), QStringLiteral("格律分行显示"));

@@ -319,10 +319,4 @@ void TForm3::ToolButton8Click()
 void TForm3::ToolButton13Click() { RichEdit1->setSelSize(RichEdit1->selSize() + 2); }
 void TForm3::ToolButton14Click() { RichEdit1->setSelSize(qMax(1, RichEdit1->selSize() - 2)); }
 
-void TForm3::ToolButton6Click()
-{
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    RichEdit1->editor()->append(locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
-                                locale.toString(now.time(), QLocale::LongFormat));
-}
+void TForm3::ToolButton6Click() { RichEdit1->editor()->append(works::dateLine()); }

@@ -10,7 +10,41 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedLayout>
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QTextEdit>
+
+namespace {
+
+// Runs a handler whenever the mouse moves over one of the watched controls (their scrolled
+// viewports included), as those controls' mouse-move events.
+class MouseMoves : public QObject {
+public:
+    MouseMoves(QObject* owner, std::function<void()> handler) : QObject(owner), handler_(std::move(handler)) {}
+    void watch(ui::Control* c)
+    {
+        QWidget* w = c->widget();
+        watchWidget(w);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) watchWidget(area->viewport());
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseMove) ui::dispatch(handler_);
+        return false;
+    }
+
+private:
+    void watchWidget(QWidget* w)
+    {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    std::function<void()> handler_;
+};
+
+} // namespace
 
 void TForm1::buildWorks()
 {
@@ -38,16 +72,32 @@ void TForm1::buildWorks()
         auto* pictures = new QHBoxLayout;
         pictures->setContentsMargins(0, 0, 2, 0);
         pictures->addStretch(1);
+        // The hover picture lies over the idle one, in the same place.
+        auto* place = new QWidget(suiPanel1->container());
+        place->setFixedSize(13, 12);
         Image3 = new ui::Image(suiPanel1, QStringLiteral("Image3"), QStringLiteral(":/writing/images/add.jpg"));
-        Image3->widget()->setFixedSize(13, 12);
-        Image3->setHint(QStringLiteral("添加作品"));
-        pictures->addWidget(Image3->widget());
+        Image3->onMouseMove = [this] { Image3MouseMove(); };
+        Image4 = new ui::Image(suiPanel1, QStringLiteral("Image4"), QStringLiteral(":/writing/images/add_hover.jpg"));
+        Image4->onClick = [this] { Image4Click(); };
+        for (ui::Image* i : {Image3, Image4}) {
+            i->widget()->setParent(place);
+            i->widget()->setFixedSize(13, 12);
+            i->widget()->move(0, 0);
+            i->setHint(QStringLiteral("添加作品"));
+        }
+        Image4->widget()->raise();
+        Image4->setVisible(false);
+        pictures->addWidget(place);
         layout::column(suiPanel1)->addLayout(pictures);
     }
     ui::ListBox** lists[] = {&suiListBox2, &suiListBox3, &suiListBox4, &suiListBox5,
                              &suiListBox6, &suiListBox7, &suiListBox8, &suiListBox9};
+    void (TForm1::*const clicks[])() = {&TForm1::suiListBox2Click, &TForm1::suiListBox3Click, &TForm1::suiListBox4Click,
+                                        &TForm1::suiListBox5Click, &TForm1::suiListBox6Click, &TForm1::suiListBox7Click,
+                                        &TForm1::suiListBox8Click, &TForm1::suiListBox9Click};
     for (int i = 0; i < 8; ++i) {
         *lists[i] = new ui::ListBox(suiPanel1, QStringLiteral("suiListBox%1").arg(i + 2));
+        (*lists[i])->onClick = [this, click = clicks[i]] { (this->*click)(); };
         if (i > 0) (*lists[i])->setVisible(false);
     }
     layout::stack(suiPanel1, {suiListBox2, suiListBox3, suiListBox4, suiListBox5, suiListBox6, suiListBox7,
@@ -60,21 +110,18 @@ void TForm1::buildWorks()
     Panel24 = layout::plain(centreHolder, QStringLiteral("Panel24"));
     {
         auto* r = layout::row(Panel24, 3, 2);
-        auto add = [&](ui::Button*& b, const char* name, const QString& caption) {
+        auto add = [&](ui::Button*& b, const char* name, const QString& caption, ui::Handler click) {
             b = layout::tool(Panel24, QString::fromLatin1(name), caption);
+            b->onClick = std::move(click);
             r->addWidget(b->widget());
         };
-        Image4 = new ui::Image(Panel24, QStringLiteral("Image4"), QStringLiteral(":/writing/images/works.jpg"));
-        Image4->widget()->setFixedSize(24, 24);
-        Image4->setHint(QStringLiteral("添加作品"));
-        r->addWidget(Image4->widget());
-        add(n4, "n4", QStringLiteral("添加作品"));
-        add(n34, "n34", QStringLiteral("批量添加"));
-        add(n6, "n6", QStringLiteral("修改列表"));
-        add(n13, "n13", QStringLiteral("修改分类"));
-        add(n15, "n15", QStringLiteral("清除当前"));
-        add(d5, "d5", QStringLiteral("清除全部"));
-        add(n11, "n11", QStringLiteral("保存作品"));
+        add(n4, "n4", QStringLiteral("添加作品"), [this] { N4Click(); });
+        add(n34, "n34", QStringLiteral("批量添加"), [this] { N34Click(); });
+        add(n11, "n11", QStringLiteral("保存作品"), [this] { N11Click(); });
+        add(n6, "n6", QStringLiteral("修改列表"), [this] { N6Click(); });
+        add(n13, "n13", QStringLiteral("修改分类"), [this] { N13Click(); });
+        add(n15, "n15", QStringLiteral("清除当前"), [this] { N15Click(); });
+        add(d5, "d5", QStringLiteral("清除全部"), [this] { D5Click(); });
         m5 = new ui::CheckBox(Panel24, QStringLiteral("m5"), QStringLiteral("锁定作品内容"));
         m5->onClick = [this] { M5Click(); };
         r->addWidget(m5->widget());
@@ -103,7 +150,7 @@ void TForm1::buildWorks()
         };
         const ui::Panel* bar = ToolBar3;
         auto edit = [this](EditAction a) { return [this, a] { editAction(RichEdit10, a); }; };
-        add(ToolButton156, "ToolButton156", QStringLiteral("保存作品内容"));
+        add(ToolButton156, "ToolButton156", QStringLiteral("保存作品内容"), [this] { N11Click(); });
         add(ToolButton101, "ToolButton101", QStringLiteral("撤销"), edit(EditAction::Undo));
         add(ToolButton1, "ToolButton1", QStringLiteral("剪切"), edit(EditAction::Cut));
         add(ToolButton2, "ToolButton2", QStringLiteral("复制"), edit(EditAction::Copy));
@@ -118,7 +165,7 @@ void TForm1::buildWorks()
         add(ToolButton8, "ToolButton8", QStringLiteral("字体颜色"), [this, bar] { ToolButton30Click(bar); });
         add(ToolButton13, "ToolButton13", QStringLiteral("加大字体"), [this, bar] { ToolButton13Click(bar); });
         add(ToolButton14, "ToolButton14", QStringLiteral("减小字体"), [this, bar] { ToolButton14Click(bar); });
-        add(ToolButton171, "ToolButton171", QStringLiteral("插入日期"));
+        add(ToolButton171, "ToolButton171", QStringLiteral("插入日期"), [this] { ToolButton171Click(); });
         r->addStretch(1);
     }
     RichEdit10 = new ui::RichEdit(suiPanel26, QStringLiteral("RichEdit10"));
@@ -185,4 +232,13 @@ void TForm1::buildWorks()
     }
     profile->addLayout(grid);
     profile->addStretch(1);
+
+    // The works' add picture returns to its idle form over these controls of both sections.
+    auto* idlePicture = new MouseMoves(this, [this] { suiListBox9MouseMove(); });
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             suiPanel1, suiListBox2, suiListBox3, suiListBox4, suiListBox5, suiListBox6, suiListBox7, suiListBox8,
+             suiListBox9, suiPanel28, signature, edit2, RichEdit11, suiPanel27, suiPanel6, suiListBox1, RichEdit8,
+             FlatEdit1, FlatEdit2, FlatEdit3, richedit9, suiTabControl2, suiTabControl3, suiTabControl4, suiPanel2,
+             suiPanel7})
+        idlePicture->watch(c);
 }

@@ -2,6 +2,10 @@
 
 #include "shell/form1.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QTextEdit>
+
 namespace works {
 
 userlists::UserList store(int category) { return userlists::UserList::works(category); }
@@ -14,6 +18,14 @@ void ShownWork::follow(int editedCategory, const QList<int>& origin)
     const int to = int(origin.indexOf(position));
     if (to < 0 || !userlists::slotNumber(to)) forget();
     else position = to;
+}
+
+QString dateLine()
+{
+    const QLocale locale = QLocale::system();
+    const QDateTime now = QDateTime::currentDateTime();
+    return locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  ") +
+           locale.toString(now.time(), QLocale::LongFormat);
 }
 
 QString fullMessage() { return QStringLiteral("每个分类最多存放99篇作品，无法再添加。"); }

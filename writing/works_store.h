@@ -31,6 +31,9 @@ struct ShownWork {
     void follow(int editedCategory, const QList<int>& origin);
 };
 
+// One line of the current date and time in the user's formats: short date, two blanks, long time.
+QString dateLine();
+
 // The refusal of a 100th entry, which would own no slot.
 QString fullMessage();
 
