@@ -133,7 +133,7 @@ void TForm1::restoreSettings()
     // 8: link page and novel page; a page that cannot be shown does not stop the start.
     restore(8);
     ui::dispatch([this] { WebBrowser1->navigate(FlatEdit5->text()); });
-    ui::dispatch([this] { WebBrowser2->navigate(novelPage); });
+    ui::dispatch([this] { WebBrowser2->navigate(novelPage()); });
     createdUpTo_ = 8;
 
     restore(9); // viewer fonts, sizes and colours

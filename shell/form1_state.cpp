@@ -160,7 +160,7 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
         add({text("ziliao", numbered("ziliao", i), QString(), 10, [e] { return e->text(); },
                   [e](const QString& t) { e->setText(t); })});
     }
-    add({text("ziliao", QStringLiteral("ziliao15"), novelPage, 8, [&f] { return f.FlatEdit6->text(); },
+    add({text("ziliao", QStringLiteral("ziliao15"), novelPage(), 8, [&f] { return f.FlatEdit6->text(); },
               [&f](const QString& url) {
                   f.FlatEdit6->setText(url);
                   f.FlatEdit5->setText(url);

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/addresses.h"
 #include <QString>
 #include <array>
 #include <functional>
@@ -43,8 +44,9 @@ std::vector<SettingKey> settingsKeys(TForm1& f);
 SettingValue readSetting(const IniFile& ini, const SettingKey& k);
 void writeSetting(IniFile& ini, const SettingKey& k); // only for a key with `save`
 
-// The fixed novel page of 小说时代, also the first link page of 动态链接.
-inline const QString novelPage = QStringLiteral("https://velmora.example.org/novel/");
+// The fixed novel page of 小说时代, also the first link page of 动态链接: the shipped page of
+// links to public collections of classical texts, so a first start offline shows a page.
+inline QString novelPage() { return addresses::linkPage(); }
 
 // The step of guide/visible1, which is read when the window is first activated.
 constexpr int kActivationStep = 27;
