@@ -10,8 +10,8 @@ namespace {
 QString placeholder(const PatternBook& book, const PatternEntry& entry, int kind)
 {
     const QString head = tableText(book.name) + " · " + tableText(entry.name) + " · " + tableText(patternKindFolders()[kind]);
-    if (kind >= kMetreKind) // 格律 and 换行: say plainly that the chart is what is missing
-        return head + "\n\n本调的格律谱尚未收录。例一至例五中已收的作品可供参照句式与用韵。";
+    if (kind >= kMetreKind) // 格律 and 换行: say plainly, on the first line the small panel shows, that the chart is missing
+        return tableText(entry.name) + "：本调的格律谱尚未收录。\n\n" + head;
     return head + "\n\n本篇内容尚未收录。";
 }
 
