@@ -318,7 +318,9 @@ def main():
             names = [parts[0] + '带过' + parts[1], parts[0] + '带' + parts[1], parts[0] + '过' + parts[1]]
         else:
             names = [tune]
-        candidates = [w for w in qu if w['mode'] == mode and any(w['rest'].startswith(n) for n in names)]
+        # A single tune's name must not be the head of a linked suite (叨叨令过折桂令).
+        candidates = [w for w in qu if w['mode'] == mode and any(
+            w['rest'].startswith(n) and not w['rest'][len(n):].startswith(('过', '带', '兼')) for n in names)]
 
         def title(work, tune=tune):
             rest = work['rest']
