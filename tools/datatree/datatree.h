@@ -43,3 +43,5 @@ void writePatternBooks(DataTree& tree);
 void writeImperialBook(DataTree& tree);
 void writeRhymeBooks(DataTree& tree);
 void writeAssistantFiles(DataTree& tree);
+void writeAppreciationCollections(DataTree& tree);
+void writeAuthorsCollections(DataTree& tree);

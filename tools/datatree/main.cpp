@@ -18,6 +18,8 @@ int main(int argc, char** argv)
         writeImperialBook(tree);
         writeRhymeBooks(tree);
         writeAssistantFiles(tree);
+        writeAppreciationCollections(tree);
+        writeAuthorsCollections(tree);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "datatree: %s\n", e.what());
         return 1;

@@ -1,0 +1,22 @@
+// Re-running the import over the pinned package writes content/ and the imported rows again,
+// byte for byte. Needs the unpacked package (tools/import/unpack.sh); skipped without it.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <gtest/gtest.h>
+
+TEST(LibraryImport, ReRunReproducesTheCommittedFiles)
+{
+    const QString source = QStringLiteral(VELMORA_SOURCE);
+    QString package = QProcessEnvironment::systemEnvironment().value(QStringLiteral("VELMORA_IMPORT"));
+    if (package.isEmpty()) package = source + QStringLiteral("/build/import/simplified");
+    if (!QFileInfo::exists(package + QStringLiteral("/.done")))
+        GTEST_SKIP() << "the unpacked package is not there: run tools/import/unpack.sh, or set VELMORA_IMPORT";
+    QProcess script;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    script.start(QStringLiteral("python3"),
+                 {source + QStringLiteral("/tools/import/library_appreciation.py"), QStringLiteral("--check"), package});
+    ASSERT_TRUE(script.waitForFinished(300000));
+    EXPECT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
+}
