@@ -45,3 +45,4 @@ void writeRhymeBooks(DataTree& tree);
 void writeAssistantFiles(DataTree& tree);
 void writeAppreciationCollections(DataTree& tree);
 void writeAuthorsCollections(DataTree& tree);
+void writeReadingLibrary(DataTree& tree);

@@ -20,6 +20,7 @@ int main(int argc, char** argv)
         writeAssistantFiles(tree);
         writeAppreciationCollections(tree);
         writeAuthorsCollections(tree);
+        writeReadingLibrary(tree);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "datatree: %s\n", e.what());
         return 1;

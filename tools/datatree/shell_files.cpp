@@ -69,6 +69,9 @@ void writeShellFiles(DataTree& tree)
 
     // Catalogues of the reading lists; the library itself comes later.
     tree.makeFolder(QStringLiteral("data")); // the catalogues spell it "Data", the documents "data"
-    for (workfolder::ReadingList list : workfolder::readingLists())
+    for (workfolder::ReadingList list : workfolder::readingLists()) {
+        // The allusion and information lists are written with their documents.
+        if (list == workfolder::ReadingList::Allusions || list == workfolder::ReadingList::Information) continue;
         tree.writeCatalogue(workfolder::readingCatalogue(list), {});
+    }
 }

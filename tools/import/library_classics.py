@@ -1,0 +1,263 @@
+#!/usr/bin/env python3
+"""Writes the classical texts of the reading library into content/ from the chinese-poetry
+package that tools/import/unpack.sh unpacked and converted to simplified characters:
+
+  - 中华文库 / 经学宝库: 大学, 论语, 孟子, 中庸, 诗经 (whole texts);
+  - 对联常识 16: 声律启蒙;
+  - 常用信息: 三字经, 千字文, 百家姓, 弟子规, 朱子家训, 增广贤文;
+  - 常用典故: each allusion's source passage, taken from the package and checked there,
+    with our one-paragraph explanation.
+
+Every document written here ends with a line naming its source, and is listed in
+content/library_classics.list. Re-running the script reproduces the files byte for byte.
+
+  tools/import/library_classics.py [SIMPLIFIED_DIR]   (default: build/import/simplified)
+"""
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SRC = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "import", "simplified"))
+CONTENT = os.path.join(ROOT, "content")
+PACKAGE = "chinese-poetry 2.0.1（MIT 许可）"
+
+
+def load(rel):
+    with open(os.path.join(SRC, "dist", rel), encoding="utf-8") as f:
+        return json.load(f)
+
+
+def source_line(book):
+    return f"原文据 {PACKAGE}所收《{book}》。"
+
+
+written = []
+
+
+def write(rel, text):
+    path = os.path.join(CONTENT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        f.write(text)
+    written.append(rel)
+
+
+def document(title, blocks, book):
+    body = "\n\n".join(b.strip("\n") for b in blocks if b.strip())
+    return f"{title}\n\n{body}\n\n{source_line(book)}\n"
+
+
+lunyu = load("lunyu/lunyu.json")
+daxue = load("sishuwujing/daxue.json")
+zhongyong = load("sishuwujing/zhongyong.json")
+mengzi = load("sishuwujing/mengzi.json")
+shijing = load("shijing/shijing.json")
+chuci = load("chuci/chuci.json")
+guwen = load("mengxue/guwenguanzhi.json")
+
+# ----- 经学宝库 ---------------------------------------------------------------------------
+CLASSICS = "data/中华文库/经学宝库/"
+write(CLASSICS + "大学.txt", document("大学", daxue["paragraphs"], "大学"))
+write(CLASSICS + "中庸.txt", document("中庸", zhongyong["paragraphs"], "中庸"))
+write(CLASSICS + "论语.txt",
+      document("论语", [c["chapter"] + "\n\n" + "\n".join(c["paragraphs"]) for c in lunyu], "论语"))
+write(CLASSICS + "孟子.txt",
+      document("孟子", [c["chapter"] + "\n\n" + "\n".join(c["paragraphs"]) for c in mengzi], "孟子"))
+
+
+def poem_place(p):
+    place = p["section"] if p["chapter"] == "国风" else p["chapter"]
+    return place
+
+
+blocks = []
+for p in shijing:
+    blocks.append(f"{poem_place(p)}·{p['title']}\n" + "\n".join(p["content"]))
+write(CLASSICS + "诗经.txt", document("诗经", blocks, "诗经"))
+
+# ----- 对联常识: 声律启蒙 ------------------------------------------------------------------
+slqm = load("mengxue/shenglvqimeng.json")
+blocks = [f"{slqm['author']} 撰"]
+for volume in slqm["content"]:
+    for part in volume["content"]:
+        blocks.append(f"{volume['title']} {part['chapter']}\n" + "\n".join(part["paragraphs"]))
+write("data/对联常识/16.txt", document("声律启蒙", blocks, "声律启蒙"))
+
+# ----- 常用信息: 蒙学读物 -------------------------------------------------------------------
+def flat(d):
+    if "paragraphs" in d:
+        return ["\n".join(d["paragraphs"])]
+    out = []
+    for c in d["content"]:
+        out.append(c["chapter"] + "\n" + "\n".join(c["paragraphs"]))
+    return out
+
+
+MENGXUE = {  # document number in 常用信息 -> package file
+    1: "mengxue/sanzijing-new.json",
+    2: "mengxue/qianziwen.json",
+    3: "mengxue/baijiaxing.json",
+    4: "mengxue/dizigui.json",
+    5: "mengxue/zhuzijiaxun.json",
+    6: "mengxue/zengguangxianwen.json",
+}
+for number, rel in MENGXUE.items():
+    d = load(rel)
+    blocks = [f"{d['author']} 撰"] if d.get("author") and d["author"] != "佚名" else []
+    if d["title"] == "千字文":
+        lines = d["paragraphs"]
+        blocks.append("\n".join("，".join(lines[i:i + 2]) + "。" for i in range(0, len(lines), 2)))
+    else:
+        blocks += flat(d)
+    write(f"data/常用信息/{number:02d}.txt", document(d["title"], blocks, d["title"]))
+
+# ----- 常用典故 -------------------------------------------------------------------------------
+SENTENCE = re.compile(r"[^。！？]*[。！？][”」』’]*")
+
+
+def sentences(paragraph):
+    found = SENTENCE.findall(paragraph)
+    rest = paragraph[sum(len(s) for s in found):]
+    return found + ([rest] if rest else [])
+
+
+def passage(paragraph, quote, before):
+    """The sentences of `paragraph` that hold `quote`, with `before` sentences ahead."""
+    parts = sentences(paragraph)
+    first_words, _, last_words = quote.partition("…")
+    start = paragraph.index(first_words)
+    end = paragraph.index(last_words, start) + len(last_words) if last_words else start + len(quote)
+    pos, first, last = 0, None, None
+    for i, s in enumerate(parts):
+        if first is None and pos + len(s) > start:
+            first = i
+        if pos < end:
+            last = i
+        pos += len(s)
+    return "".join(parts[max(0, first - before):last + 1]).strip()
+
+
+def lookup(book, where, quote):
+    """(place, book name, paragraph) of the first paragraph in `where` holding `quote`."""
+    if book == "论语":
+        for c in lunyu:
+            if c["chapter"] == where + "篇":
+                for p in c["paragraphs"]:
+                    if quote.partition("…")[0] in p:
+                        return f"《论语·{where}》", "论语", p
+    elif book == "孟子":
+        for c in mengzi:
+            if c["chapter"] == where:
+                for p in c["paragraphs"]:
+                    if quote.partition("…")[0] in p:
+                        return f"《孟子·{where}》", "孟子", p
+    elif book == "诗经":
+        for c in shijing:
+            if c["title"] == where:
+                for p in c["content"]:
+                    if quote.partition("…")[0] in p:
+                        return f"《诗经·{poem_place(c)}·{where}》", "诗经", p
+    elif book == "楚辞":
+        for c in chuci:
+            if c["title"] == where:
+                text = "".join(c["content"])
+                if quote.partition("…")[0] in text:
+                    return f"《楚辞·{where}》", "楚辞", text
+    elif book == "古文观止":
+        for volume in guwen["content"]:
+            for c in volume["content"]:
+                if c["chapter"] == where:
+                    for p in c["paragraphs"]:
+                        if quote.partition("…")[0] in p:
+                            src = c.get("source", "").strip()
+                            author = c.get("author", "").split("：")[-1].split("·")[-1].strip()
+                            place = f"{src}（{where}）" if src.startswith("《") else f"{author}《{where}》"
+                            return place, "古文观止", p
+    raise SystemExit(f"not found in the package: {book} {where} {quote}")
+
+
+# title, book, place in the book, words the passage holds ("A…B": from A to B), sentences
+# before them, explanation
+ALLUSIONS = [
+    ("温故知新", "论语", "为政", "温故而知新", 0, "温习学过的知识，能从中得到新的理解和体会。后也指回顾过去，可以更好地认识现在。"),
+    ("学而不思", "论语", "为政", "学而不思则罔", 0, "只读书而不思考，就会迷惘无所得；只空想而不读书，就会疑惑不安。指学习与思考必须结合。"),
+    ("一言以蔽之", "论语", "为政", "一言以蔽之", 0, "用一句话来概括。孔子以“思无邪”一句概括《诗经》三百篇。"),
+    ("从心所欲", "论语", "为政", "从心所欲", 0, "孔子自述一生的进境：十五志于学，三十而立，四十不惑，五十知天命，六十耳顺，七十从心所欲而不逾矩。后世以“而立”“不惑”“知天命”“耳顺”“从心”代称相应的年龄。"),
+    ("见义勇为", "论语", "为政", "见义不为", 0, "看到合乎正义的事而不去做，就是没有勇气。后以“见义勇为”称遇到正义的事奋勇去做。"),
+    ("尽善尽美", "论语", "八佾", "尽善", 0, "孔子评论乐曲：《韶》美到了极点，也好到了极点；《武》美到了极点，却还没有好到极点。后以“尽善尽美”指完美无缺。"),
+    ("一以贯之", "论语", "里仁", "吾道一以贯之", 1, "用一个根本的道理贯穿始终。曾子解释孔子之道为“忠恕”。"),
+    ("见贤思齐", "论语", "里仁", "见贤思齐", 0, "看见贤人就想着向他看齐，看见不贤的人就反省自己有没有同样的毛病。"),
+    ("朽木不可雕", "论语", "公冶长", "朽木不可雕也", 0, "腐烂的木头不能雕刻。孔子以此责备白天睡觉的宰予，后比喻人不堪造就。"),
+    ("不耻下问", "论语", "公冶长", "不耻下问", 0, "不以向地位、学问不如自己的人请教为羞耻。孔子以此解释孔文子得谥为“文”的缘由。"),
+    ("三思而行", "论语", "公冶长", "三思而后行", 0, "季文子每件事都要反复考虑多次才去做，孔子听说后认为考虑两次也就可以了。后以“三思而行”劝人行事谨慎。"),
+    ("听其言观其行", "论语", "公冶长", "听其言而观其行", 0, "不但要听一个人怎么说，还要看他怎么做。"),
+    ("文质彬彬", "论语", "雍也", "文质彬彬", 1, "文采与质朴配合得当，然后才是君子。后多形容人举止文雅、态度从容。"),
+    ("仁者乐山", "论语", "雍也", "知者乐水…仁者寿", 0, "聪明的人喜爱水，仁德的人喜爱山。后以“乐山乐水”称对山水的喜爱。"),
+    ("诲人不倦", "论语", "述而", "学而不厌，诲人不倦", 0, "学习从不满足，教导别人从不厌倦。"),
+    ("举一反三", "论语", "述而", "举一隅", 0, "孔子教学，举出一个方面而学生不能由此推知另外三个方面，就不再重复教他。后以“举一反三”指善于类推，由此知彼。"),
+    ("三月不知肉味", "论语", "述而", "三月不知肉味", 0, "孔子在齐国听到《韶》乐，很长时间尝不出肉的味道。形容专心欣赏或学习而入了迷。"),
+    ("发愤忘食", "论语", "述而", "发愤忘食", 0, "孔子自述为人：发愤用功忘了吃饭，快乐得忘了忧愁，不知道衰老就要到来。"),
+    ("三人行必有我师", "论语", "述而", "三人行…而改之", 0, "几个人同行，其中必定有可以做我老师的人：选择他的长处来学习，看到他的短处就对照改正自己。"),
+    ("任重道远", "论语", "泰伯", "任重而道远…不亦远乎", 0, "担子沉重，路途遥远。曾子以此说明士人必须志向远大、意志坚强。"),
+    ("逝者如斯", "论语", "子罕", "逝者如斯夫…不舍昼夜", 0, "孔子在河边感叹：消逝的时光就像这河水一样，日夜不停地流去。"),
+    ("后生可畏", "论语", "子罕", "后生可畏", 0, "年轻人是可敬畏的，怎么知道他们将来不如现在的人呢。"),
+    ("岁寒松柏", "论语", "子罕", "岁寒", 0, "到了一年中最寒冷的时节，才知道松柏是最后凋零的。比喻在艰难困苦中才能看出人的坚贞。"),
+    ("过犹不及", "论语", "先进", "过犹不及", 0, "子贡问子张与子夏谁更好，孔子说一个做得过头，一个做得不够，过头和不够同样不好。"),
+    ("己所不欲勿施于人", "论语", "颜渊", "己所不欲", 0, "自己不愿意承受的，不要强加给别人。"),
+    ("四海之内皆兄弟", "论语", "颜渊", "四海之内", 0, "子夏安慰司马牛说：君子待人恭敬有礼，那么天下的人都是自己的兄弟。"),
+    ("名正言顺", "论语", "子路", "名不正，则言不顺", 0, "名分不正，说话就不顺当；说话不顺当，事情就办不成。后以“名正言顺”指名义正当，道理也说得通。"),
+    ("其身正不令而行", "论语", "子路", "其身正", 0, "在上位的人自身端正，不发命令事情也能推行；自身不正，即使发了命令也没有人听从。"),
+    ("欲速则不达", "论语", "子路", "欲速则不达", 1, "一味求快，反而达不到目的；贪图小利，就办不成大事。"),
+    ("言必信行必果", "论语", "子路", "言必信，行必果", 0, "说话一定守信用，做事一定有结果。孔子认为这是第三等的士。"),
+    ("以德报怨", "论语", "宪问", "以德报怨…以德报德", 0, "有人问用恩德回报怨恨怎么样，孔子说：那又拿什么回报恩德呢？应当用正直回报怨恨，用恩德回报恩德。"),
+    ("知其不可而为之", "论语", "宪问", "知其不可而为之", 0, "晨门称孔子是明知做不到却还要去做的人。后用来形容意志坚定，也指明知不行而硬要去做。"),
+    ("杀身成仁", "论语", "卫灵公", "杀身以成仁", 0, "志士仁人不会为了求生而损害仁，只会牺牲自己来成全仁。后指为正义而献出生命。"),
+    ("当仁不让", "论语", "卫灵公", "当仁", 0, "面对合乎仁的事，即使对老师也不谦让。后泛指遇到应该做的事，主动去做，不推让。"),
+    ("有教无类", "论语", "卫灵公", "有教无类", 0, "教育人不分贵贱贤愚，一视同仁。"),
+    ("道不同不相为谋", "论语", "卫灵公", "道不同", 0, "主张不同的人，不在一起谋划共事。"),
+    ("既来之则安之", "论语", "季氏", "既来之，则安之", 0, "原意是既然把远方的人招来了，就要使他们安定下来。后多指既然来了，就安下心来。"),
+    ("割鸡焉用牛刀", "论语", "阳货", "割鸡焉用牛刀", 0, "孔子到武城听到弦歌之声，笑着说杀鸡哪里用得着宰牛的刀。后比喻做小事不必用大力气。"),
+    ("五十步笑百步", "孟子", "梁惠王上", "填然鼓之…则何如", 0, "打仗时后退了五十步的人嘲笑后退了一百步的人。比喻自己与别人有同样的缺点错误，只是程度轻些，却去讥笑别人。"),
+    ("缘木求鱼", "孟子", "梁惠王上", "缘木而求鱼", 0, "爬到树上去找鱼。比喻方向或方法不对，不可能达到目的。"),
+    ("明察秋毫", "孟子", "梁惠王上", "明足以察秋毫", 0, "目力足以看清秋天鸟兽新长的细毛。后形容人能洞察细微。"),
+    ("老吾老以及人之老", "孟子", "梁惠王上", "老吾老", 0, "尊敬自家的长辈，推广到尊敬别人的长辈；爱护自家的孩子，推广到爱护别人的孩子。"),
+    ("始作俑者", "孟子", "梁惠王上", "始作俑者", 0, "孔子痛斥最初制作俑来殉葬的人。后比喻首开恶例的人。"),
+    ("出尔反尔", "孟子", "梁惠王下", "出乎尔者", 1, "曾子说：你怎样对待别人，别人就会怎样回报你。后多指言行前后矛盾，反复无常。"),
+    ("与民同乐", "孟子", "梁惠王下", "与民同乐", 0, "君主与百姓一同享受快乐。"),
+    ("揠苗助长", "孟子", "公孙丑上", "宋人有闵其苗…揠苗者也", 0, "宋国有人嫌禾苗长得慢，把禾苗一棵棵往上拔，结果禾苗都枯死了。比喻违反事物的规律，急于求成，反而坏事。"),
+    ("事半功倍", "孟子", "公孙丑上", "事半古之人", 0, "只用古人一半的力气，就能收到加倍的功效。"),
+    ("浩然之气", "孟子", "公孙丑上", "浩然之气", 0, "孟子说自己善于培养浩然之气，这种气极其盛大刚强，要用正义去培养它。后指正大刚直的精神。"),
+    ("得道多助", "孟子", "公孙丑下", "得道者多助", 0, "合乎正义的人得到的帮助多，违背正义的人得到的帮助少。"),
+    ("舍我其谁", "孟子", "公孙丑下", "舍我其谁", 0, "如果要平治天下，当今之世，除了我还有谁呢？形容敢于担当。"),
+    ("一傅众咻", "孟子", "滕文公下", "一齐人傅之", 0, "一个齐国人教楚国大夫的儿子说齐国话，许多楚国人在旁边用楚语喧扰，即使天天鞭打他，也学不会。比喻学习环境不好，难有成效。"),
+    ("自暴自弃", "孟子", "离娄上", "自暴者", 0, "自己糟蹋自己，自己抛弃自己。指自甘落后，不求上进。"),
+    ("一暴十寒", "孟子", "告子上", "一日暴之", 0, "即使是最容易生长的植物，晒它一天，冻它十天，也不能生长。比喻学习或工作一时勤奋，一时懈怠，没有恒心。"),
+    ("专心致志", "孟子", "告子上", "今夫弈之为数…非然也", 0, "弈秋教两个人下棋，一人专心致志，一人心想天鹅将要飞来，要拿弓箭去射，学得就不如前一个人。"),
+    ("舍生取义", "孟子", "告子上", "舍生而取义", 0, "生命和义不能同时得到时，舍弃生命而选取义。"),
+    ("独善其身", "孟子", "尽心上", "独善其身", 0, "不得志时就修养好自己，得志时就使天下都得到好处。"),
+    ("他山之石", "诗经", "鹤鸣", "他山之石，可以攻玉", 0, "别的山上的石头，可以用来琢磨玉器。比喻别人的长处或意见可以帮助自己改正缺点。"),
+    ("投桃报李", "诗经", "抑", "投我以桃", 0, "他送给我桃子，我以李子回赠。比喻友好往来，相互赠答。"),
+    ("一日三秋", "诗经", "采葛", "如三秋兮", 0, "一天不见，就像隔了三个秋天。形容思念殷切。"),
+    ("高山仰止", "诗经", "车舝", "高山仰止", 0, "高山令人仰望，大路让人遵循。司马迁在《孔子世家赞》中引这两句称颂孔子，后比喻崇高的品德令人敬仰。"),
+    ("如切如磋", "诗经", "淇奥", "如切如磋", 0, "像加工骨角那样切磋，像加工玉石那样琢磨。比喻在学问上互相研讨，在品德上互相砥砺。"),
+    ("战战兢兢", "诗经", "小旻", "战战兢兢", 0, "恐惧谨慎的样子，就像走近深渊，就像踩在薄冰上。"),
+    ("靡不有初", "诗经", "荡", "靡不有初", 0, "事情没有不曾有个开头的，却很少能坚持到底。"),
+    ("众醉独醒", "楚辞", "渔父", "众人皆醉", 0, "屈原对渔父说：整个世界都浑浊，只有我清白；众人都醉了，只有我清醒。比喻在污浊的世道中保持清醒，不随波逐流。"),
+    ("上下求索", "楚辞", "离骚", "上下而求索", 0, "道路又远又长，我要上上下下去追寻探索。"),
+    ("一鼓作气", "古文观止", "曹刿论战", "一鼓作气", 1, "作战靠的是勇气：第一次击鼓士气振作，第二次就衰减，第三次就竭尽了。后比喻趁劲头大时一下子把事情做完。"),
+    ("唇亡齿寒", "古文观止", "宫之奇谏假道", "唇亡齿寒", 0, "嘴唇没有了，牙齿就会感到寒冷。宫之奇以此劝虞公不要借路给晋国攻打虢国。比喻关系密切，利害相关。"),
+]
+assert len(ALLUSIONS) == 67, len(ALLUSIONS)
+assert len({a[0] for a in ALLUSIONS}) == 67
+
+for number, (title, book, where, quote, before, meaning) in enumerate(ALLUSIONS, start=1):
+    place, book_name, paragraph = lookup(book, where, quote)
+    text = passage(paragraph, quote, before)
+    write(f"data/常用典故/{number:02d}.txt",
+          f"{title}\n\n出处：{place}\n{text}\n\n释义：{meaning}\n\n{source_line(book_name)}\n")
+
+with open(os.path.join(CONTENT, "library_classics.list"), "w", encoding="utf-8", newline="\n") as f:
+    f.write("".join(rel + "\n" for rel in written))
+print(f"{len(written)} documents written")
