@@ -12,12 +12,14 @@ TForm21::TForm21() : ui::Form(QStringLiteral("Form21"))
 {
     setCaption(QStringLiteral("修改格律收藏"));
     setClientSize(420, 460);
+    centreOnScreen();
     auto* column = new QVBoxLayout(container());
     Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("标题"));
     edit1 = new ui::Memo(this, QStringLiteral("edit1"));
     edit1->setReadOnly(true);
     edit1->setEnabled(false);
     edit1->widget()->setFixedHeight(26);
+    edit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2 = new ui::Label(this, QStringLiteral("Label2"), QStringLiteral("例句"));
     Memo1 = new ui::Memo(this, QStringLiteral("Memo1"));
     Label3 = new ui::Label(this, QStringLiteral("Label3"), QStringLiteral("格律"));
