@@ -99,7 +99,7 @@ struct ShownForm {
 };
 
 // Runs the event loop until the document is laid out to its end (its scroll range stops
-// growing); returns the longest wait between two turns of the loop, in milliseconds.
+// growing for half a second); returns the longest wait between two turns of the loop, in milliseconds.
 double longestStall(QTextEdit* editor)
 {
     QElapsedTimer beat;
@@ -108,12 +108,13 @@ double longestStall(QTextEdit* editor)
     QElapsedTimer total;
     total.start();
     int range = -1;
-    int still = 0;
-    while (total.elapsed() < 120'000 && still < 50) {
+    QElapsedTimer unchanged; // the range has not grown for half a second: laid out
+    unchanged.start();
+    while (total.elapsed() < 120'000 && unchanged.elapsed() < 500) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
         longest = std::max(longest, beat.restart());
         const int r = editor->verticalScrollBar()->maximum();
-        still = r == range ? still + 1 : 0;
+        if (r != range) unchanged.restart();
         range = r;
     }
     return double(longest);

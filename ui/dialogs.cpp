@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include "ui/control.h"
+#include "ui/forms.h"
 
 namespace ui {
 
@@ -9,6 +10,9 @@ MessageDialog::MessageDialog(QObject* owner, const QString& name, const QString&
     : QObject(owner), caption(applicationTitle()), text(text_), icon(icon_), buttons(buttons_)
 {
     setObjectName(name);
+    textFont = QFont(QStringLiteral("宋体"));
+    textFont.setPixelSize(12);
+    textColor = QColor(0, 64, 128);
 }
 
 int MessageDialog::showModal() const
@@ -18,6 +22,11 @@ int MessageDialog::showModal() const
     r.text = text;
     r.icon = icon;
     r.buttons = buttons;
+    r.textFont = textFont;
+    r.textColor = textColor;
+    r.centreOnScreen = true;
+    for (QObject* o = parent(); o && !r.owner; o = o->parent())
+        if (auto* form = qobject_cast<Form*>(o)) r.owner = form->widget();
     return services().messages().show(r);
 }
 

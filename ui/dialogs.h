@@ -6,7 +6,8 @@
 namespace ui {
 
 // A message dialog configured once in a window's layout (caption, text, icon, buttons),
-// shown modally and centred on the screen. Returns the index of the button that closed it.
+// shown modally, above the window it belongs to and centred on the screen, its text in
+// 12-pixel 宋体, dark blue. Returns the index of the button that closed it.
 class MessageDialog : public QObject {
     Q_OBJECT
 public:
@@ -17,10 +18,13 @@ public:
     QString text;
     MessageIcon icon;
     QStringList buttons;
+    QFont textFont;
+    QColor textColor;
     int showModal() const;
 };
 
-// A plain message box with the application title as caption.
+// A plain message box with the application title as caption, above the active window and
+// centred on it.
 int showMessage(const QString& text, MessageIcon icon = MessageIcon::Information,
                 const QStringList& buttons = {QStringLiteral("确定")});
 

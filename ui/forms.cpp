@@ -1,10 +1,13 @@
 #include "ui/forms.h"
 
 #include "ui/services.h"
+#include "ui/stdctrls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -30,6 +33,7 @@ public:
         return *w;
     }
     QWidget* previous() const { return previous_; }
+    QWidget* lastActive() const { return lastActive_ && lastActive_->isVisible() ? lastActive_.data() : nullptr; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -40,6 +44,7 @@ protected:
                 previous_ = current_;
                 current_ = w;
             }
+            lastActive_ = w;
         }
         return false;
     }
@@ -47,6 +52,7 @@ protected:
 private:
     QPointer<QWidget> previous_;
     QPointer<QWidget> current_;
+    QPointer<QWidget> lastActive_; // kept while the user is in another program
 };
 
 Form* formOf(QWidget* w)
@@ -54,7 +60,26 @@ Form* formOf(QWidget* w)
     return w ? w->property("ui_form").value<Form*>() : nullptr;
 }
 
+// Captions of the buttons that Enter and Esc stand for when a dialog names none.
+const QStringList& defaultCaptions()
+{
+    static const QStringList captions{QStringLiteral("确定")};
+    return captions;
+}
+const QStringList& cancelCaptions()
+{
+    static const QStringList captions{QStringLiteral("取消"), QStringLiteral("退出"), QStringLiteral("关闭")};
+    return captions;
+}
+
 } // namespace
+
+QWidget* ownerWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    return ActivationWatch::instance().lastActive();
+}
 
 Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, new QWidget(parentWindow, Qt::Window))
 {
@@ -137,6 +162,7 @@ int Form::showModal()
         modal_ = false;
         return modalResult_;
     }
+    becomeDialogOf(ownerWindow());
     widget()->setWindowModality(Qt::ApplicationModal);
     show();
     QEventLoop loop;
@@ -146,6 +172,56 @@ int Form::showModal()
     widget()->setWindowModality(Qt::NonModal);
     modal_ = false;
     return modalResult_;
+}
+
+void Form::becomeDialogOf(QWidget* owner)
+{
+    QWidget* w = widget();
+    if (owner) owner = owner->window();
+    if (owner == w) owner = nullptr;
+    const Qt::WindowFlags flags = w->windowFlags();
+    Qt::WindowFlags dialog = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
+    if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint)) dialog |= Qt::WindowStaysOnTopHint;
+    if (dialog != flags) w->setWindowFlags(dialog);
+    // A window with a parent widget of its own keeps it; any other belongs to its owner
+    // for the window system only, so the owner never deletes it.
+    if (!w->parentWidget() && owner) {
+        w->winId();
+        if (QWindow* handle = w->windowHandle()) handle->setTransientParent(owner->windowHandle());
+    }
+}
+
+// Enter and Esc of a modal dialog; returns whether the key was used.
+bool Form::dialogKey(int key)
+{
+    const auto shownButton = [this](const QPointer<Button>& chosen, const QStringList& captions) -> Button* {
+        const auto usable = [this](Button* b) {
+            return b && b->widget()->isVisibleTo(widget()) && b->widget()->isEnabled();
+        };
+        if (chosen) return usable(chosen) ? chosen.data() : nullptr;
+        for (Button* b : findChildren<Button*>())
+            if (usable(b) && captions.contains(b->caption())) return b;
+        return nullptr;
+    };
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        // A focused button is the one Enter presses.
+        if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+            focused && focused->window() == widget()) {
+            focused->click();
+            return true;
+        }
+        if (Button* b = shownButton(defaultButton_, defaultCaptions())) {
+            static_cast<QAbstractButton*>(b->widget())->click();
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Escape) {
+        if (Button* b = shownButton(cancelButton_, cancelCaptions())) static_cast<QAbstractButton*>(b->widget())->click();
+        else close();
+        return true;
+    }
+    return false;
 }
 
 bool Form::close()
@@ -179,6 +255,10 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         close();
         return true;
     }
+    case QEvent::KeyPress:
+        // keys the focused control left unused reach the window
+        if (modal_ && dialogKey(static_cast<QKeyEvent*>(event)->key())) return true;
+        break;
     case QEvent::WindowActivate:
         if (onActivate) activatedFrom(ActivationWatch::instance().previous());
         break;

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/control.h"
+#include "ui/stdctrls.h"
 
 #include <QPoint>
 
@@ -8,6 +9,11 @@ class QEventLoop;
 namespace ui {
 
 enum class CloseAction { None, Hide, Free };
+
+// The window a dialog or message box opened now belongs to: the modal dialog open at the
+// moment, else the active window, else the window of this program that was active last.
+// Null when the program shows no window.
+QWidget* ownerWindow();
 
 // A window. Build its components in the constructor, then call create() to run its
 // create handler: an error there is shown, the rest of the handler is skipped, and the
@@ -38,7 +44,15 @@ public:
 
     void create();
     void show();
+    // Shown modally, the window is a dialog of the window that opened it (ownerWindow()):
+    // it stays above that window, also above one that stays on top, and has no task-bar
+    // entry of its own. Enter clicks its default button, Esc its cancel button (or closes
+    // it, as the title bar's close button does, when it has none).
     int showModal(); // returns modalResult()
+    // Buttons for Enter and Esc; unset, they are the shown buttons captioned "确定" and
+    // "取消", "退出" or "关闭".
+    void setDefaultButton(Button* button) { defaultButton_ = button; }
+    void setCancelButton(Button* button) { cancelButton_ = button; }
     // Runs the close handler; it may refuse by setting the action to None or by failing.
     // Returns true when the window closed.
     bool close();
@@ -59,6 +73,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void becomeDialogOf(QWidget* owner);
+    bool dialogKey(int key);
+    QPointer<Button> defaultButton_;
+    QPointer<Button> cancelButton_;
     QEventLoop* loop_ = nullptr;
     bool modal_ = false;
     bool activatedOnce_ = false;

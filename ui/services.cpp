@@ -1,5 +1,7 @@
 #include "ui/services.h"
 
+#include "ui/forms.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -25,11 +27,21 @@
 namespace ui {
 namespace {
 
+// Captions of a box's buttons that Esc stands for.
+bool isCancelCaption(const QString& caption)
+{
+    static const QStringList captions{QStringLiteral("取消"), QStringLiteral("退出"), QStringLiteral("关闭"),
+                                      QStringLiteral("否")};
+    return captions.contains(caption);
+}
+
 class DesktopMessages : public MessageService {
 public:
     int show(const MessageRequest& r) override
     {
-        QMessageBox box;
+        QWidget* owner = r.owner ? r.owner->window() : ownerWindow();
+        QMessageBox box(owner);
+        if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint)) box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.setWindowTitle(r.caption);
         box.setText(r.text);
         switch (r.icon) {
@@ -39,12 +51,27 @@ public:
         case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
         case MessageIcon::None: break;
         }
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            if (r.textFont) label->setFont(*r.textFont);
+            if (r.textColor.isValid()) {
+                QPalette p = label->palette();
+                p.setColor(QPalette::WindowText, r.textColor);
+                label->setPalette(p);
+            }
+        }
         QList<QAbstractButton*> buttons;
         const QStringList captions = r.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : r.buttons;
         for (const QString& c : captions) buttons << box.addButton(c, QMessageBox::AcceptRole);
+        box.setDefaultButton(static_cast<QPushButton*>(buttons.first())); // Enter
+        for (QAbstractButton* b : buttons)
+            if (isCancelCaption(b->text())) box.setEscapeButton(b); // Esc
+        if (buttons.size() == 1) box.setEscapeButton(buttons.first());
         box.adjustSize();
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            box.move(screen->availableGeometry().center() - box.rect().center());
+        // Qt centres a box with an owner on it; the rest go to the middle of the screen.
+        if (r.centreOnScreen || !owner) {
+            QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+            if (screen) box.move(screen->availableGeometry().center() - box.rect().center());
+        }
         box.exec();
         return std::max<int>(0, int(buttons.indexOf(box.clickedButton())));
     }
@@ -93,7 +120,7 @@ public:
 // The font dialog of the programs: family, style, size, underline and strike-out, and colour.
 class FontColourDialog : public QDialog {
 public:
-    explicit FontColourDialog(const FontChoice& start)
+    explicit FontColourDialog(const FontChoice& start, QWidget* owner) : QDialog(owner)
     {
         setWindowTitle(QStringLiteral("字体"));
         auto* layout = new QVBoxLayout(this);
@@ -134,7 +161,7 @@ public:
     bool chooseFont(FontChoice& choice) override
     {
         if (hasFont_) choice = lastFont_;
-        FontColourDialog dialog(choice);
+        FontColourDialog dialog(choice, ownerWindow());
         if (dialog.exec() != QDialog::Accepted) return false;
         choice = dialog.choice();
         lastFont_ = choice;
@@ -143,19 +170,19 @@ public:
     }
     bool chooseColor(QColor& color) override
     {
-        const QColor c = QColorDialog::getColor(lastColor_.isValid() ? lastColor_ : color);
+        const QColor c = QColorDialog::getColor(lastColor_.isValid() ? lastColor_ : color, ownerWindow());
         if (!c.isValid()) return false;
         color = lastColor_ = c;
         return true;
     }
     bool printerSetup() override
     {
-        QPageSetupDialog dialog(&printer_);
+        QPageSetupDialog dialog(&printer_, ownerWindow());
         return dialog.exec() == QDialog::Accepted;
     }
     bool print(const QString& title, const QString& plainText) override
     {
-        QPrintDialog dialog(&printer_);
+        QPrintDialog dialog(&printer_, ownerWindow());
         if (dialog.exec() != QDialog::Accepted) return false;
         printer_.setDocName(title);
         printPlainText(printer_, title, plainText, QFont(QStringLiteral("宋体"), 12));

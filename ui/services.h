@@ -7,6 +7,9 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+
+class QWidget;
 
 namespace ui {
 
@@ -18,8 +21,14 @@ struct MessageRequest {
     QString caption;
     QString text;
     MessageIcon icon = MessageIcon::None;
-    QStringList buttons;      // captions, left to right
+    QStringList buttons;      // captions, left to right; the first is the default
     bool isException = false; // the default exception box
+    // The window the box belongs to; null: ownerWindow(). The box shows above it, centred
+    // on it unless centred on the screen.
+    QWidget* owner = nullptr;
+    bool centreOnScreen = false;
+    std::optional<QFont> textFont; // the text's font and colour where the box gives its own
+    QColor textColor;
 };
 
 // Message boxes and message-dialog components. Returns the index of the pressed button.

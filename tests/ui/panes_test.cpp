@@ -19,6 +19,7 @@
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QGridLayout>
+#include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -136,12 +137,9 @@ TEST_F(Panes, ALargeLoadLaysOutFromTheEventLoop)
     EXPECT_TRUE(closeHandled);
     EXPECT_EQ(edit.editor()->textCursor().position(), 0);
 
-    int laidOut = shownAtOnce;
-    for (int turn = 0, still = 0; turn < 100000 && still < 50; ++turn) {
-        QApplication::processEvents(QEventLoop::AllEvents, 10);
-        still = bar->maximum() == laidOut ? still + 1 : 0;
-        laidOut = bar->maximum();
-    }
+    // 20000 lines of at least 10 pixels each
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->maximum() > 20000 * 10; }, 120000));
+    const int laidOut = bar->maximum();
     EXPECT_GT(laidOut, 20000 * 10);
     EXPECT_LT(shownAtOnce, laidOut / 4) << "the whole text was laid out inside the load";
     EXPECT_EQ(edit.plainText().count('\n'), 19999);
