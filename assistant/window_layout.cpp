@@ -134,7 +134,7 @@ void TForm1::buildPages()
     QPalette p = zong->widget()->palette();
     p.setColor(QPalette::Window, QColor(231, 231, 231));
     zong->widget()->setPalette(p);
-    if (auto* bar = zong->widget()->findChild<QTabBar*>()) {
+    if (QTabBar* bar = zong->tabBar()) {
         bar->setFixedHeight(kTabBarHeight);
         bar->setDrawBase(false);
         bar->setStyleSheet(QStringLiteral(

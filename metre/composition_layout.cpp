@@ -228,12 +228,12 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     imperialTabs->setFront(imperialTabs);
     suiTabControl4->setVisible(false);
     Memo1->setVisible(false);
-    patternFrameFolder_ = new layout::Collapser(suiPanel2, 144);
+    suiPanel2->setCollapsible(144);
     setPatternFrameHeight(144);
 
     // Metre panel
     suiPanel3 = layout::titled(Panel2, QStringLiteral("suiPanel3"), QStringLiteral("格律"));
-    new layout::Collapser(suiPanel3, 104);
+    suiPanel3->setCollapsible(104);
     into->addWidget(suiPanel3->widget());
     FlatEdit2 = new ui::Edit(suiPanel3, QStringLiteral("FlatEdit2"),
                              QStringLiteral("平仄规格  ○平声 ●仄声 ◎可平可仄 △押平韵 ▲押仄韵"));

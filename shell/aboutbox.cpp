@@ -5,33 +5,11 @@
 #include "ui/services.h"
 #include "ui/stdctrls.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMouseEvent>
 #include <memory>
 
 namespace {
-
-// Any mouse button pressed on the free area of the panel drags the window.
-class DragOnFreeArea : public QObject {
-public:
-    DragOnFreeArea(QWidget* area, std::function<void()> mouseDown) : QObject(area), area_(area), mouseDown_(std::move(mouseDown)) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (watched != area_ || e->type() != QEvent::MouseButtonPress) return false;
-        const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
-        if (area_->childAt(at)) return false; // pictures, labels and the button do not drag
-        ui::dispatch(mouseDown_);
-        return true;
-    }
-
-private:
-    QWidget* area_;
-    std::function<void()> mouseDown_;
-};
 
 void styleAsLink(ui::Label* label)
 {
@@ -70,7 +48,7 @@ TForm12::TForm12() : ui::Form("Form12")
     Panel1->setColor(Qt::white);
     static_cast<QFrame*>(Panel1->widget())->setFrameShape(QFrame::NoFrame);
     Panel1->setBounds(1, 1, 296, 392);
-    Panel1->widget()->installEventFilter(new DragOnFreeArea(Panel1->widget(), [this] { Panel1MouseDown(); }));
+    Panel1->onMouseDown = [this] { Panel1MouseDown(); }; // a press on the free area drags the window
 
     Image1 = new ui::Image(Panel1, "Image1", ":/images/shell/about.jpg");
     Image1->setBounds(-8, -8, 169, 161);

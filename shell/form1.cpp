@@ -5,30 +5,8 @@
 #include "shell/layout_kit.h"
 #include "shell/notepad.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QVBoxLayout>
 
-namespace {
-
-// The first panel of the status bar shows the hint of the control under the mouse.
-class HintLine : public QObject {
-public:
-    HintLine(TForm1* form) : QObject(form), form_(form) { qApp->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* e) override
-    {
-        if (e->type() == QEvent::Enter && watched->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(watched);
-            if (w->window() == form_->widget()) form_->suiStatusBar1->setPanelText(0, w->toolTip());
-        }
-        return false;
-    }
-
-private:
-    TForm1* form_;
-};
-
-} // namespace
 
 // The pictures of the main window are compiled into the window's library.
 static void loadWindowPictures() { Q_INIT_RESOURCE(writing_pictures); }
@@ -56,7 +34,7 @@ TForm1::TForm1(const Form1Options& options)
     buildInformation();
     buildLinks();
 
-    new HintLine(this);
+    showHintsIn(suiStatusBar1, 0);
 
     onCreate = [this] { FormCreate(); };
     onActivate = [this] { FormActivate(); };
@@ -117,7 +95,7 @@ int TForm1::patternFrameHeight() const { return patternFrameHeight_; }
 void TForm1::setPatternFrameHeight(int height)
 {
     patternFrameHeight_ = height;
-    if (patternFrameFolder_) static_cast<layout::Collapser*>(patternFrameFolder_)->setOpenHeight(height);
+    if (suiPanel2) suiPanel2->setOpenHeight(height);
 }
 
 QList<ui::ListBox*> TForm1::workLists() const

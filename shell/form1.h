@@ -767,6 +767,5 @@ private:
     QSet<QString> restored_;   // program paths of the files start-up loaded
     bool closeFailedOnce_ = false;
     int patternFrameHeight_ = 144;
-    QObject* patternFrameFolder_ = nullptr; // the fold button of suiPanel2
     QList<ViewerPage*> viewerPages_;
 };

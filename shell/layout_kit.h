@@ -1,7 +1,6 @@
 #pragma once
 #include "ui/control.h"
 
-#include <QObject>
 #include <QString>
 
 class QBoxLayout;
@@ -32,23 +31,5 @@ void fixWidth(ui::Control* c, int width);
 
 // A flat tool button with a caption and a hint.
 ui::Button* tool(ui::Control* parent, const QString& name, const QString& caption, const QString& hint = QString());
-
-// A button in a titled panel's title band that folds the panel to its title band and opens it
-// again. The open height is kept while the panel is folded and applies when it opens.
-class Collapser : public QObject {
-public:
-    Collapser(ui::Panel* panel, int openHeight);
-    void setOpenHeight(int height);
-    int openHeight() const { return openHeight_; }
-    bool collapsed() const { return collapsed_; }
-    void setCollapsed(bool collapsed);
-
-private:
-    void apply();
-    ui::Panel* panel_;
-    QWidget* button_;
-    int openHeight_;
-    bool collapsed_ = false;
-};
 
 } // namespace layout

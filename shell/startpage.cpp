@@ -6,34 +6,13 @@
 #include "shell/pictures.h"
 #include "ui/stdctrls.h"
 
-#include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QToolButton>
 
 namespace {
 
 constexpr int sectionCount = 12;
-
-// Esc closes the start page as a close without a choice.
-class EscapeCloses : public QObject {
-public:
-    EscapeCloses(ui::Form* form) : QObject(form), form_(form) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
-            form_->close();
-            return true;
-        }
-        return false;
-    }
-
-private:
-    ui::Form* form_;
-};
 
 QString logoHtml(int pixelSize)
 {
@@ -146,7 +125,7 @@ TForm8::TForm8(ShowSection showSection, const QString& settingsPath)
         this->*c.label = link;
     }
 
-    widget()->installEventFilter(new EscapeCloses(this));
+    closesOnEscape = true; // as a close without a choice
     onCreate = [this] { FormCreate(); };
     onClose = [this](ui::CloseAction& action) { FormClose(action); };
     create();

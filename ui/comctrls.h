@@ -60,6 +60,7 @@ public:
     TabSheet* activePage() const { return active_; }
     int activePageIndex() const { return int(pages_.indexOf(active_)); }
     void setActivePage(TabSheet* page); // shows the page, even one whose tab is hidden
+    QTabBar* tabBar() const { return bar_; } // for a window's own look of the tabs
     Handler onChange;                   // user's tab choice only
 
 private:

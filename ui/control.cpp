@@ -3,6 +3,8 @@
 #include "common/fileerror.h"
 #include "ui/services.h"
 
+#include <QMouseEvent>
+
 namespace ui {
 namespace {
 QString& titleStore()
@@ -51,6 +53,7 @@ Control::Control(Control* parent, const QString& name, QWidget* widget)
     if (widget_) {
         widget_->setObjectName(name);
         if (parent && !widget_->parentWidget()) widget_->setParent(parent->container());
+        watchMouseDown();
     }
 }
 
@@ -61,7 +64,37 @@ void Control::setWidget(QWidget* w)
     widget_ = w;
     w->setObjectName(objectName());
     if (parent_ && !w->parentWidget()) w->setParent(parent_->container());
+    watchMouseDown();
 }
+
+namespace {
+
+// Turns a press on the control's own widget (not on a child, whose press may travel up to
+// it) into the control's mouse-down event.
+class MouseDownWatch : public QObject {
+public:
+    MouseDownWatch(Control* control, QWidget* widget) : QObject(control), control_(control), widget_(widget)
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != widget_ || e->type() != QEvent::MouseButtonPress || !control_->onMouseDown) return false;
+        if (widget_->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) return false;
+        dispatch(control_->onMouseDown);
+        return true;
+    }
+
+private:
+    Control* control_;
+    QWidget* widget_;
+};
+
+} // namespace
+
+void Control::watchMouseDown() { new MouseDownWatch(this, widget_); }
 
 bool Control::visible() const
 {

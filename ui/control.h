@@ -50,11 +50,15 @@ public:
     QString hint() const;
     void setFocus();
 
+    // Any mouse button pressed on the control itself, not on one of its children.
+    Handler onMouseDown;
+
 protected:
     // For controls whose widget is made after the base is constructed.
     void setWidget(QWidget* w);
 
 private:
+    void watchMouseDown();
     Control* parent_;
     QPointer<QWidget> widget_;
 };

@@ -1,5 +1,6 @@
 #include "ui/forms.h"
 
+#include "ui/comctrls.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"
 
@@ -9,6 +10,7 @@
 #include <QKeyEvent>
 #include <QAbstractButton>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
@@ -53,6 +55,31 @@ private:
     QPointer<QWidget> previous_;
     QPointer<QWidget> current_;
     QPointer<QWidget> lastActive_; // kept while the user is in another program
+};
+
+// Shows the hint of the widget the mouse enters, when it is one of the form's, in a panel of
+// the form's status bar.
+class HintLine : public QObject {
+public:
+    HintLine(QWidget* window, StatusBar* bar, int panel) : QObject(bar), window_(window), bar_(bar), panel_(panel)
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Enter && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->window() == window_) bar_->setPanelText(panel_, w->toolTip());
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    StatusBar* bar_;
+    int panel_;
 };
 
 Form* formOf(QWidget* w)
@@ -246,6 +273,8 @@ void Form::activatedFrom(QWidget* from)
     dispatch(onActivate);
 }
 
+void Form::showHintsIn(StatusBar* bar, int panel) { new HintLine(widget(), bar, panel); }
+
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != widget()) return Control::eventFilter(watched, event);
@@ -261,6 +290,12 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::WindowActivate:
         if (onActivate) activatedFrom(ActivationWatch::instance().previous());
+        break;
+    case QEvent::KeyPress:
+        if (closesOnEscape && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
         break;
     case QEvent::MouseMove:
         if (dragging_) widget()->move(QCursor::pos() - dragOffset_);

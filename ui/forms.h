@@ -8,6 +8,7 @@ class QEventLoop;
 
 namespace ui {
 
+class StatusBar;
 enum class CloseAction { None, Hide, Free };
 
 // The window a dialog or message box opened now belongs to: the modal dialog open at the
@@ -59,6 +60,11 @@ public:
     bool isModal() const { return modal_; }
     int modalResult() const { return modalResult_; }
     void setModalResult(int result) { modalResult_ = result; }
+
+    // Esc closes the window, as a close without a choice.
+    bool closesOnEscape = false;
+    // The hint of the control under the mouse shows in panel `panel` of `bar`.
+    void showHintsIn(StatusBar* bar, int panel);
 
     Handler onCreate;
     std::function<void(CloseAction&)> onClose;

@@ -137,10 +137,72 @@ Panel::Panel(Control* parent, const QString& name, const QString& caption)
 
 bool Panel::eventFilter(QObject* watched, QEvent* event)
 {
-    // keep the caption centred as the panel is laid out
-    if (watched == widget() && event->type() == QEvent::Resize && captionLabel_)
-        captionLabel_->resize(widget()->size());
+    // keep the caption centred and the title band across the top as the panel is laid out
+    if (watched == widget() && event->type() == QEvent::Resize) {
+        if (captionLabel_) captionLabel_->resize(widget()->size());
+        placeTitleBand();
+    }
     return Control::eventFilter(watched, event);
+}
+
+void Panel::showTitleBand()
+{
+    if (titleBand_) return;
+    auto* frame = static_cast<QFrame*>(widget());
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #a9b4c6; background: #f7f5ef; }").arg(name()));
+    titleBand_ = new QWidget(frame);
+    titleBand_->setObjectName(QStringLiteral("titleBand"));
+    titleBand_->setAttribute(Qt::WA_StyledBackground);
+    titleBand_->setStyleSheet(QStringLiteral("QWidget#titleBand { border: none; border-bottom: 1px solid #a9b4c6;"
+                                             " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #eef2f9, stop:1 #c9d5e8); }"));
+    if (captionLabel_) {
+        captionLabel_->setMaximumHeight(titleBandHeight());
+        captionLabel_->setStyleSheet(QStringLiteral("QLabel { color: #203050; font-weight: bold; background: transparent; }"));
+        captionLabel_->raise();
+    }
+    placeTitleBand();
+}
+
+void Panel::placeTitleBand()
+{
+    if (titleBand_) titleBand_->setGeometry(0, 0, widget()->width(), titleBandHeight());
+    if (foldButton_) foldButton_->move(widget()->width() - foldButton_->width() - 2, 1);
+}
+
+void Panel::setCollapsible(int openHeight)
+{
+    showTitleBand();
+    if (!foldButton_) {
+        foldButton_ = new QToolButton(widget());
+        foldButton_->setAutoRaise(true);
+        foldButton_->setFixedSize(titleBandHeight() - 2, titleBandHeight() - 2);
+        // the user's fold and unfold; code folds through setCollapsed
+        QObject::connect(foldButton_, &QToolButton::clicked, this, [this] { setCollapsed(!collapsed_); });
+        foldButton_->raise();
+    }
+    setOpenHeight(openHeight);
+    placeTitleBand();
+}
+
+void Panel::setOpenHeight(int height)
+{
+    openHeight_ = std::max(height, titleBandHeight() + 2);
+    applyFold();
+}
+
+void Panel::setCollapsed(bool collapsed)
+{
+    collapsed_ = collapsed;
+    applyFold();
+}
+
+void Panel::applyFold()
+{
+    if (!foldButton_) return;
+    widget()->setFixedHeight(collapsed_ ? titleBandHeight() + 2 : openHeight_);
+    foldButton_->setText(collapsed_ ? QStringLiteral("▼") : QStringLiteral("▲"));
+    foldButton_->setToolTip(collapsed_ ? QStringLiteral("展开") : QStringLiteral("折叠"));
 }
 
 QString Panel::caption() const { return captionLabel_ ? captionLabel_->text() : QString(); }

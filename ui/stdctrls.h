@@ -7,6 +7,7 @@
 
 class QAbstractButton;
 class QLabel;
+class QToolButton;
 class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
@@ -27,11 +28,29 @@ public:
     void setCaption(const QString& caption);
     void setColor(const QColor& color);
 
+    // The caption as a title band across the top edge; a layout keeps its children below it
+    // (titleBandHeight() plus the frame).
+    void showTitleBand();
+    static constexpr int titleBandHeight() { return 20; }
+    // A fold button at the right end of the title band folds the panel to the band and opens
+    // it again. The open height is kept while the panel is folded and applies when it opens.
+    void setCollapsible(int openHeight);
+    void setOpenHeight(int height);
+    int openHeight() const { return openHeight_; }
+    bool collapsed() const { return collapsed_; }
+    void setCollapsed(bool collapsed);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void placeTitleBand();
+    void applyFold();
     QPointer<QLabel> captionLabel_;
+    QPointer<QWidget> titleBand_;
+    QPointer<QToolButton> foldButton_;
+    int openHeight_ = -1;
+    bool collapsed_ = false;
 };
 
 class Label : public Control {
