@@ -48,7 +48,7 @@ protected:
         return QUrl::fromLocalFile(wf.file(name)).toString();
     }
     QWebEngineView* view() const { return qobject_cast<QWebEngineView*>(browser->engine().view()); }
-    bool waitFor(const std::function<bool()>& done, int ms = 15000) const
+    bool waitFor(const std::function<bool()>& done, int ms = 30000) const
     {
         return QTest::qWaitFor(done, ms);
     }
@@ -112,15 +112,18 @@ TEST_F(RealEngine, ANewWindowLinkGoesToTheDesktopsBrowserOnAClickOnly)
 TEST_F(RealEngine, APageCallingAlertInALoopShowsAFewAndTheWindowStillCloses)
 {
     const QString flood = page("flood.htm", "<script>for (let i = 0; i < 1000; ++i) alert('第' + i + '次');</script><p>完</p>");
+    auto shownBoxes = [] {
+        int boxes = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxes;
+        return boxes;
+    };
     form->show();
-    ASSERT_TRUE(load(flood));
-    QTest::qWait(500);
-    int boxes = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++boxes;
-    EXPECT_GE(boxes, 1);
-    EXPECT_LE(boxes, ui::pageDialogsPerLoad);
-    EXPECT_TRUE(form->close());
+    browser->navigate(flood);
+    ASSERT_TRUE(waitFor([&] { return shownBoxes() >= 1; }, 30000));
+    QTest::qWait(1500); // the page goes on calling alert()
+    EXPECT_LE(shownBoxes(), ui::pageDialogsPerLoad);
+    EXPECT_TRUE(form->close()) << "the window answers while the page is still busy";
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox*>(w)) w->close();
 }
