@@ -284,18 +284,18 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         close();
         return true;
     }
-    case QEvent::KeyPress:
+    case QEvent::KeyPress: {
         // keys the focused control left unused reach the window
-        if (modal_ && dialogKey(static_cast<QKeyEvent*>(event)->key())) return true;
-        break;
-    case QEvent::WindowActivate:
-        if (onActivate) activatedFrom(ActivationWatch::instance().previous());
-        break;
-    case QEvent::KeyPress:
-        if (closesOnEscape && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (closesOnEscape && key == Qt::Key_Escape) {
             close();
             return true;
         }
+        if (modal_ && dialogKey(key)) return true;
+        break;
+    }
+    case QEvent::WindowActivate:
+        if (onActivate) activatedFrom(ActivationWatch::instance().previous());
         break;
     case QEvent::MouseMove:
         if (dragging_) widget()->move(QCursor::pos() - dragOffset_);
