@@ -1,5 +1,6 @@
 // The reading sections: a side panel with the section's lists, trees or searches on the
 // left and the section's viewer with its toolbar beside it.
+#include "library/reading_sections.h"
 #include "library/viewer_page.h"
 #include "shell/form1.h"
 #include "shell/layout_kit.h"
@@ -34,11 +35,16 @@ void TForm1::buildTheory()
     layout::fixHeight(suiPanel10, 52);
     suiComboBox2 = new ui::ComboBox(suiPanel10, QStringLiteral("suiComboBox2"));
     suiComboBox2->setItems({QStringLiteral("诗词常识"), QStringLiteral("对联常识")});
+    suiComboBox2->onChange = [this] { suiComboBox2Change(); };
     layout::column(suiPanel10, 3)->addWidget(suiComboBox2->widget());
     side->addWidget(suiPanel10->widget());
     suiPanel11 = layout::titled(suiSideChannel3, QStringLiteral("suiPanel11"), QStringLiteral("诗词常识"));
     suiTreeView3 = new ui::TreeView(suiPanel11, QStringLiteral("suiTreeView3"));
+    readingSections::fillTree(suiTreeView3, library::poetryTree());
+    suiTreeView3->onChange = [this] { suiTreeView3Change(); };
     suiTreeView1 = new ui::TreeView(suiPanel11, QStringLiteral("suiTreeView1"));
+    readingSections::fillTree(suiTreeView1, library::coupletTree());
+    suiTreeView1->onChange = [this] { suiTreeView1Change(); };
     suiTreeView1->setVisible(false);
     layout::stack(suiPanel11, {suiTreeView3, suiTreeView1});
     side->addWidget(suiPanel11->widget(), 1);
@@ -113,6 +119,8 @@ void TForm1::buildClassics()
     body->addWidget(suiSideChannel11->widget());
     suiPanel8 = layout::titled(suiSideChannel11, QStringLiteral("suiPanel8"), QStringLiteral("名著导读"));
     suiTreeView4 = new ui::TreeView(suiPanel8, QStringLiteral("suiTreeView4"));
+    readingSections::fillClassics(suiTreeView4);
+    suiTreeView4->onChange = [this] { suiTreeView4Change(); };
     layout::column(suiPanel8)->addWidget(suiTreeView4->widget(), 1);
     layout::column(suiSideChannel11)->addWidget(suiPanel8->widget(), 1);
     body->addWidget(buildViewerPage(suiTabSheet8)->panel->widget(), 1);
@@ -135,9 +143,11 @@ void TForm1::buildAllusions()
     body->addWidget(suiSideChannel6->widget());
     suiPanel21 = layout::titled(suiSideChannel6, QStringLiteral("suiPanel21"), QStringLiteral("典故列表"));
     ListBox3 = listIn(suiPanel21, "ListBox3");
+    ListBox3->onClick = [this] { Button4Click(); };
     layout::column(suiPanel21)->addWidget(ListBox3->widget(), 1);
     layout::column(suiSideChannel6)->addWidget(suiPanel21->widget(), 1);
     Button4 = new ui::Button(suiSideChannel6, QStringLiteral("Button4"), QStringLiteral("=listbox3"));
+    Button4->onClick = [this] { Button4Click(); };
     Button4->setVisible(false);
     body->addWidget(buildViewerPage(suiTabSheet11)->panel->widget(), 1);
 }
@@ -173,9 +183,11 @@ void TForm1::buildInformation()
     body->addWidget(suiSideChannel10->widget());
     suiPanel29 = layout::titled(suiSideChannel10, QStringLiteral("suiPanel29"), QStringLiteral("信息列表"));
     ListBox6 = listIn(suiPanel29, "ListBox6");
+    ListBox6->onClick = [this] { Button5Click(); };
     layout::column(suiPanel29)->addWidget(ListBox6->widget(), 1);
     layout::column(suiSideChannel10)->addWidget(suiPanel29->widget(), 1);
     Button5 = new ui::Button(suiSideChannel10, QStringLiteral("Button5"), QStringLiteral("=listbox6"));
+    Button5->onClick = [this] { Button5Click(); };
     Button5->setVisible(false);
     body->addWidget(buildViewerPage(suiTabSheet5)->panel->widget(), 1);
     CheckBox2 = new ui::CheckBox(suiPanel31, QStringLiteral("CheckBox2"), QStringLiteral("CheckBox2"));

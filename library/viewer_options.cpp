@@ -1,5 +1,6 @@
-// Options shared by the nine viewer pages: line spacing and water lines, whose toolbars
-// follow each other, and the size box of each page. The rules are the page's own.
+// The toolbars of the nine viewer pages: line spacing and water lines, whose toolbars follow
+// each other, the size box, font and colour of each page, and the edit buttons. The rules are
+// the page's own.
 #include "library/viewer_page.h"
 #include "shell/form1.h"
 #include "shell/notepad.h"
@@ -32,3 +33,27 @@ void TForm1::FlatSpeedButton26Click()
 {
     if (notepad) notepad->show();
 }
+
+void TForm1::FlatSpeedButton9Click(const ui::Panel* toolbar) { pageOf(toolbar).cutClicked(); }
+void TForm1::FlatSpeedButton10Click(const ui::Panel* toolbar) { pageOf(toolbar).copyClicked(); }
+void TForm1::FlatSpeedButton11Click(const ui::Panel* toolbar) { pageOf(toolbar).pasteClicked(); }
+
+void TForm1::FlatSpeedButton12Click() { pageOf(FlatSpeedButton12).fontClicked(); }
+void TForm1::FlatSpeedButton16Click() { pageOf(FlatSpeedButton16).fontClicked(); }
+void TForm1::FlatSpeedButton21Click() { pageOf(FlatSpeedButton21).fontClicked(); }
+void TForm1::FlatSpeedButton31Click() { pageOf(FlatSpeedButton31).fontClicked(); }
+void TForm1::FlatSpeedButton36Click() { pageOf(FlatSpeedButton36).fontClicked(); }
+void TForm1::FlatSpeedButton41Click() { pageOf(FlatSpeedButton41).fontClicked(); }
+void TForm1::FlatSpeedButton46Click() { pageOf(FlatSpeedButton46).fontClicked(); }
+void TForm1::FlatSpeedButton51Click() { pageOf(FlatSpeedButton51).fontClicked(); }
+void TForm1::FlatSpeedButton56Click() { pageOf(FlatSpeedButton56).fontClicked(); }
+
+void TForm1::FlatSpeedButton13Click() { pageOf(FlatSpeedButton13).colourClicked(); }
+void TForm1::FlatSpeedButton17Click() { pageOf(FlatSpeedButton17).colourClicked(); }
+void TForm1::FlatSpeedButton22Click() { pageOf(FlatSpeedButton22).colourClicked(); }
+void TForm1::FlatSpeedButton32Click() { pageOf(FlatSpeedButton32).colourClicked(); }
+void TForm1::FlatSpeedButton37Click() { pageOf(FlatSpeedButton37).colourClicked(); }
+void TForm1::FlatSpeedButton42Click() { pageOf(FlatSpeedButton42).colourClicked(); }
+void TForm1::FlatSpeedButton47Click() { pageOf(FlatSpeedButton47).colourClicked(); }
+void TForm1::FlatSpeedButton52Click() { pageOf(FlatSpeedButton52).colourClicked(); }
+void TForm1::FlatSpeedButton57Click() { pageOf(FlatSpeedButton57).colourClicked(); }

@@ -2,6 +2,7 @@
 
 #include "shell/form1.h"
 #include "shell/layout_kit.h"
+#include "ui/services.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -30,10 +31,14 @@ struct ViewerPage::Row {
     Named<ui::CheckBox> waterLines;
     void (TForm1::*sizeChange)();
     void (TForm1::*waterLinesClick)();
+    void (TForm1::*fontClick)();
+    void (TForm1::*colourClick)();
     int fontKey;                 // fontN, sizeN, colorN
     int captionKey;              // textN; 0: the caption is not kept
     bool waterLinesFollowOthers; // the novel page's viewer follows only its own box
     Named<ui::Button> previous = {}, next = {};
+    void (TForm1::*previousClick)() = nullptr;
+    void (TForm1::*nextClick)() = nullptr;
 };
 
 namespace {
@@ -44,35 +49,39 @@ namespace {
 constexpr std::array<ViewerPage::Row, 9> kPages = {{
     {&TForm1::suiTabSheet3, C(suiPanel12), C(Panel25), C(memo2),
      C(FlatSpeedButton9), C(FlatSpeedButton10), C(FlatSpeedButton11), C(FlatSpeedButton12), C(FlatSpeedButton13),
-     C(SpinEdit2), C(n33), C(n38), C(n39), C(n44), &TForm1::SpinEdit2Change, &TForm1::N44Click, 1, 1, true},
+     C(SpinEdit2), C(n33), C(n38), C(n39), C(n44), &TForm1::SpinEdit2Change, &TForm1::N44Click, &TForm1::FlatSpeedButton12Click, &TForm1::FlatSpeedButton13Click, 1, 1, true},
     {&TForm1::suiTabSheet6, C(suiPanel15), C(Panel43), C(memo3),
      C(FlatSpeedButton7), C(FlatSpeedButton14), C(FlatSpeedButton15), C(FlatSpeedButton16), C(FlatSpeedButton17),
-     C(SpinEdit1), C(ra1), C(ra2), C(ra3), C(ra4), &TForm1::SpinEdit1Change, &TForm1::ra4Click, 2, 0, true},
+     C(SpinEdit1), C(ra1), C(ra2), C(ra3), C(ra4), &TForm1::SpinEdit1Change, &TForm1::ra4Click, &TForm1::FlatSpeedButton16Click, &TForm1::FlatSpeedButton17Click, 2, 0, true},
     {&TForm1::suiTabSheet7, C(suiPanel17), C(Panel29), C(memo4),
      C(FlatSpeedButton18), C(FlatSpeedButton19), C(FlatSpeedButton20), C(FlatSpeedButton21), C(FlatSpeedButton22),
-     C(SpinEdit3), C(rr1), C(rr2), C(rr3), C(rr4), &TForm1::SpinEdit3Change, &TForm1::rr4Click, 3, 0, true,
-     C(FlatSpeedButton61), C(FlatSpeedButton60)},
+     C(SpinEdit3), C(rr1), C(rr2), C(rr3), C(rr4), &TForm1::SpinEdit3Change, &TForm1::rr4Click, &TForm1::FlatSpeedButton21Click, &TForm1::FlatSpeedButton22Click, 3, 0, true,
+     C(FlatSpeedButton61), C(FlatSpeedButton60),
+     &TForm1::FlatSpeedButton61Click, &TForm1::FlatSpeedButton60Click},
     {&TForm1::suiTabSheet8, C(suiPanel34), C(Panel31), C(memo8),
      C(FlatSpeedButton23), C(FlatSpeedButton24), C(FlatSpeedButton25), C(FlatSpeedButton31), C(FlatSpeedButton32),
-     C(SpinEdit7), C(rrr1), C(rrr2), C(rrr3), C(rrr4), &TForm1::SpinEdit7Change, &TForm1::rrr4Click, 4, 2, true},
+     C(SpinEdit7), C(rrr1), C(rrr2), C(rrr3), C(rrr4), &TForm1::SpinEdit7Change, &TForm1::rrr4Click, &TForm1::FlatSpeedButton31Click, &TForm1::FlatSpeedButton32Click, 4, 2, true},
     {&TForm1::suiTabSheet9, C(suiPanel24), C(Panel33), C(memo6),
      C(FlatSpeedButton33), C(FlatSpeedButton34), C(FlatSpeedButton35), C(FlatSpeedButton36), C(FlatSpeedButton37),
-     C(SpinEdit5), C(rw1), C(rw2), C(rw3), C(rw4), &TForm1::SpinEdit5Change, &TForm1::rw4Click, 5, 0, true,
-     C(FlatSpeedButton63), C(FlatSpeedButton62)},
+     C(SpinEdit5), C(rw1), C(rw2), C(rw3), C(rw4), &TForm1::SpinEdit5Change, &TForm1::rw4Click, &TForm1::FlatSpeedButton36Click, &TForm1::FlatSpeedButton37Click, 5, 0, true,
+     C(FlatSpeedButton63), C(FlatSpeedButton62),
+     &TForm1::FlatSpeedButton63Click, &TForm1::FlatSpeedButton62Click},
     {&TForm1::suiTabSheet10, C(suiPanel43), C(Panel35), C(memo10),
      C(FlatSpeedButton38), C(FlatSpeedButton39), C(FlatSpeedButton40), C(FlatSpeedButton41), C(FlatSpeedButton42),
-     C(SpinEdit9), C(rww1), C(rww2), C(rww3), C(rww4), &TForm1::SpinEdit9Change, &TForm1::rww4Click, 9, 0, false},
+     C(SpinEdit9), C(rww1), C(rww2), C(rww3), C(rww4), &TForm1::SpinEdit9Change, &TForm1::rww4Click, &TForm1::FlatSpeedButton41Click, &TForm1::FlatSpeedButton42Click, 9, 0, false},
     {&TForm1::suiTabSheet11, C(suiPanel20), C(Panel37), C(memo5),
      C(FlatSpeedButton43), C(FlatSpeedButton44), C(FlatSpeedButton45), C(FlatSpeedButton46), C(FlatSpeedButton47),
-     C(SpinEdit4), C(rd1), C(rd2), C(rd3), C(rd4), &TForm1::SpinEdit4Change, &TForm1::rd4Click, 7, 0, true,
-     C(FlatSpeedButton67), C(FlatSpeedButton66)},
+     C(SpinEdit4), C(rd1), C(rd2), C(rd3), C(rd4), &TForm1::SpinEdit4Change, &TForm1::rd4Click, &TForm1::FlatSpeedButton46Click, &TForm1::FlatSpeedButton47Click, 7, 0, true,
+     C(FlatSpeedButton67), C(FlatSpeedButton66),
+     &TForm1::FlatSpeedButton67Click, &TForm1::FlatSpeedButton66Click},
     {&TForm1::suiTabSheet4, C(suiPanel39), C(Panel39), C(memo9),
      C(FlatSpeedButton48), C(FlatSpeedButton49), C(FlatSpeedButton50), C(FlatSpeedButton51), C(FlatSpeedButton52),
-     C(SpinEdit8), C(rdd1), C(rdd2), C(rdd3), C(rdd4), &TForm1::SpinEdit8Change, &TForm1::rdd4Click, 8, 0, true},
+     C(SpinEdit8), C(rdd1), C(rdd2), C(rdd3), C(rdd4), &TForm1::SpinEdit8Change, &TForm1::rdd4Click, &TForm1::FlatSpeedButton51Click, &TForm1::FlatSpeedButton52Click, 8, 0, true},
     {&TForm1::suiTabSheet5, C(suiPanel31), C(Panel41), C(memo7),
      C(FlatSpeedButton53), C(FlatSpeedButton54), C(FlatSpeedButton55), C(FlatSpeedButton56), C(FlatSpeedButton57),
-     C(SpinEdit6), C(rddd1), C(rddd2), C(rddd3), C(rddd4), &TForm1::SpinEdit6Change, &TForm1::rddd4Click, 6, 3, true,
-     C(FlatSpeedButton69), C(FlatSpeedButton68)},
+     C(SpinEdit6), C(rddd1), C(rddd2), C(rddd3), C(rddd4), &TForm1::SpinEdit6Change, &TForm1::rddd4Click, &TForm1::FlatSpeedButton56Click, &TForm1::FlatSpeedButton57Click, 6, 3, true,
+     C(FlatSpeedButton69), C(FlatSpeedButton68),
+     &TForm1::FlatSpeedButton69Click, &TForm1::FlatSpeedButton68Click},
 }};
 
 #undef C
@@ -100,13 +109,20 @@ ViewerPage::ViewerPage(TForm1& form, const Row& row) : row_(row)
     };
     if (row.previous.member) {
         previous = tool(row.previous, QStringLiteral("◀"), QStringLiteral("上一篇"));
+        previous->onClick = [f, handler = row.previousClick] { (f->*handler)(); };
         next = tool(row.next, QStringLiteral("▶"), QStringLiteral("下一篇"));
+        next->onClick = [f, handler = row.nextClick] { (f->*handler)(); };
     }
     cut = tool(row.cut, QStringLiteral("剪切"));
+    cut->onClick = [f, this] { f->FlatSpeedButton9Click(toolbar); };
     copy = tool(row.copy, QStringLiteral("复制"));
+    copy->onClick = [f, this] { f->FlatSpeedButton10Click(toolbar); };
     paste = tool(row.paste, QStringLiteral("粘贴"));
+    paste->onClick = [f, this] { f->FlatSpeedButton11Click(toolbar); };
     font = tool(row.font, QStringLiteral("字体"));
+    font->onClick = [f, handler = row.fontClick] { (f->*handler)(); };
     colour = tool(row.colour, QStringLiteral("字体颜色"));
+    colour->onClick = [f, handler = row.colourClick] { (f->*handler)(); };
 
     size = make(form, row.size, toolbar, 9, 24, 11);
     size->onChange = [f, handler = row.sizeChange] { (f->*handler)(); };
@@ -146,6 +162,34 @@ bool ViewerPage::owns(const ui::Control* c) const
 }
 
 void ViewerPage::sizeChanged() { viewer->setFontSize(size->value()); }
+
+void ViewerPage::fontClicked()
+{
+    // The dialog opens with the last font chosen in it on any toolbar; at first its own.
+    ui::FontChoice choice;
+    choice.font = QFont(QStringLiteral("宋体"));
+    choice.font.setPixelSize(14);
+    choice.color = Qt::black;
+    if (!ui::services().dialogs().chooseFont(choice)) return;
+    QFont chosen = choice.font;
+    if (chosen.pointSize() <= 0) chosen.setPointSize(qMax(1, qRound(chosen.pixelSize() * 72.0 / 96.0)));
+    viewer->setFont(chosen);
+    viewer->setFontColor(choice.color);
+    // A size outside the box's range is brought into it, and the viewer shows what the box
+    // shows, whether or not the box changed.
+    size->setValue(chosen.pointSize());
+    viewer->setFontSize(size->value());
+}
+
+void ViewerPage::colourClicked()
+{
+    QColor colour = Qt::black;
+    if (ui::services().dialogs().chooseColor(colour)) viewer->setFontColor(colour);
+}
+
+void ViewerPage::cutClicked() const { viewer->cut(); }
+void ViewerPage::copyClicked() const { viewer->copy(); }
+void ViewerPage::pasteClicked() const { viewer->paste(); }
 
 void ViewerPage::spacingChosen(const QList<ViewerPage*>& pages, int which)
 {

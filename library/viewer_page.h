@@ -46,6 +46,16 @@ public:
 
     // The size box changed: the viewer takes its size.
     void sizeChanged();
+    // The font dialog, shared by all toolbars and the drafts', opens with the last choice;
+    // the viewer takes the chosen font and colour, and the size box and the viewer end on the
+    // same size, 9 to 24.
+    void fontClicked();
+    // The colour dialog, shared likewise: the viewer takes the chosen colour.
+    void colourClicked();
+    // 剪切, 复制, 粘贴: on this page's viewer only, never on one the user cannot see.
+    void cutClicked() const;
+    void copyClicked() const;
+    void pasteClicked() const;
     // Spacing `which` (0 single, 1 one and a half, 2 double) chosen on any page: every page
     // ticks it (a radio that becomes ticked runs its handler again, which then finds all
     // ticked) and every viewer takes it.

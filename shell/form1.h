@@ -19,6 +19,7 @@ class TForm21;
 class ViewerPage;
 class QBoxLayout;
 namespace draftCommands { enum class Style; }
+namespace library { struct LibraryList; }
 
 // What a run of the main window may leave out; the program uses the defaults, tests switch
 // off the windows that would wait for a person.
@@ -708,6 +709,49 @@ public:
     void SpinEdit8Change();
     void SpinEdit9Change();
     void FlatSpeedButton26Click();
+    // 剪切, 复制, 粘贴 of every toolbar, on the viewer of the toolbar's own page
+    void FlatSpeedButton9Click(const ui::Panel* toolbar);
+    void FlatSpeedButton10Click(const ui::Panel* toolbar);
+    void FlatSpeedButton11Click(const ui::Panel* toolbar);
+    // 字体 and 字体颜色 of each page (memo2 memo3 memo4 memo8 memo6 memo10 memo5 memo9 memo7)
+    void FlatSpeedButton12Click();
+    void FlatSpeedButton16Click();
+    void FlatSpeedButton21Click();
+    void FlatSpeedButton31Click();
+    void FlatSpeedButton36Click();
+    void FlatSpeedButton41Click();
+    void FlatSpeedButton46Click();
+    void FlatSpeedButton51Click();
+    void FlatSpeedButton56Click();
+    void FlatSpeedButton13Click();
+    void FlatSpeedButton17Click();
+    void FlatSpeedButton22Click();
+    void FlatSpeedButton32Click();
+    void FlatSpeedButton37Click();
+    void FlatSpeedButton42Click();
+    void FlatSpeedButton47Click();
+    void FlatSpeedButton52Click();
+    void FlatSpeedButton57Click();
+
+    // library/reading_sections.cpp: the theory trees, the classics tree, the allusion and
+    // information lists, and the entry-stepping buttons
+    void suiComboBox2Change();
+    void suiTreeView3Change();
+    void suiTreeView1Change();
+    void suiTreeView4Change();
+    void Button4Click();
+    void Button5Click();
+    void FlatSpeedButton61Click(); // 中华散文: previous and next of ListBox2
+    void FlatSpeedButton60Click();
+    void FlatSpeedButton63Click(); // 成语词典: previous and next of ListBox4
+    void FlatSpeedButton62Click();
+    void FlatSpeedButton67Click(); // 常用典故: previous and next of ListBox3
+    void FlatSpeedButton66Click();
+    void FlatSpeedButton69Click(); // 常用信息: previous and next of ListBox6
+    void FlatSpeedButton68Click();
+    void showKnowledgeLeaf(const ui::TreeView* tree);
+    void showListRow(const ui::ListBox* list, const library::LibraryList& rows, ui::Viewer* viewer);
+    void stepList(ui::ListBox* list, ui::Button* twin, int delta);
 
 private:
     // ===== Layout of the sections, grouped by the file that builds them ====================
