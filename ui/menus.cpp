@@ -1,10 +1,68 @@
 #include "ui/menus.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QSignalBlocker>
 
 namespace ui {
+namespace {
+
+struct EditKey {
+    EditCommand command;
+    QKeySequence::StandardKey key;
+};
+constexpr EditKey kEditKeys[] = {
+    {EditCommand::Cut, QKeySequence::Cut},         {EditCommand::Copy, QKeySequence::Copy},
+    {EditCommand::Paste, QKeySequence::Paste},     {EditCommand::SelectAll, QKeySequence::SelectAll},
+    {EditCommand::Undo, QKeySequence::Undo},
+};
+
+class EditKeyRouter : public QObject {
+public:
+    EditKeyRouter(QWidget* editor, std::function<void(EditCommand)> own) : QObject(editor), editor_(editor), own_(std::move(own))
+    {
+        editor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != editor_ || (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress))
+            return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        for (const EditKey& k : kEditKeys) {
+            if (!key->matches(k.key)) continue;
+            if (event->type() == QEvent::ShortcutOverride) {
+                key->accept(); // the editor gets the key, not a shortcut of the window
+                return true;
+            }
+            run(k);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    void run(const EditKey& k)
+    {
+        const QList<QKeySequence> keys = QKeySequence::keyBindings(k.key);
+        for (QAction* action : editor_->actions()) {
+            if (!keys.contains(action->shortcut())) continue;
+            if (auto* item = qobject_cast<MenuItem*>(action->parent()))
+                if (auto* menu = qobject_cast<PopupMenu*>(item->parent())) dispatch(menu->onPopup);
+            if (action->isEnabled()) action->trigger();
+            return;
+        }
+        dispatch([&] { own_(k.command); });
+    }
+    QWidget* editor_;
+    std::function<void(EditCommand)> own_;
+};
+
+} // namespace
+
+void routeEditKeys(QWidget* editor, std::function<void(EditCommand)> own) { new EditKeyRouter(editor, std::move(own)); }
 
 MenuItem::MenuItem(QObject* owner, const QString& name, const QString& caption, const QKeySequence& shortcut)
     : QObject(owner)

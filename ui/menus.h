@@ -8,6 +8,15 @@ class QAction;
 
 namespace ui {
 
+// The standard edit commands and their keys (Ctrl+X, C, V, A, Z and their equivalents).
+enum class EditCommand { Cut, Copy, Paste, SelectAll, Undo };
+
+// An editor's standard edit keys run what the menu attached to it runs: the item that
+// carries the same shortcut, as choosing it would (its menu first sets the items' states,
+// and a disabled item runs nothing). Without such an item they run `own`, the editor's own
+// command, never the one Qt's editor would run by itself.
+void routeEditKeys(QWidget* editor, std::function<void(EditCommand)> own);
+
 class MenuItem : public QObject {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "ui/richedit.h"
 
 #include "common/files.h"
+#include "ui/menus.h"
 #include "ui/rtf/rtf.h"
 #include "ui/services.h"
 
@@ -34,6 +35,14 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override
     {
         return source->hasFormat(QStringLiteral("text/rtf")) || source->hasText();
+    }
+    // What Qt's own copy and drag take: rich text as RTF, beside plain text.
+    QMimeData* createMimeDataFromSelection() const override
+    {
+        const QTextCursor c = textCursor();
+        QTextDocument doc;
+        QTextCursor(&doc).insertFragment(c.selection());
+        return richTextMimeData(rtf::write(doc), c.selectedText().replace(QChar::ParagraphSeparator, '\n'));
     }
     void insertFromMimeData(const QMimeData* source) override
     {
@@ -96,6 +105,15 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     font.setPixelSize(12);
     editor()->setFont(font);
     connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
+    routeEditKeys(editor(), [this](EditCommand command) {
+        switch (command) {
+        case EditCommand::Cut: cutToClipboard(); break;
+        case EditCommand::Copy: copyToClipboard(); break;
+        case EditCommand::Paste: pasteFromClipboard(); break;
+        case EditCommand::SelectAll: selectAll(); break;
+        case EditCommand::Undo: editor()->undo(); break;
+        }
+    });
     editor()->viewport()->setMouseTracking(true);
     editor()->viewport()->installEventFilter(this);
 }

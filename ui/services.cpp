@@ -81,11 +81,7 @@ class DesktopClipboard : public ClipboardService {
 public:
     void set(const QByteArray& rtf, const QString& plain) override
     {
-        auto* data = new QMimeData;
-        data->setData(QStringLiteral("text/rtf"), rtf);
-        data->setData(QStringLiteral("application/rtf"), rtf);
-        data->setText(plain);
-        QGuiApplication::clipboard()->setMimeData(data);
+        QGuiApplication::clipboard()->setMimeData(richTextMimeData(rtf, plain));
     }
     QByteArray rtf() const override
     {
@@ -204,6 +200,15 @@ T& orDefault(std::shared_ptr<T>& p)
 }
 
 } // namespace
+
+QMimeData* richTextMimeData(const QByteArray& rtf, const QString& plain)
+{
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("text/rtf"), rtf);
+    data->setData(QStringLiteral("application/rtf"), rtf);
+    data->setText(plain);
+    return data;
+}
 
 void printPlainText(QPagedPaintDevice& printer, const QString& title, const QString& plainText, const QFont& font)
 {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class QMimeData;
 class QWidget;
 
 namespace ui {
@@ -79,6 +80,9 @@ public:
 // Prints plain text as the programs print a draft: the text in the document's font, page
 // after page, titled for the print queue.
 void printPlainText(QPagedPaintDevice& printer, const QString& title, const QString& plainText, const QFont& font);
+
+// Rich text for the clipboard or a drag: RTF beside plain text.
+QMimeData* richTextMimeData(const QByteArray& rtf, const QString& plain);
 
 class Services {
 public:

@@ -55,7 +55,17 @@ const std::vector<TextCase>& textCases()
         {"backslash_line_end_is_a_paragraph", "{\\rtf1 a\\\nb}", "a\nb"},
         {"last_paragraph_mark_adds_no_paragraph", "{\\rtf1 a\\par}", "a"},
         {"blank_paragraph_before_the_end", "{\\rtf1 a\\par\\par}", "a\n"},
-        {"table_cells_and_rows", "{\\rtf1\\trowd a\\cell b\\cell\\row c}", "a\tb\t\nc"},
+        {"table_cells_and_rows", "{\\rtf1\\trowd a\\cell b\\cell\\row c}", "a\tb\nc"},
+        {"empty_cell_between_two", "{\\rtf1\\trowd a\\cell\\cell b\\cell\\row}", "a\t\tb"},
+        {"list_bullet_in_a_symbol_font",
+         "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 SimSun;}{\\f1\\fcharset2 Symbol;}}"
+         "{\\listtext\\f1 \\'b7\\tab}\\f0 \\'c6\\'e4\\'d2\\'bb}",
+         "\u2022\t其一"},
+        {"list_number_marked_ignorable", "{\\rtf1{\\*\\listtext 2.\\tab}b}", "2.\tb"},
+        {"old_style_paragraph_number", "{\\rtf1{\\pntext 1.\\tab}a{\\*\\pn\\pnlvlbody{\\pntxta .}}}", "1.\ta"},
+        {"footnote_marks_numbered", "{\\rtf1 a{\\super\\chftn}{\\footnote{\\super\\chftn} n}b{\\super\\chftn}}", "a1b2"},
+        {"unicode_branch_of_upr",
+         "{\\rtf1\\ansi\\ansicpg936 x{\\upr{?}{\\*\\ud{\\u-10176?\\u-9216?}}}y}", "x𠀀y"},
         {"text_after_the_document_is_not_read", "{\\rtf1 a}b", "a"},
         {"plain_gbk_text", cp936::encode("中文\r\n第二行"), "中文\n第二行"},
         {"plain_text_with_a_leading_blank", " {\\rtf1 x}", " {\\rtf1 x}"},
@@ -127,7 +137,7 @@ const std::vector<FormatCase>& formatCases()
          "{宋体 12}举头望明月，低头思故乡。{Arial 9 b #0000ff}Li Bai{宋体 12} 𠀀 | "
          "[r]{楷体_GB2312 10.5}平平仄仄平"},
         {"libreoffice_extras", sample("libreoffice_extras.rtf"),
-         "{SimSun 14}词谱\t说明\u2028见{SimSun 14 u #000080}网页{SimSun 14}。{SimSun 14 b #008000}平仄 | "
+         "{SimSun 14}词谱\t说明\u2028见{SimSun 14 u #000080}网页{SimSun 14}。{Liberation Serif 14}1{SimSun 14 b #008000}平仄 | "
          "{SimSun 14} | {SimSun 14}末行"},
     };
     return cases;

@@ -26,8 +26,10 @@ void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
 const std::vector<HostileCase>& hostileCases()
 {
     static const std::vector<HostileCase> cases = {
-        {"deep_nesting_closed", "{\\rtf1 a" + repeat("{", 100000) + "deep" + repeat("}", 100000) + "b}", "ab"},
-        {"deep_nesting_never_closed", "{\\rtf1 a" + repeat("{\\b ", 100000) + "x", "a"},
+        {"deep_nesting_closed", "{\\rtf1 a" + repeat("{", 100000) + "deep" + repeat("}", 100000) + "b}", "adeepb"},
+        {"deep_nesting_never_closed", "{\\rtf1 a" + repeat("{\\b ", 100000) + "x", "ax"},
+        {"destination_beyond_the_limit_stays_hidden",
+         "{\\rtf1 " + repeat("{", 200) + "a{\\*\\unknown hidden{\\b more}}b" + repeat("}", 200) + "c}", "abc"},
         {"nesting_at_the_limit_is_read", "{\\rtf1 " + repeat("{", 100) + "x" + repeat("}", 100) + "}", "x"},
         {"many_groups", "{\\rtf1 " + repeat("{x}", 100000) + "}", QString(100000, 'x')},
         {"bin_longer_than_the_input", "{\\rtf1 a\\bin2147483647 bc}", "a"},

@@ -4,6 +4,7 @@
 #include "ui/application.h"
 #include "ui/comctrls.h"
 #include "ui/forms.h"
+#include "ui/menus.h"
 #include "ui/richedit.h"
 #include "ui/stdctrls.h"
 #include "ui/rtf/rtf.h"
@@ -143,6 +144,41 @@ TEST_F(Panes, ALargeLoadLaysOutFromTheEventLoop)
     EXPECT_GT(laidOut, 20000 * 10);
     EXPECT_LT(shownAtOnce, laidOut / 4) << "the whole text was laid out inside the load";
     EXPECT_EQ(edit.plainText().count('\n'), 19999);
+}
+
+// Ctrl+C in a rich edit copies as its menu's 复制 does (RTF beside plain text); with a menu
+// item for the key attached, the key runs that item, and nothing while it is disabled.
+TEST_F(Panes, EditKeysRunWhatTheMenuRuns)
+{
+    ui::RichEdit edit(&form, "RichEdit1");
+    auto* layout = new QVBoxLayout(form.widget());
+    layout->addWidget(edit.widget());
+    edit.setPlainText(QStringLiteral("平平仄仄平"));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    edit.setFocus();
+    harness::MemoryClipboard& clipboard = *harness::fakes().clipboard;
+
+    QTest::keyClick(edit.editor(), Qt::Key_C, Qt::ControlModifier); // nothing selected
+    QTest::keyClick(edit.editor(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_TRUE(clipboard.rtfBytes.isEmpty());
+    EXPECT_EQ(edit.plainText(), QStringLiteral("平平仄仄平"));
+
+    QTest::keyClick(edit.editor(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit.editor(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(clipboard.rtfBytes.startsWith("{\\rtf1")) << clipboard.rtfBytes.left(40).toStdString();
+    EXPECT_EQ(clipboard.plain, QStringLiteral("平平仄仄平"));
+
+    QStringList ran;
+    ui::PopupMenu menu(&form, "PopupMenu1");
+    ui::MenuItem* copy = menu.addItem("N1", QStringLiteral("复制(&C)"), QKeySequence(QStringLiteral("Ctrl+C")));
+    copy->onClick = [&] { ran << "N1"; };
+    menu.onPopup = [&] { copy->setEnabled(edit.editor()->textCursor().hasSelection()); };
+    menu.attachTo(&edit);
+    QTest::keyClick(edit.editor(), Qt::Key_C, Qt::ControlModifier);
+    edit.editor()->moveCursor(QTextCursor::End);
+    QTest::keyClick(edit.editor(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ran, QStringList({"N1"}));
 }
 
 TEST_F(Panes, SideChannelPinnedStaysOpenAndUnpinnedCloses)

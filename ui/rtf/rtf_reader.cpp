@@ -18,16 +18,19 @@
 
 // Reads RTF the way a rich edit shows it: the body text with its character and
 // paragraph attributes; style sheets, document information, pictures, objects, field
-// instructions and every ignorable destination are passed over. The input may be
-// anything (clipboard, data files), so nesting is capped, \binN is checked against what
-// is left, and nothing is allocated beyond a small multiple of the input's size.
+// instructions and every ignorable destination are passed over. What the writing program
+// shows as text stays text: list numbers and bullets, footnote marks, the Unicode branch of
+// \upr. The input may be anything (clipboard, data files), so nesting is capped (deeper
+// groups are read as part of the deepest one kept: their text stays, their attributes
+// do not), \binN is checked against what is left, and nothing is allocated beyond a small
+// multiple of the input's size.
 
 namespace rtf {
 namespace {
 
 using namespace rtf::detail;
 
-// Deeper groups are read past without looking at them; real documents stay far below.
+// Deeper groups are flattened into the deepest one kept; real documents stay far below.
 constexpr int kMaxDepth = 128;
 // Longest control word RTF allows; longer ones are read to their end and ignored.
 constexpr int kMaxWordLength = 32;
@@ -42,6 +45,9 @@ enum class Word {
     Unknown,
     // destinations
     Rtf, FontTable, ColourTable, FieldResult, Skipped,
+    // text the writing program shows although it is generated: list numbers and bullets,
+    // footnote marks; the ANSI and Unicode branches of \upr
+    ListText, FootnoteMark, UnicodePair, UnicodeBranch,
     // document
     AnsiCodePage, DefaultFont,
     // characters
@@ -76,8 +82,9 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         {"footerr", Word::Skipped}, {"footerf", Word::Skipped}, {"footnote", Word::Skipped},
         {"annotation", Word::Skipped}, {"ftnsep", Word::Skipped}, {"ftnsepc", Word::Skipped},
         {"ftncn", Word::Skipped}, {"aftnsep", Word::Skipped}, {"aftnsepc", Word::Skipped},
-        {"aftncn", Word::Skipped}, {"pn", Word::Skipped}, {"pntext", Word::Skipped},
-        {"pntxta", Word::Skipped}, {"pntxtb", Word::Skipped}, {"listtext", Word::Skipped},
+        {"aftncn", Word::Skipped}, {"pn", Word::Skipped}, {"pntext", Word::ListText},
+        {"pntxta", Word::Skipped}, {"pntxtb", Word::Skipped}, {"listtext", Word::ListText},
+        {"chftn", Word::FootnoteMark}, {"upr", Word::UnicodePair}, {"ud", Word::UnicodeBranch},
         {"listtable", Word::Skipped}, {"listoverridetable", Word::Skipped},
         {"revtbl", Word::Skipped}, {"rsidtbl", Word::Skipped}, {"filetbl", Word::Skipped},
         {"xe", Word::Skipped}, {"tc", Word::Skipped}, {"txe", Word::Skipped},
@@ -166,6 +173,7 @@ struct GroupState {
     CharState chars;
     Qt::Alignment align = Qt::AlignLeft;
     int fallback = 1; // \ucN
+    bool ansiOfPair = false; // inside \upr, outside its \ud: the text a Unicode reader skips
 };
 
 struct FontEntry {
@@ -225,13 +233,17 @@ public:
 
 private:
     // ---- groups ----------------------------------------------------------------------
-    bool ignoring() const { return overflow_ > 0 || st_.dest == Dest::Skip; }
+    // Text is dropped in a skipped destination, also one opened beyond the depth limit, and
+    // in the ANSI branch of \upr.
+    bool ignoring() const { return st_.dest == Dest::Skip || overflowSkipFrom_ > 0; }
+    bool hidden() const { return ignoring() || st_.ansiOfPair; }
 
     void openGroup()
     {
         fallbackLeft_ = 0;
         if (overflow_ > 0 || static_cast<int>(stack_.size()) >= kMaxDepth) {
             ++overflow_;
+            ignorableNext_ = false;
             return;
         }
         stack_.push_back(st_);
@@ -243,6 +255,7 @@ private:
         fallbackLeft_ = 0;
         ignorableNext_ = false;
         if (overflow_ > 0) {
+            if (overflow_ == overflowSkipFrom_) overflowSkipFrom_ = 0;
             --overflow_;
             return;
         }
@@ -355,6 +368,7 @@ private:
         }
         if (ignoring()) return;
         if (takeFallback()) return;
+        if (overflow_ > 0 && !overflowWord(word, ignorable)) return;
 
         const bool on = !hasParam || value != 0;
         switch (word) {
@@ -375,6 +389,13 @@ private:
             if (ignorable) st_.dest = Dest::Skip;
             return;
         case Word::Rtf: return;
+        case Word::ListText: return; // read as body text, even marked ignorable
+        case Word::UnicodePair:
+            st_.ansiOfPair = true;
+            return;
+        case Word::UnicodeBranch:
+            st_.ansiOfPair = false;
+            return;
         case Word::AnsiCodePage:
             if (hasParam && value > 0) documentCodePage_ = value;
             return;
@@ -437,8 +458,22 @@ private:
         case Word::Par:
         case Word::Row: paragraph(); return;
         case Word::Line: unit(QChar::LineSeparator); return;
-        case Word::Tab:
-        case Word::Cell: unit(u'\t'); return;
+        case Word::Tab: unit(u'\t'); return;
+        case Word::Cell:
+            // cells are separated by one tab: the last cell of a row ends with the row
+            if (!hidden()) {
+                if (cellPending_) {
+                    cellPending_ = false;
+                    unit(u'\t');
+                }
+                cellPending_ = true;
+            }
+            return;
+        case Word::FootnoteMark:
+            if (!hidden()) {
+                for (const QChar c : QString::number(++footnotes_)) unit(c.unicode());
+            }
+            return;
         case Word::EmDash: unit(0x2014); return;
         case Word::EnDash: unit(0x2013); return;
         case Word::LeftQuote: unit(0x2018); return;
@@ -453,6 +488,28 @@ private:
         default: return;
         }
         charsChanged_ = true;
+    }
+
+    // Beyond the depth limit a group has no state of its own: words that would change the
+    // state of the group it is read into are passed over, text is kept, and a destination
+    // hides everything up to the end of the group that opened it. Returns whether the word
+    // is read.
+    bool overflowWord(Word word, bool ignorable)
+    {
+        switch (word) {
+        case Word::Par: case Word::Row: case Word::Line: case Word::Tab: case Word::Cell:
+        case Word::Unicode: case Word::EmDash: case Word::EnDash: case Word::LeftQuote:
+        case Word::RightQuote: case Word::LeftDoubleQuote: case Word::RightDoubleQuote:
+        case Word::Bullet: case Word::EmSpace: case Word::EnSpace: case Word::FootnoteMark:
+        case Word::ListText:
+            return true;
+        case Word::Skipped: case Word::FontTable: case Word::ColourTable:
+            overflowSkipFrom_ = overflow_;
+            return false;
+        default:
+            if (ignorable) overflowSkipFrom_ = overflow_;
+            return false;
+        }
     }
 
     void unicode(int value)
@@ -542,6 +599,11 @@ private:
         if (takeFallback()) return;
         switch (st_.dest) {
         case Dest::Body:
+            if (st_.ansiOfPair) return;
+            if (cellPending_) {
+                cellPending_ = false;
+                unit(u'\t');
+            }
             syncRun();
             run_.bytes.append(c);
             noteText();
@@ -566,7 +628,11 @@ private:
 
     void unit(char16_t u)
     {
-        if (st_.dest != Dest::Body || ignoring()) return;
+        if (st_.dest != Dest::Body || hidden()) return;
+        if (cellPending_) {
+            cellPending_ = false;
+            unit(u'\t');
+        }
         syncRun();
         run_.addUnit(u, codePageOf(runChars_));
         noteText();
@@ -636,7 +702,8 @@ private:
     // something follows, so the mark that closes the last paragraph adds no empty one.
     void paragraph()
     {
-        if (st_.dest != Dest::Body || ignoring()) return;
+        if (st_.dest != Dest::Body || hidden()) return;
+        cellPending_ = false;
         flushRun();
         if (breakPending_) startBlock();
         endBlock(st_.align, st_.chars.shown());
@@ -671,7 +738,10 @@ private:
     GroupState st_;
     std::vector<GroupState> stack_;
     int overflow_ = 0;
+    int overflowSkipFrom_ = 0; // the overflow level of a destination opened beyond the limit
     bool finished_ = false;
+    bool cellPending_ = false; // a cell ended; its tab goes before the next text of the row
+    int footnotes_ = 0;
     bool ignorableNext_ = false;
     int fallbackLeft_ = 0;
 

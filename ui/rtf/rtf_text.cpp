@@ -9,6 +9,7 @@ namespace rtf::detail {
 int codePageForCharset(int charset, int documentCodePage)
 {
     switch (charset) {
+    case 2: return kSymbolCodePage;
     case 77: return 10000;
     case 128: return 932;
     case 129: return 949;
@@ -66,6 +67,13 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
 {
     if (isAscii(bytes)) return QString::fromLatin1(bytes);
     if (codePage == 65001) return QString::fromUtf8(bytes);
+    if (codePage == kSymbolCodePage) {
+        // A symbol font's bullet is the one sign of it lists use; the rest stay as bytes.
+        QString out;
+        out.reserve(bytes.size());
+        for (const char b : bytes) out += b == '\xB7' ? QChar(0x2022) : QChar(static_cast<unsigned char>(b));
+        return out;
+    }
     if (const char* name = codecName(codePage)) {
         QStringDecoder decoder(name);
         if (decoder.isValid()) return decoder.decode(bytes);

@@ -12,6 +12,8 @@ inline constexpr int kMaxHalfPoints = 3276;
 inline constexpr int kDefaultHalfPoints = 24;
 // Longest font name kept from a font table.
 inline constexpr int kMaxFontName = 256;
+// The code page a symbol font's text is read in (\fcharset2): its bullet becomes "•".
+inline constexpr int kSymbolCodePage = 42;
 
 // The code page that \fcharsetN selects; 0 (ANSI) and 1 (default) follow the document's
 // \ansicpg, so a Chinese file that tags its fonts ANSI still reads as code page 936.
