@@ -268,7 +268,7 @@ void TForm1::editCommand(EditCommand command)
     if (focused == Edit3->lineEdit()) {
         if (command == EditCommand::Cut) Edit3->lineEdit()->cut();
         else if (command == EditCommand::Copy) Edit3->lineEdit()->copy();
-        else Edit3->lineEdit()->paste();
+        else Edit3->lineEdit()->insert(ui::services().clipboard().text()); // what the panes copied
     }
 }
 

@@ -47,7 +47,14 @@ private:
     void run(const EditKey& k)
     {
         const QList<QKeySequence> keys = QKeySequence::keyBindings(k.key);
-        for (QAction* action : editor_->actions()) {
+        // the editor's own items first, then those of any control of its window that
+        // answer the key anywhere in the window
+        QList<QAction*> actions = editor_->actions();
+        for (QWidget* w : editor_->window()->findChildren<QWidget*>())
+            for (QAction* a : w->actions())
+                if (a->shortcutContext() != Qt::WidgetShortcut && a->shortcutContext() != Qt::WidgetWithChildrenShortcut)
+                    actions << a;
+        for (QAction* action : actions) {
             if (!keys.contains(action->shortcut())) continue;
             if (auto* item = qobject_cast<MenuItem*>(action->parent()))
                 if (auto* menu = qobject_cast<PopupMenu*>(item->parent())) dispatch(menu->onPopup);
