@@ -1,11 +1,17 @@
 #include "shell/notepad.h"
 
+#include "common/fileerror.h"
+#include "common/files.h"
 #include "common/inifile.h"
 #include "common/paths.h"
+#include "common/recovery.h"
 #include "shell/tables/working_folder.h"
 #include "ui/comctrls.h"
+#include "ui/services.h"
 #include "ui/stdctrls.h"
 
+#include <QEvent>
+#include <algorithm>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -93,47 +99,143 @@ void TForm18::FormCreate()
 {
     settings_ = std::make_unique<IniFile>(settingsPath_.isEmpty() ? paths::programFile("tcini.ini") : settingsPath_);
     setStayOnTop(true);
+    // The stored values may be anything an INI file holds.
     const IniStep reading(*settings_);
     const int top = settings_->readInteger("weizhi", "top", 20);
     const int left = settings_->readInteger("weizhi", "left", 10);
     const int height = settings_->readInteger("weizhi", "heigh", 308);
     const int width = settings_->readInteger("weizhi", "width", 355);
-    moveTo(left, top);
-    setClientSize(width, height);
-    keepOnScreen();
+    placeOnScreen(QRect(left, top, width, height));
+    // The text is read last: a file that cannot be read leaves the memo empty, the notepad
+    // placed, and the file itself untouched until the user types something.
+    textState_ = TextState::Unreadable;
+    textAtLoad_.clear();
+    if (!files::exists(noteFile)) textState_ = TextState::Missing;
     Memo1->loadFromFile(noteFile);
+    textState_ = TextState::Restored;
+    textAtLoad_ = Memo1->text();
 }
 
+// Closing always succeeds: a notepad that could not save must never keep the user from
+// closing it or from quitting the program.
 void TForm18::FormClose(ui::CloseAction&) { save(); }
 
 void TForm18::saveOnExit()
 {
-    if (visible()) ui::dispatch([this] { save(); });
+    if (visible()) save();
 }
 
 void TForm18::save()
 {
-    Memo1->saveToFile(noteFileWritten);
-    if (!settings_) return;
-    IniStep writing(*settings_);
-    settings_->writeInteger("weizhi", "top", widget()->y());
-    settings_->writeInteger("weizhi", "left", widget()->x());
-    settings_->writeInteger("weizhi", "heigh", widget()->height());
-    settings_->writeInteger("weizhi", "width", widget()->width());
-    writing.commit();
+    QStringList lines;
+    bool recovered = false;
+    const QString text = Memo1->text();
+    const bool changed = text != textAtLoad_;
+    // A text file that exists but could not be read is never written over.
+    if (textState_ == TextState::Unreadable) {
+        if (changed) recovered = saveElsewhere(text, lines);
+    } else if (changed || textState_ == TextState::Missing) {
+        try {
+            Memo1->saveToFile(noteFileWritten);
+            textState_ = TextState::Restored;
+            textAtLoad_ = text;
+        } catch (const FileError& e) {
+            lines << e.message() + '.';
+            if (changed) recovered = saveElsewhere(text, lines);
+        }
+    }
+    if (settings_) {
+        try {
+            IniStep writing(*settings_);
+            const QRect outer = widget()->frameGeometry();
+            settings_->writeInteger("weizhi", "top", outer.y());
+            settings_->writeInteger("weizhi", "left", outer.x());
+            settings_->writeInteger("weizhi", "heigh", outer.height());
+            settings_->writeInteger("weizhi", "width", outer.width());
+            writing.commit();
+        } catch (const FileError& e) {
+            lines << e.message() + '.';
+        }
+    }
+    if (lines.isEmpty()) return;
+    ui::MessageRequest r;
+    r.caption = ui::applicationTitle();
+    r.text = lines.join('\n');
+    r.icon = recovered ? ui::MessageIcon::Warning : ui::MessageIcon::Error;
+    r.buttons = {QStringLiteral("确定")};
+    r.isException = !recovered;
+    ui::services().messages().show(r);
 }
 
-// A stored position from another screen layout may lie off every screen; the title bar must
-// stay reachable.
-void TForm18::keepOnScreen()
+bool TForm18::saveElsewhere(const QString& text, QStringList& lines)
 {
-    const QRect titleBar(widget()->x(), widget()->y(), widget()->width(), 30);
+    try {
+        const QString where = recovery::saveCopy(noteFileWritten, files::crlfText(text));
+        lines << QStringLiteral("纪事本里的文字已另存为 %1").arg(where);
+        // Kept: the next close writes or copies only what is typed after this.
+        textAtLoad_ = text;
+        if (textState_ == TextState::Missing) textState_ = TextState::Restored;
+        return true;
+    } catch (const FileError& e) {
+        lines << e.message() + '.' << QStringLiteral("纪事本里的文字未能保存。");
+        return false;
+    }
+}
+
+// The stored place may come from another screen layout or be plain wrong: the size is kept
+// between a usable minimum and the screen's free area, and the window goes where its whole
+// title bar, close button included, lies on a screen (the one nearest to the stored place).
+void TForm18::placeOnScreen(const QRect& stored)
+{
+    static constexpr int minWidth = 160, minHeight = 120, titleHeight = 30;
+    QScreen* nearest = nullptr;
+    qint64 nearestDistance = 0;
+    const auto distance = [&](const QRect& a) {
+        const qint64 cx = qint64(stored.x()) + std::max(stored.width(), 0) / 2, cy = qint64(stored.y());
+        const qint64 dx = cx < a.left() ? a.left() - cx : (cx > a.right() ? cx - a.right() : 0);
+        const qint64 dy = cy < a.top() ? a.top() - cy : (cy > a.bottom() ? cy - a.bottom() : 0);
+        return dx + dy;
+    };
     for (QScreen* s : QGuiApplication::screens())
-        if (s->availableGeometry().intersects(titleBar)) return;
-    QScreen* primary = QGuiApplication::primaryScreen();
-    if (!primary) return;
-    const QRect area = primary->availableGeometry();
-    const int left = std::clamp(widget()->x(), area.left(), std::max(area.left(), area.right() - widget()->width()));
-    const int top = std::clamp(widget()->y(), area.top(), std::max(area.top(), area.bottom() - widget()->height()));
+        if (!nearest || distance(s->availableGeometry()) < nearestDistance)
+            nearest = s, nearestDistance = distance(s->availableGeometry());
+    if (!nearest) { // no screen to measure against
+        moveTo(stored.x(), stored.y());
+        outerSize_ = QSize(std::max(stored.width(), minWidth), std::max(stored.height(), minHeight));
+        setClientSize(outerSize_.width(), outerSize_.height());
+        return;
+    }
+    const QRect area = nearest->availableGeometry();
+    const int width = std::clamp(stored.width(), std::min(minWidth, area.width()), area.width());
+    const int height = std::clamp(stored.height(), std::min(minHeight, area.height()), area.height());
+    outerSize_ = QSize(width, height);
+
+    const auto holdsTitleBar = [&](const QRect& a) {
+        return qint64(stored.x()) >= a.left() && qint64(stored.x()) + width <= qint64(a.right()) + 1 &&
+               qint64(stored.y()) >= a.top() && qint64(stored.y()) + titleHeight <= qint64(a.bottom()) + 1;
+    };
+    bool onScreen = false;
+    for (QScreen* s : QGuiApplication::screens()) onScreen = onScreen || holdsTitleBar(s->availableGeometry());
+    int left = stored.x(), top = stored.y();
+    if (!onScreen) {
+        left = int(std::clamp<qint64>(stored.x(), area.left(), area.right() + 1 - width));
+        top = int(std::clamp<qint64>(stored.y(), area.top(), area.bottom() + 1 - height));
+    }
     moveTo(left, top);
+    // The stored size is the window's outer size; until the window manager has framed the
+    // window its frame is unknown, and the client size is fitted once it is.
+    setClientSize(width, height);
+    fitFrame_ = true;
+}
+
+bool TForm18::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == widget() && fitFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        const QSize frame = widget()->frameGeometry().size() - widget()->size();
+        if (frame.width() > 0 || frame.height() > 0) {
+            fitFrame_ = false;
+            widget()->resize(outerSize_ - frame);
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
 }

@@ -1,6 +1,9 @@
 #pragma once
 #include "ui/forms.h"
 
+#include <QRect>
+#include <QSize>
+#include <QStringList>
 #include <memory>
 
 class IniFile;
@@ -13,8 +16,10 @@ class StatusBar;
 } // namespace ui
 
 // The notepad: a small note window above all others, created once at start-up and hidden,
-// not destroyed, when closed. Its text (Tem\00.dat) and position (weizhi keys) are kept by
-// its close, and by saveOnExit() at program exit while it is shown.
+// not destroyed, when closed. Its text (Tem\00.dat, written only when it changed) and its
+// place and outer size (weizhi keys) are kept by its close, and by saveOnExit() at program
+// exit while it is shown. Its close never fails: what could not be saved is named, and
+// typed text that cannot go into its file is saved beside it.
 class TForm18 : public ui::Form {
     Q_OBJECT
 public:
@@ -36,9 +41,20 @@ public:
     ui::Memo* Memo1 = nullptr;
     ui::StatusBar* suiStatusBar1 = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void save();
-    void keepOnScreen();
+    bool saveElsewhere(const QString& text, QStringList& lines);
+    void placeOnScreen(const QRect& stored);
     QString settingsPath_;
     std::unique_ptr<IniFile> settings_;
+    // Missing: no text file at start (the first close creates it). Unreadable: a file that
+    // could not be read, never written over.
+    enum class TextState { Restored, Missing, Unreadable };
+    TextState textState_ = TextState::Missing;
+    QString textAtLoad_;
+    QSize outerSize_;
+    bool fitFrame_ = false;
 };

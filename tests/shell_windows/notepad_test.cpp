@@ -1,10 +1,17 @@
 // The notepad: where it opens, what its close keeps, and what a failed save leaves.
+#include "common/files.h"
 #include "common/inifile.h"
+#include "common/recovery.h"
 #include "tests/harness/fakes.h"
 #include "shell/notepad.h"
 #include "ui/stdctrls.h"
 
+#include <QRegularExpression>
+#include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <functional>
+#include <optional>
 #include <QScreen>
 
 using harness::fakes;
@@ -57,20 +64,31 @@ TEST_F(Notepad, APositionOffEveryScreenIsMovedOntoTheScreen)
 TEST_F(Notepad, CloseKeepsTextAndPositionUnderTheKeyHeigh)
 {
     wf.write("Tem\\00.dat", "\xd2\xbb\xd0\xd0\r\nsecond\r\n"); // 一行 in code page 936
-    TForm18 notepad(settingsPath());
-    EXPECT_EQ(notepad.Memo1->lines(), (QStringList{"一行", "second"}));
-    notepad.show();
-    notepad.moveTo(120, 90);
-    notepad.setClientSize(400, 260);
-    notepad.Memo1->setText("春眠\nthird");
-    EXPECT_TRUE(notepad.close());
-    EXPECT_FALSE(notepad.visible());
+    QRect outer;
+    {
+        TForm18 notepad(settingsPath());
+        EXPECT_EQ(notepad.Memo1->lines(), (QStringList{"一行", "second"}));
+        notepad.show();
+        notepad.moveTo(120, 90);
+        notepad.setClientSize(400, 260);
+        notepad.Memo1->setText("春眠\nthird");
+        outer = notepad.widget()->frameGeometry();
+        EXPECT_TRUE(notepad.close());
+        EXPECT_FALSE(notepad.visible());
+    }
     EXPECT_EQ(wf.read("Tem\\00.dat"), QByteArray("\xb4\xba\xc3\xdf\r\nthird"));
+    // the window's outer place and size, the height under "heigh"
     EXPECT_EQ(weizhi("top"), 90);
     EXPECT_EQ(weizhi("left"), 120);
-    EXPECT_EQ(weizhi("heigh"), 260);
-    EXPECT_EQ(weizhi("width"), 400);
+    EXPECT_EQ(weizhi("heigh"), outer.height());
+    EXPECT_EQ(weizhi("width"), outer.width());
     EXPECT_FALSE(wf.read("Tcini.ini").contains("height"));
+
+    // the next start opens it with the same outer size, not larger by its frame
+    TForm18 again(settingsPath());
+    again.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(again.widget()->frameGeometry(), outer);
 }
 
 TEST_F(Notepad, AMissingTextFileIsReportedAndTheNotepadStillOpensInPlace)
@@ -82,16 +100,105 @@ TEST_F(Notepad, AMissingTextFileIsReportedAndTheNotepadStillOpensInPlace)
     EXPECT_EQ(notepad.Memo1->text(), "");
 }
 
-TEST_F(Notepad, AFailedTextSaveKeepsTheNotepadOpenAndWritesNoPosition)
+// A close that cannot save the text never keeps the notepad (or the program) from closing:
+// the failure is named, the typed text goes to a new file beside its own (or to the
+// recovery folder when its folder takes no file), and the place is still kept.
+TEST_F(Notepad, ACloseThatCannotSaveTheTextClosesAndSavesTheTextBeside)
 {
-    TForm18 notepad(settingsPath()); // no Tem folder: the text cannot be saved
-    fakes().messages->requests.clear();
+    struct Case {
+        const char* name;
+        std::function<void(harness::WorkFolder&)> setUp;
+        QString failure;
+        bool besideItsFile; // else in the recovery folder
+    };
+    const Case cases[] = {
+        {"no_tem_folder", [](harness::WorkFolder&) {}, "Cannot create file tem\\00.dat.", false},
+        {"read_only_text_file",
+         [](harness::WorkFolder& w) {
+             w.write("tem/00.dat", "old");
+             QFile::setPermissions(w.file("tem/00.dat"), QFileDevice::ReadOwner);
+         },
+         "Cannot create file tem\\00.dat.", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        harness::WorkFolder folder;
+        c.setUp(folder);
+        TForm18 notepad(folder.file("Tcini.ini"));
+        fakes().messages->requests.clear();
+        notepad.show();
+        notepad.moveTo(70, 80);
+        notepad.Memo1->setText(QStringLiteral("春眠不觉晓"));
+        EXPECT_TRUE(notepad.close());
+        EXPECT_FALSE(notepad.visible());
+
+        const QStringList texts = fakes().messages->texts();
+        ASSERT_EQ(texts.size(), 1);
+        EXPECT_TRUE(texts[0].startsWith(c.failure)) << texts[0].toStdString();
+        const QString where = texts[0].section(QStringLiteral("纪事本里的文字已另存为 "), 1);
+        ASSERT_FALSE(where.isEmpty()) << texts[0].toStdString();
+        if (c.besideItsFile) {
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^tem\\\\00 \\(recovered \\d{4}-\\d\\d-\\d\\d \\d{4}\\)\\.dat$")).match(where).hasMatch())
+                << where.toStdString();
+            EXPECT_EQ(folder.read(where), files::crlfText(QStringLiteral("春眠不觉晓")));
+            EXPECT_EQ(folder.read("tem/00.dat"), QByteArray("old"));
+        } else {
+            EXPECT_TRUE(where.startsWith(recovery::folder())) << where.toStdString();
+            QFile copy(where);
+            ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+            EXPECT_EQ(copy.readAll(), files::crlfText(QStringLiteral("春眠不觉晓")));
+            copy.remove();
+        }
+        EXPECT_EQ(IniFile(folder.file("Tcini.ini")).readInteger("weizhi", "left", -1), 70);
+        // closing again asks nothing more: the text is kept
+        fakes().messages->requests.clear();
+        notepad.show();
+        EXPECT_TRUE(notepad.close());
+        EXPECT_EQ(fakes().messages->texts(), QStringList());
+    }
+}
+
+TEST_F(Notepad, AnUnchangedTextIsNotWrittenAgain)
+{
+    wf.write("Tem\\00.dat", "kept\nas\rit was"); // line ends the memo would write otherwise
+    TForm18 notepad(settingsPath());
     notepad.show();
-    notepad.Memo1->setText("kept");
-    EXPECT_FALSE(notepad.close());
-    EXPECT_TRUE(notepad.visible());
-    EXPECT_EQ(fakes().messages->texts(), QStringList{"Cannot create file tem\\00.dat."});
-    EXPECT_EQ(weizhi("top"), -99999);
+    EXPECT_TRUE(notepad.close());
+    EXPECT_EQ(wf.read("Tem\\00.dat"), QByteArray("kept\nas\rit was"));
+    EXPECT_EQ(weizhi("left"), 10);
+}
+
+// Whatever the settings hold, the notepad opens with its whole title bar on the screen and a
+// size between a usable minimum and the screen's free area.
+TEST_F(Notepad, AStoredPlaceIsBroughtOntoTheScreenWithAUsableSize)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char* name;
+        const char* weizhi;
+        std::optional<QRect> exactly;
+    };
+    const Case cases[] = {
+        {"as_stored", "top=40\r\nleft=30\r\nheigh=250\r\nwidth=300", QRect(30, 40, 300, 250)},
+        {"title_bar_above_the_screen", "top=-25\r\nleft=30", std::nullopt},
+        {"negative_width_and_no_height", "width=-30\r\nheigh=0", QRect(10, 20, 160, 120)},
+        {"larger_than_the_screen", "width=100000\r\nheigh=100000", std::nullopt},
+        {"far_off_to_the_right", "left=2147483647\r\ntop=2147483647", std::nullopt},
+        {"far_off_to_the_left", "left=-2147483648\r\ntop=-2147483648\r\nwidth=2147483647", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        wf.write("Tcini.ini", QByteArray("[weizhi]\r\n") + c.weizhi + "\r\n");
+        wf.write("Tem\\00.dat", "");
+        TForm18 notepad(settingsPath());
+        const QRect b = bounds(notepad);
+        if (c.exactly) EXPECT_EQ(b, *c.exactly);
+        EXPECT_TRUE(area.contains(QRect(b.topLeft(), QSize(b.width(), 30)))) << b.x() << "," << b.y() << " " << b.width();
+        EXPECT_GE(b.width(), 160);
+        EXPECT_GE(b.height(), 120);
+        EXPECT_LE(b.width(), area.width());
+        EXPECT_LE(b.height(), area.height());
+    }
 }
 
 TEST_F(Notepad, ProgramExitKeepsTheTextOnlyWhileTheNotepadIsShown)
