@@ -35,6 +35,8 @@ int main(int argc, char** argv)
         closeMain(action);
         if (action != ui::CloseAction::None) QTimer::singleShot(0, &app, &QCoreApplication::quit);
     };
+    // The window opens maximised, as its activation leaves it: its first frame is the final one.
+    form1->widget()->setWindowState(Qt::WindowMaximized);
     form1->show();
     const int result = app.exec();
     notepad->saveOnExit();

@@ -191,7 +191,9 @@ void TForm1::suiRadioGroup1Click() { showSection(suiRadioGroup1->itemIndex()); }
 
 void TForm1::FormActivate()
 {
-    maximise();
+    // A window the window manager keeps maximised is left as it is: asking again for the
+    // whole screen would lay it out for a size the frame does not leave it.
+    if (!maximised()) maximise();
     if (!settings_) return; // a start that ended early has no settings to ask
     for (const SettingKey& k : settingsKeys(*this))
         if (k.step == kActivationStep) k.restore(readSetting(*settings_, k));

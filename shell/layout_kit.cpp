@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QStackedLayout>
+#include <algorithm>
 
 namespace layout {
 
@@ -49,6 +50,75 @@ QHBoxLayout* row(ui::Control* c, int margin, int spacing)
     l->setSpacing(spacing);
     return l;
 }
+
+FlowRow::FlowRow(QWidget* parent, int margin, int spacing) : QLayout(parent)
+{
+    setContentsMargins(margin, margin, margin, margin);
+    setSpacing(spacing);
+}
+
+FlowRow::~FlowRow()
+{
+    while (QLayoutItem* item = takeAt(0)) delete item;
+}
+
+void FlowRow::addItem(QLayoutItem* item) { items_.append(item); }
+
+QLayoutItem* FlowRow::takeAt(int index)
+{
+    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
+}
+
+QSize FlowRow::sizeHint() const
+{
+    // One row of everything: the width the tools would like.
+    const QMargins m = contentsMargins();
+    int width = 0, height = 0;
+    for (QLayoutItem* item : items_) {
+        if (item->isEmpty()) continue;
+        width += (width ? spacing() : 0) + item->sizeHint().width();
+        height = std::max(height, item->sizeHint().height());
+    }
+    return {width + m.left() + m.right(), height + m.top() + m.bottom()};
+}
+
+QSize FlowRow::minimumSize() const
+{
+    // As narrow as its widest tool: the rest wraps.
+    const QMargins m = contentsMargins();
+    QSize size;
+    for (QLayoutItem* item : items_)
+        if (!item->isEmpty()) size = size.expandedTo(item->minimumSize());
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void FlowRow::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int FlowRow::arrange(const QRect& rect, bool place) const
+{
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    int x = area.x(), y = area.y(), rowHeight = 0;
+    for (QLayoutItem* item : items_) {
+        if (item->isEmpty()) continue;
+        const QSize hint = item->sizeHint();
+        if (x > area.x() && x + hint.width() > area.right() + 1) { // wrap
+            x = area.x();
+            y += rowHeight + spacing();
+            rowHeight = 0;
+        }
+        if (place) item->setGeometry(QRect(QPoint(x, y), hint));
+        x += hint.width() + spacing();
+        rowHeight = std::max(rowHeight, hint.height());
+    }
+    const QMargins m = contentsMargins();
+    return y + rowHeight - rect.y() + m.bottom();
+}
+
+FlowRow* flowRow(ui::Control* c, int margin, int spacing) { return new FlowRow(c->container(), margin, spacing); }
 
 void stack(ui::Control* area, std::initializer_list<ui::Control*> controls)
 {

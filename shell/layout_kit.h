@@ -1,6 +1,12 @@
 #pragma once
 #include "ui/control.h"
 
+<<<<<<< HEAD
+=======
+#include <QLayout>
+#include <QList>
+#include <QObject>
+>>>>>>> 59b5499 (The main window fits a 1024 x 768 screen: the composition and works toolbars wrap onto a second row instead of widening the window; the window opens maximised, so its first frame is its last; start-up and exit benchmark with a 20 MB viewer state file and a 20 MB draft)
 #include <QString>
 
 class QBoxLayout;
@@ -25,6 +31,30 @@ QVBoxLayout* column(ui::Control* c, int margin = 0, int spacing = 0);
 QHBoxLayout* row(ui::Control* c, int margin = 0, int spacing = 0);
 // Several controls filling the same place, one shown at a time.
 void stack(ui::Control* area, std::initializer_list<ui::Control*> controls);
+
+// A row of tools that wraps onto further rows when the window is too narrow for it, as a
+// desktop toolbar does, so that every tool stays reachable on a small screen.
+class FlowRow : public QLayout {
+public:
+    explicit FlowRow(QWidget* parent, int margin = 0, int spacing = 0);
+    ~FlowRow() override;
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return int(items_.size()); }
+    QLayoutItem* itemAt(int index) const override { return items_.value(index); }
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int arrange(const QRect& rect, bool place) const;
+    QList<QLayoutItem*> items_;
+};
+FlowRow* flowRow(ui::Control* c, int margin = 0, int spacing = 0);
 
 void fixHeight(ui::Control* c, int height);
 void fixWidth(ui::Control* c, int width);

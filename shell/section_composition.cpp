@@ -13,7 +13,8 @@ void TForm1::buildComposition()
 
     Panel23 = layout::plain(suiTabSheet1, QStringLiteral("Panel23"));
     sheet->addWidget(Panel23->widget());
-    auto* bar = layout::row(Panel23, 3, 2);
+    // The toolbar wraps onto a second row on a narrow screen, so every tool stays reachable.
+    auto* bar = layout::flowRow(Panel23, 3, 2);
     FlatSpeedButton8 = layout::tool(Panel23, QStringLiteral("FlatSpeedButton8"), QStringLiteral("快速保存"));
     FlatSpeedButton8->onClick = [this] { ToolButton88Click(); };
     t2 = layout::tool(Panel23, QStringLiteral("t2"), QStringLiteral("页面设置"));
@@ -56,6 +57,7 @@ void TForm1::buildComposition()
         auto* line = new QFrame;
         line->setFrameShape(QFrame::VLine);
         line->setFrameShadow(QFrame::Sunken);
+        line->setFixedHeight(22);
         bar->addWidget(line);
     };
     for (ui::Control* c : {(ui::Control*)FlatSpeedButton8, (ui::Control*)t2, (ui::Control*)p5}) bar->addWidget(c->widget());
@@ -67,7 +69,7 @@ void TForm1::buildComposition()
         bar->addWidget(c->widget());
     sep();
     for (ui::Control* c : {(ui::Control*)h1, (ui::Control*)MenuItem4, (ui::Control*)d1}) bar->addWidget(c->widget());
-    bar->addStretch(1);
+    sep();
     for (ui::Control* c : {(ui::Control*)n10, (ui::Control*)FlatSpeedButton6, (ui::Control*)FlatSpeedButton27,
                            (ui::Control*)c4, (ui::Control*)a7})
         bar->addWidget(c->widget());

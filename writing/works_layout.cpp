@@ -109,7 +109,7 @@ void TForm1::buildWorks()
     auto* centre = layout::column(centreHolder, 0, 2);
     Panel24 = layout::plain(centreHolder, QStringLiteral("Panel24"));
     {
-        auto* r = layout::row(Panel24, 3, 2);
+        auto* r = layout::flowRow(Panel24, 3, 2); // wraps on a narrow screen
         auto add = [&](ui::Button*& b, const char* name, const QString& caption, ui::Handler click) {
             b = layout::tool(Panel24, QString::fromLatin1(name), caption);
             b->onClick = std::move(click);
@@ -125,7 +125,6 @@ void TForm1::buildWorks()
         m5 = new ui::CheckBox(Panel24, QStringLiteral("m5"), QStringLiteral("锁定作品内容"));
         m5->onClick = [this] { M5Click(); };
         r->addWidget(m5->widget());
-        r->addStretch(1);
     }
     centre->addWidget(Panel24->widget());
 
@@ -142,7 +141,7 @@ void TForm1::buildWorks()
     centre->addWidget(suiPanel26->widget(), 1);
     ToolBar3 = layout::plain(suiPanel26, QStringLiteral("ToolBar3"));
     {
-        auto* r = layout::row(ToolBar3, 1, 1);
+        auto* r = layout::flowRow(ToolBar3, 1, 1); // wraps on a narrow screen
         auto add = [&](ui::Button*& b, const char* name, const QString& caption, ui::Handler click = {}) {
             b = layout::tool(ToolBar3, QString::fromLatin1(name), caption, caption);
             b->onClick = std::move(click);
@@ -165,8 +164,12 @@ void TForm1::buildWorks()
         add(ToolButton8, "ToolButton8", QStringLiteral("字体颜色"), [this, bar] { ToolButton30Click(bar); });
         add(ToolButton13, "ToolButton13", QStringLiteral("加大字体"), [this, bar] { ToolButton13Click(bar); });
         add(ToolButton14, "ToolButton14", QStringLiteral("减小字体"), [this, bar] { ToolButton14Click(bar); });
+<<<<<<< HEAD
         add(ToolButton171, "ToolButton171", QStringLiteral("插入日期"), [this] { ToolButton171Click(); });
         r->addStretch(1);
+=======
+        add(ToolButton171, "ToolButton171", QStringLiteral("插入日期"));
+>>>>>>> 55c2adb (The main window fits a 1024 x 768 screen: the composition and works toolbars wrap onto a second row instead of widening the window; the window opens maximised, so its first frame is its last; start-up and exit benchmark with a 20 MB viewer state file and a 20 MB draft)
     }
     RichEdit10 = new ui::RichEdit(suiPanel26, QStringLiteral("RichEdit10"));
     RichEdit10->editor()->setFrameShape(QFrame::NoFrame);

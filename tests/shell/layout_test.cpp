@@ -58,3 +58,43 @@ TEST_F(MainWindowLayout, EveryStartSectionItemShowsItsPage)
 }
 
 } // namespace
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTabBar>
+
+namespace {
+
+// On a 1024 x 768 screen (a title bar of about 30 pixels taken) and on 1280 x 800, every
+// section fits the window and every button, box and tab a section shows lies whole inside it.
+TEST_F(MainWindowLayout, EverySectionFitsSmallScreensWithEveryButtonReachable)
+{
+    harness::WorkFolder wf;
+    wf.copyTree(QStringLiteral(VELMORA_DIST));
+    auto f = openMainWindow(wf);
+    for (const QSize client : {QSize(1024, 738), QSize(1280, 770)}) {
+        SCOPED_TRACE(client.width());
+        const QSize least = f->widget()->minimumSizeHint();
+        EXPECT_LE(least.width(), client.width());
+        EXPECT_LE(least.height(), client.height());
+        f->widget()->resize(client);
+        f->show();
+        for (ui::TabSheet* page : f->suiPageControl1->pages()) {
+            if (!page->tabVisible()) continue;
+            f->suiPageControl1->setActivePage(page);
+            QApplication::processEvents();
+            const QRect window = f->widget()->rect();
+            QStringList outside;
+            for (QWidget* w : page->widget()->findChildren<QWidget*>()) {
+                if (!w->isVisible() || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QTabBar*>(w))) continue;
+                const QRect at(w->mapTo(f->widget(), QPoint(0, 0)), w->size());
+                if (!window.contains(at)) outside << w->objectName() + '/' + w->metaObject()->className();
+            }
+            EXPECT_EQ(outside, QStringList()) << page->caption().toStdString();
+        }
+        const QRect tabs(f->suiPageControl1->widget()->findChild<QTabBar*>()->geometry());
+        EXPECT_LE(tabs.right(), client.width());
+    }
+}
+
+} // namespace

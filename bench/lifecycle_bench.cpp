@@ -1,0 +1,166 @@
+// Start-up, section switches and exit of the main window with large files: a 20 MB text in
+// the theory viewer's state file (Tem\13.dat) and a 20 MB first draft (save\tc1.rtf). Each
+// figure is wall-clock time including the layout and painting of a shown window, with the
+// events that follow processed, as a user would wait for them.
+#include "shell/form1.h"
+#include "tests/harness/fakes.h"
+
+#include "common/codec.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr qsizetype bigFileBytes = 20 * 1024 * 1024;
+
+Form1Options benchOptions(const harness::WorkFolder& wf)
+{
+    return Form1Options::unattended(wf.file(QStringLiteral("Tcini.ini")));
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+// Plain text in lines of verse length, code page 936, CR LF.
+QByteArray bigText()
+{
+    const QByteArray line = cp936::encode(QStringLiteral("平平仄仄平平仄，仄仄平平仄仄平。\r\n"));
+    QByteArray out;
+    out.reserve(bigFileBytes + line.size());
+    while (out.size() < bigFileBytes) out += line;
+    return out;
+}
+
+// A draft as the rich edit saves one: paragraphs of Chinese text with a change of size and
+// weight here and there.
+QByteArray bigDraft()
+{
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\viewkind4\\uc1\\pard\\f0\\fs24 ";
+    const QByteArray gbk = cp936::encode(QStringLiteral("春眠不觉晓处处闻啼鸟夜来风雨声花落知多少"));
+    QByteArray escaped;
+    for (char c : gbk) escaped += "\\'" + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
+    int n = 0;
+    while (out.size() < bigFileBytes) {
+        out += (++n % 7 == 0) ? "{\\b\\fs28 " + escaped + "}" : escaped;
+        out += "\\par\r\n";
+    }
+    return out + "}";
+}
+
+// The shipped tree after one run (every key in the settings file), with the two large files.
+std::unique_ptr<harness::WorkFolder> largeTree()
+{
+    auto wf = std::make_unique<harness::WorkFolder>();
+    wf->copyTree(QStringLiteral(VELMORA_DIST));
+    {
+        TForm1 first(benchOptions(*wf));
+        first.close();
+    }
+    writeFile(wf->file(QStringLiteral("tem/13.dat")), bigText());
+    writeFile(wf->file(QStringLiteral("save/tc1.rtf")), bigDraft());
+    return wf;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void showSection(TForm1& form, ui::Control* sheet)
+{
+    form.suiPageControl1->setActivePage(static_cast<ui::TabSheet*>(sheet));
+    settle();
+}
+
+// Start-up to a shown, painted window on the composition section (the first draft in view).
+void BM_StartUpWithLargeFiles(benchmark::State& state)
+{
+    harness::installFakes();
+    auto wf = largeTree();
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        auto form = std::make_unique<TForm1>(benchOptions(*wf));
+        form->show();
+        settle();
+        state.SetIterationTime(t.elapsed() / 1000.0);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_StartUpWithLargeFiles)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// Opening 学术理论 (the 20 MB viewer) and coming back to 诗词创作 (the 20 MB draft).
+void BM_OpenTheLargeSections(benchmark::State& state)
+{
+    harness::installFakes();
+    auto wf = largeTree();
+    auto form = std::make_unique<TForm1>(benchOptions(*wf));
+    form->show();
+    settle();
+    qint64 theory = 0, composition = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        showSection(*form, form->suiTabSheet3);
+        theory += t.restart();
+        showSection(*form, form->suiTabSheet1);
+        composition += t.elapsed();
+    }
+    state.counters["theory_ms"] = benchmark::Counter(double(theory) / state.iterations());
+    state.counters["composition_ms"] = benchmark::Counter(double(composition) / state.iterations());
+}
+BENCHMARK(BM_OpenTheLargeSections)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Closing the program: nothing changed (the large files stay as they are), or one character
+// typed into each of the two large controls (both are written).
+void BM_CloseWithLargeFiles(benchmark::State& state)
+{
+    harness::installFakes();
+    const bool typed = state.range(0) != 0;
+    auto wf = largeTree();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = std::make_unique<TForm1>(benchOptions(*wf));
+        form->show();
+        settle();
+        if (typed) {
+            form->r1->editor()->textCursor().insertText(QStringLiteral("改"));
+            form->memo2->editor()->textCursor().insertText(QStringLiteral("改"));
+        }
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        form->close();
+        settle();
+        state.SetIterationTime(t.elapsed() / 1000.0);
+        state.PauseTiming();
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CloseWithLargeFiles)->Arg(0)->Arg(1)->ArgName("typed")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
