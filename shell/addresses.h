@@ -28,6 +28,21 @@ inline QString homePage() { return newsPage(); }
 // collections of classical texts.
 inline QString linkPage() { return localPage(linkPageFile); }
 
+// A stored address of a shipped page from a working folder that has since moved names a
+// file that is gone: the same page of this folder stands in for it. Any other address is
+// kept as the user set it.
+inline QString movedShippedPage(const QString& stored)
+{
+    const QUrl url(stored);
+    if (!url.isLocalFile() || QFileInfo::exists(url.toLocalFile())) return stored;
+    for (const QString& page : {newsPageFile, linkPageFile}) {
+        const QString tail = '/' + QString(page).replace('\\', '/');
+        if (url.toLocalFile().endsWith(tail, Qt::CaseInsensitive) && QFileInfo::exists(paths::resolve(page)))
+            return localPage(page);
+    }
+    return stored;
+}
+
 // A book of classical verse on an online library: the text links of the start page.
 inline const QString bookPage = QStringLiteral("https://zh.wikisource.org/wiki/%E5%85%A8%E5%94%90%E8%A9%A9");
 // The maker's mail link of the about box: there is no mailbox to name, so none is opened.

@@ -8,8 +8,10 @@
 #include "ui/viewer.h"
 #include "ui/web/webbrowser.h"
 #include "writing/works_store.h"
+#include "shell/tracked_files.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <memory>
 
@@ -795,21 +797,23 @@ private:
     // The page one of whose components `component` is.
     ViewerPage& pageOf(const ui::Control* component) const;
 
-    // FormCreate's steps (shell/form1_lifecycle.cpp).
-    void loadStoreLists();
-    void loadDrafts();
-    void loadStateFiles();
-    void loadCatalogues();
-    void restoreSettings();
-    void saveDrafts();
-    void saveStateFiles();
+    // FormCreate's steps (shell/form1_lifecycle.cpp). A step that cannot read a file adds
+    // the failure to `failures` and goes on.
+    void removeSaveLeftovers();
+    void showFirstStartView();
+    void loadStoreLists(QStringList& failures);
+    void loadDrafts(QStringList& failures);
+    void loadStateFiles(QStringList& failures);
+    void loadCatalogues(QStringList& failures);
+    void restoreSettings(QStringList& failures);
+    void watchForChanges();
     void saveSettings();
 
     Form1Options options_;
     std::unique_ptr<IniFile> settings_;
     int createdUpTo_ = 0;
-    QSet<QString> restored_;   // program paths of the files start-up loaded
-    bool closeFailedOnce_ = false;
+    TrackedFiles tracked_;         // the drafts and state files as start-up found them
+    QSet<QString> failedAtClose_;  // what the last refused close named
     int patternFrameHeight_ = 144;
     QList<ViewerPage*> viewerPages_;
 };

@@ -11,6 +11,7 @@
 #include "metre/tables/imperial_book.h"
 #include "metre/tables/pattern_books.h"
 #include "library/viewer_page.h"
+#include "shell/addresses.h"
 #include "shell/form1_state.h"
 #include "shell/newspage.h"
 #include "shell/splash.h"
@@ -18,8 +19,11 @@
 #include "shell/tables/working_folder.h"
 
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QHash>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 using workfolder::draftPath;
@@ -34,8 +38,13 @@ QString TForm1::settingsFilePath() const
 void TForm1::FormCreate()
 {
     createdUpTo_ = 0;
-    restored_.clear();
+    tracked_.clear();
+    failedAtClose_.clear();
     settings_.reset();
+    // Every start begins from the first category's view, whatever later steps manage to
+    // restore, so no path through start-up leaves a mixture of two views.
+    showFirstStartView();
+    removeSaveLeftovers();
 
     if (options_.splash) { // 1
         auto splash = std::make_unique<TForm2>();
@@ -47,51 +56,95 @@ void TForm1::FormCreate()
     suiTabSheet9->setTabVisible(false);
     createdUpTo_ = 2;
 
-    loadStoreLists(); // 3
+    // A file that cannot be read is reported with the others once start-up is done, and
+    // start-up goes on: one missing file must not leave the rest of the window unrestored.
+    QStringList failures;
+    loadStoreLists(failures); // 3
     createdUpTo_ = 3;
-    loadDrafts(); // 4
+    loadDrafts(failures); // 4
     createdUpTo_ = 4;
-    loadStateFiles(); // 5
+    loadStateFiles(failures); // 5
     createdUpTo_ = 5;
-    loadCatalogues(); // 6
+    loadCatalogues(failures); // 6
     createdUpTo_ = 6;
 
     settings_ = std::make_unique<IniFile>(settingsFilePath()); // 7
     createdUpTo_ = 7;
 
-    restoreSettings(); // 8 to 26
+    restoreSettings(failures); // 8 to 26
+    watchForChanges();
+    if (!failures.isEmpty()) {
+        ui::MessageRequest r;
+        r.caption = ui::applicationTitle();
+        r.text = failures.join('\n');
+        r.icon = ui::MessageIcon::Error;
+        r.buttons = {QStringLiteral("OK")};
+        r.isException = true;
+        ui::services().messages().show(r);
+    }
     if (CheckBox2->checked() && options_.startPage) {
         auto page = std::make_unique<TForm8>([this](int section) { showSection(section); }, settingsFilePath());
         page->showModal();
     }
 }
 
-void TForm1::loadStoreLists()
+void TForm1::showFirstStartView()
 {
-    suiListBox1->loadFromFile(userlists::UserList::favourites().listFile());
-    const QList<ui::ListBox*> works = workLists();
-    for (int c = 1; c <= 8; ++c) works[c - 1]->loadFromFile(userlists::UserList::works(c).listFile());
+    suiComboBox1->setItemIndex(0);
+    suiComboBox1Change();
+    // the line-broken metre and its spacer follow the switch, as its own click leaves them
+    suiPanel9->setVisible(h1->checked());
+    Panel4->setVisible(h1->checked());
+    suiPanel3->setVisible(!h1->checked());
 }
 
-void TForm1::loadDrafts()
+// What a save cut off at the wrong instant left behind goes; only the names our saves make.
+void TForm1::removeSaveLeftovers()
+{
+    files::removeSaveLeftovers(QStringLiteral("save"), {QStringLiteral("tc?.rtf")});
+    files::removeSaveLeftovers(QStringLiteral("tem"), {QStringLiteral("??.dat")});
+    files::removeSaveLeftovers(QStringLiteral("data\\作品"), {QStringLiteral("zuopin?.dat")});
+    files::removeSaveLeftovers(QStringLiteral("data\\收藏"), {QStringLiteral("shoucang.dat")});
+    files::removeSaveLeftovers(QFileInfo(settingsFilePath()).path(), {QFileInfo(settingsFilePath()).fileName()});
+}
+
+namespace {
+
+// Runs one step of start-up; a failure is noted and the next step runs.
+void attempt(QStringList& failures, const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const std::exception& e) {
+        failures << ui::exceptionMessage(e) + '.';
+    }
+}
+
+} // namespace
+
+void TForm1::loadStoreLists(QStringList& failures)
+{
+    attempt(failures, [this] { suiListBox1->loadFromFile(userlists::UserList::favourites().listFile()); });
+    const QList<ui::ListBox*> works = workLists();
+    for (int c = 1; c <= 8; ++c)
+        attempt(failures, [&] { works[c - 1]->loadFromFile(userlists::UserList::works(c).listFile()); });
+}
+
+void TForm1::loadDrafts(QStringList& failures)
 {
     const QList<ui::RichEdit*> edits = drafts();
-    for (int i = 1; i <= 8; ++i) {
-        edits[i - 1]->loadFromFile(draftPath(i));
-        restored_.insert(draftPath(i));
-    }
+    for (int i = 1; i <= 8; ++i)
+        tracked_.load(draftPath(i), draftPath(i), [&] { edits[i - 1]->loadFromFile(draftPath(i)); }, failures);
 }
 
-void TForm1::loadStateFiles()
+void TForm1::loadStateFiles(QStringList& failures)
 {
     const StateFiles files = stateFiles(*this);
-    for (int nn : workfolder::kStateReadingOrder) {
-        files.at(nn).load(stateFileReadPath(nn));
-        restored_.insert(stateFileWritePath(nn));
-    }
+    for (int nn : workfolder::kStateReadingOrder)
+        tracked_.load(stateFileReadPath(nn), stateFileWritePath(nn), [&] { files.at(nn).load(stateFileReadPath(nn)); }, failures);
 }
 
-void TForm1::loadCatalogues()
+void TForm1::loadCatalogues(QStringList& failures)
 {
     using metre::ImperialList;
     using metre::PatternBookId;
@@ -114,17 +167,35 @@ void TForm1::loadCatalogues()
         {ListBox9, readingCatalogue(ReadingList::FifthCollection)},
         {ListBox10, readingCatalogue(ReadingList::RedChamber)},
     };
-    for (const auto& [list, path] : catalogues) list->loadFromFile(path);
+    for (const auto& [list, path] : catalogues) attempt(failures, [&] { list->loadFromFile(path); });
 }
 
-void TForm1::restoreSettings()
+// From here on, what the user or a handler does to a draft or a state file's control counts
+// as a change: exit writes a file only then (or when it did not exist).
+void TForm1::watchForChanges()
+{
+    const QList<ui::RichEdit*> edits = drafts();
+    for (int i = 1; i <= 8; ++i) {
+        ui::RichEdit* e = edits[i - 1];
+        tracked_.watch(draftPath(i), e->editor()->document(), [e] { return e->toRtf(); });
+    }
+    const StateFiles files = stateFiles(*this);
+    for (int nn = 1; nn <= 28; ++nn) {
+        const StateFile& f = files.at(nn);
+        tracked_.watch(stateFileWritePath(nn), f.document ? f.document() : nullptr, f.bytes);
+    }
+}
+
+void TForm1::restoreSettings(QStringList& failures)
 {
     IniFile& ini = *settings_;
     const IniStep reading(ini); // start-up reads the file once
     const std::vector<SettingKey> keys = settingsKeys(*this);
+    // A handler a restore runs that fails (a rhyme document that cannot be read, say) is
+    // reported; the other keys are restored all the same.
     auto restore = [&](int step) {
         for (const SettingKey& k : keys)
-            if (k.step == step) k.restore(readSetting(ini, k));
+            if (k.step == step) attempt(failures, [&] { k.restore(readSetting(ini, k)); });
     };
     // A window whose composition view was never stored opens on the view of the first
     // category instead of the mixture the single keys' defaults would give.
@@ -132,8 +203,8 @@ void TForm1::restoreSettings()
 
     // 8: link page and novel page; a page that cannot be shown does not stop the start.
     restore(8);
-    ui::dispatch([this] { WebBrowser1->navigate(FlatEdit5->text()); });
-    ui::dispatch([this] { WebBrowser2->navigate(novelPage()); });
+    attempt(failures, [this] { WebBrowser1->navigate(FlatEdit5->text()); });
+    attempt(failures, [this] { WebBrowser2->navigate(novelPage()); });
     createdUpTo_ = 8;
 
     restore(9); // viewer fonts, sizes and colours
@@ -160,14 +231,7 @@ void TForm1::restoreSettings()
     createdUpTo_ = 18;
 
     restore(19); // selections and the pattern frame height; no handler runs
-    if (!viewStored) {
-        suiComboBox1->setItemIndex(0);
-        suiComboBox1Change();
-        // the line-broken metre and its spacer follow the switch, as its own click leaves them
-        suiPanel9->setVisible(h1->checked());
-        Panel4->setVisible(h1->checked());
-        suiPanel3->setVisible(!h1->checked());
-    }
+    if (!viewStored) showFirstStartView();
     restore(20); // viewer panel captions
     restore(21); // pinned side panels
     restore(22); // favourite read-only states
@@ -203,36 +267,46 @@ void TForm1::FormActivate()
     }
 }
 
-// A failed save refuses the close once and shows why; closing again saves again and, should
-// that fail too, shows the error and lets the window close: every file written is whole.
-void TForm1::FormClose(ui::CloseAction&)
+// Every close saves every file it can, each whole or not at all, and names what failed in
+// one message, with the places where typed text went instead. The first close that meets a
+// failure is refused so that the user can act; closing again with nothing new failing quits,
+// the rest already saved.
+void TForm1::FormClose(ui::CloseAction& action)
 {
-    try {
-        saveDrafts();
-        saveStateFiles();
-        if (settings_) saveSettings();
-        closeFailedOnce_ = false;
-    } catch (const std::exception& e) {
-        if (!closeFailedOnce_) {
-            closeFailedOnce_ = true;
-            throw;
-        }
-        ui::showException(ui::exceptionMessage(e));
+    TrackedFiles::Report report;
+    const QStringList tabs = suiTabControl2->tabs();
+    for (int i = 1; i <= 8; ++i) {
+        const QString tab = tabs.value(i - 1);
+        tracked_.save(draftPath(i), tab.isEmpty() ? QStringLiteral("草稿%1").arg(i) : QStringLiteral("草稿“%1”").arg(tab), report);
     }
-}
-
-void TForm1::saveDrafts()
-{
-    const QList<ui::RichEdit*> edits = drafts();
-    for (int i = 1; i <= 8; ++i)
-        if (restored_.contains(draftPath(i))) edits[i - 1]->saveToFile(draftPath(i));
-}
-
-void TForm1::saveStateFiles()
-{
-    const StateFiles files = stateFiles(*this);
     for (int nn = 1; nn <= 28; ++nn)
-        if (restored_.contains(stateFileWritePath(nn))) files.at(nn).save(stateFileWritePath(nn));
+        tracked_.save(stateFileWritePath(nn), QStringLiteral("“%1”").arg(stateFileWritePath(nn)), report);
+    if (settings_) {
+        try {
+            saveSettings();
+        } catch (const std::exception& e) {
+            report.lines << ui::exceptionMessage(e) + '.';
+            report.failed << settingsFilePath();
+        }
+    }
+    if (report.lines.isEmpty()) {
+        failedAtClose_.clear();
+        return;
+    }
+    const bool alreadyNamed =
+        std::all_of(report.failed.cbegin(), report.failed.cend(), [this](const QString& f) { return failedAtClose_.contains(f); });
+    const bool refuse = !report.failed.isEmpty() && !alreadyNamed;
+    failedAtClose_ = report.failed;
+    QStringList lines = report.lines;
+    if (refuse) lines << QString() << QStringLiteral("其余内容都已保存。再次关闭即可退出。");
+    ui::MessageRequest r;
+    r.caption = ui::applicationTitle();
+    r.text = lines.join('\n');
+    r.icon = report.failed.isEmpty() && !report.lost ? ui::MessageIcon::Warning : ui::MessageIcon::Error;
+    r.buttons = {QStringLiteral("OK")};
+    r.isException = !report.failed.isEmpty() || report.lost;
+    ui::services().messages().show(r);
+    if (refuse) action = ui::CloseAction::None;
 }
 
 // Every key the window keeps, in the file's order, written to the file in one rewrite.

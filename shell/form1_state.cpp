@@ -3,7 +3,11 @@
 #include "common/files.h"
 #include "common/inifile.h"
 #include "library/viewer_page.h"
+#include "shell/addresses.h"
 #include "shell/form1.h"
+
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <algorithm>
 
@@ -11,15 +15,18 @@ namespace {
 
 StateFile rich(ui::RichEdit* e)
 {
-    return {[e](const QString& p) { e->loadFromFile(p); }, [e](const QString& p) { e->saveToFile(p); }};
+    return {[e](const QString& p) { e->loadFromFile(p); }, [e] { return e->toRtf(); },
+            [e] { return e->editor()->document(); }};
 }
 StateFile plain(ui::Memo* m)
 {
-    return {[m](const QString& p) { m->loadFromFile(p); }, [m](const QString& p) { m->saveToFile(p); }};
+    return {[m](const QString& p) { m->loadFromFile(p); }, [m] { return files::crlfText(m->text()); },
+            [m] { return m->editor()->document(); }};
 }
 StateFile viewer(ui::Viewer* v)
 {
-    return {[v](const QString& p) { v->loadFromFile(p); }, [v](const QString& p) { v->saveToFile(p); }};
+    return {[v](const QString& p) { v->loadFromFile(p); }, [v] { return files::crlfText(v->text()); },
+            [v] { return v->editor()->document(); }};
 }
 
 int colourNumber(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
@@ -111,18 +118,20 @@ StateFiles stateFiles(TForm1& f)
                           f.sz1->loadFromFile(p);
                           f.sz->setItems(f.sz1->lines());
                       },
-                      [&f](const QString& p) {
+                      [&f] {
                           f.sz1->setLines(f.sz->items());
-                          files::saveList(p, f.sz->items());
-                      }};
+                          return files::listBytes(f.sz->items());
+                      },
+                      {}};
     s.byNumber[23] = {[&f](const QString& p) {
                           f.zuopin->loadFromFile(p);
                           f.suiTabControl2->setTabs(f.zuopin->lines());
                       },
-                      [&f](const QString& p) {
+                      [&f] {
                           f.zuopin->setLines(f.suiTabControl2->tabs());
-                          files::saveList(p, f.suiTabControl2->tabs());
-                      }};
+                          return files::listBytes(f.suiTabControl2->tabs());
+                      },
+                      {}};
     s.byNumber[24] = viewer(f.memo8);
     s.byNumber[25] = viewer(f.memo9);
     s.byNumber[26] = rich(f.RichEdit12);
@@ -151,7 +160,7 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
                     })});
     for (ViewerPage* p : pages)
         add({number("font", numbered("color", p->fontKey()), 0, 9, [p] { return colourNumber(p->viewer->fontColor()); },
-                    [p](int colour) { p->viewer->setFontColor(colourOf(colour)); })});
+                    [p](int colour) { p->viewer->setFontColor(colourOf(std::max(colour, 0))); })});
 
     // ziliao: the profile (step 10) and the link page (step 8)
     const QList<ui::Edit*> profile = f.profileFields();
@@ -161,7 +170,8 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
                   [e](const QString& t) { e->setText(t); })});
     }
     add({text("ziliao", QStringLiteral("ziliao15"), novelPage(), 8, [&f] { return f.FlatEdit6->text(); },
-              [&f](const QString& url) {
+              [&f](const QString& stored) {
+                  const QString url = addresses::movedShippedPage(stored);
                   f.FlatEdit6->setText(url);
                   f.FlatEdit5->setText(url);
               })});
@@ -215,7 +225,9 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
     const QList<ui::TabControl*> tabs = f.tabControlsByKey();
     for (int i = 1; i <= 4; ++i) {
         ui::TabControl* t = tabs[i - 1];
-        add({number("Temp", numbered("tab", i), 0, 18, [t] { return t->tabIndex(); }, [t](int k) { t->setTabIndex(k); })});
+        // No tab (-1) cannot be shown: the first tab stays selected, as the control says.
+        add({number("Temp", numbered("tab", i), 0, 18, [t] { return t->tabIndex(); },
+                    [t](int k) { if (k >= 0) t->setTabIndex(k); })});
     }
 
     // Temp: selections and the pattern frame height (19)
@@ -229,7 +241,7 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
          selection(22, f.suiListBox11), selection(23, f.suiListBox12), selection(24, f.suiListBox13),
          selection(25, f.ListBox6),
          number("Temp", QStringLiteral("item26"), 144, 19, [&f] { return f.patternFrameHeight(); },
-                [&f](int h) { f.setPatternFrameHeight(h); }),
+                [&f](int h) { f.setPatternFrameHeight(std::clamp(h, kLeastPatternFrameHeight, kMostPatternFrameHeight)); }),
          selection(27, f.suiListBox14), selection(28, f.ListBox7),     selection(29, f.suiListBox15),
          selection(30, f.suiComboBox2), selection(31, f.suiComboBox3), selection(32, f.ListBox9),
          selection(33, f.ListBox10)});

@@ -1,5 +1,6 @@
 #pragma once
 #include "shell/addresses.h"
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <functional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 class IniFile;
+class QTextDocument;
 class TForm1;
 
 // What survives a restart, as tables: which control each UI state file and each settings
@@ -14,7 +16,8 @@ class TForm1;
 
 struct StateFile {
     std::function<void(const QString& path)> load;
-    std::function<void(const QString& path)> save;
+    std::function<QByteArray()> bytes;              // what the file holds when saved
+    std::function<QTextDocument*()> document;       // empty: the control keeps no document
 };
 
 // UI state files 01 to 28 of the main window.
@@ -47,6 +50,11 @@ void writeSetting(IniFile& ini, const SettingKey& k); // only for a key with `sa
 // The fixed novel page of 小说时代, also the first link page of 动态链接: the shipped page of
 // links to public collections of classical texts, so a first start offline shows a page.
 inline QString novelPage() { return addresses::linkPage(); }
+
+// The heights a stored pattern frame height (item26) is kept within: below, the frame would
+// show no line of its documents; above, it would push the drafts out of view.
+constexpr int kLeastPatternFrameHeight = 60;
+constexpr int kMostPatternFrameHeight = 360;
 
 // The step of guide/visible1, which is read when the window is first activated.
 constexpr int kActivationStep = 27;

@@ -164,12 +164,7 @@ void TForm1::buildWorks()
         add(ToolButton8, "ToolButton8", QStringLiteral("字体颜色"), [this, bar] { ToolButton30Click(bar); });
         add(ToolButton13, "ToolButton13", QStringLiteral("加大字体"), [this, bar] { ToolButton13Click(bar); });
         add(ToolButton14, "ToolButton14", QStringLiteral("减小字体"), [this, bar] { ToolButton14Click(bar); });
-<<<<<<< HEAD
         add(ToolButton171, "ToolButton171", QStringLiteral("插入日期"), [this] { ToolButton171Click(); });
-        r->addStretch(1);
-=======
-        add(ToolButton171, "ToolButton171", QStringLiteral("插入日期"));
->>>>>>> 55c2adb (The main window fits a 1024 x 768 screen: the composition and works toolbars wrap onto a second row instead of widening the window; the window opens maximised, so its first frame is its last; start-up and exit benchmark with a 20 MB viewer state file and a 20 MB draft)
     }
     RichEdit10 = new ui::RichEdit(suiPanel26, QStringLiteral("RichEdit10"));
     RichEdit10->editor()->setFrameShape(QFrame::NoFrame);

@@ -71,8 +71,8 @@ TEST_F(SettingsFileTest, AFailureWhileWritingItLeavesTheWholeOldFile)
         harness::FileSizeLimit limit(1024);
         EXPECT_FALSE(f->close());
     }
-    EXPECT_EQ(messages().texts(),
-              QStringList{QStringLiteral("Unable to write to %1.").arg(wf.file(QStringLiteral("Tcini.ini")))});
+    EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("Unable to write to %1.\n\n其余内容都已保存。再次关闭即可退出。")
+                                                  .arg(wf.file(QStringLiteral("Tcini.ini")))});
     EXPECT_EQ(wf.read(QStringLiteral("Tcini.ini")), oldSettings);
     EXPECT_EQ(QDir(wf.path()).entryList(QDir::Files), QStringList{QStringLiteral("Tcini.ini")}); // no leftovers
 

@@ -1,6 +1,10 @@
 // The working folder's layout table, as the generator lays the folder out and as the main
 // window reads and writes it.
 #include "form1_support.h"
+#include "shell/form1_state.h"
+
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "common/codec.h"
 #include "common/files.h"
@@ -48,6 +52,16 @@ TEST_F(WorkingFolderTest, ExitWritesEveryStateFileInTheKindTheTableGives)
     }
     auto f = openMainWindow(wf);
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    // Exit writes only what changed: every control that keeps a document is touched (a
+    // character typed and taken back), so that each such file is written in its kind.
+    const StateFiles controls = stateFiles(*f);
+    for (int nn = 1; nn <= workfolder::kLastStateFile; ++nn) {
+        if (!controls.at(nn).document) continue;
+        QTextCursor typing(controls.at(nn).document());
+        typing.movePosition(QTextCursor::End);
+        typing.insertText(QStringLiteral("x"));
+        typing.deletePreviousChar();
+    }
     ASSERT_TRUE(f->close());
 
     for (int nn = 1; nn <= workfolder::kLastStateFile; ++nn) {

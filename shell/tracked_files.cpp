@@ -1,0 +1,85 @@
+#include "shell/tracked_files.h"
+
+#include "common/fileerror.h"
+#include "common/files.h"
+#include "common/recovery.h"
+#include "ui/control.h"
+
+void TrackedFiles::load(const QString& readPath, const QString& writePath, const std::function<void()>& load,
+                        QStringList& failures)
+{
+    Entry& e = entries_[writePath];
+    e = Entry();
+    try {
+        load();
+        e.state = State::Restored;
+    } catch (const std::exception& error) {
+        failures << ui::exceptionMessage(error) + '.';
+        e.state = files::exists(readPath) ? State::Unreadable : State::Missing;
+    }
+}
+
+void TrackedFiles::watch(const QString& writePath, QTextDocument* document, std::function<QByteArray()> bytes)
+{
+    Entry& e = entries_[writePath];
+    e.bytes = std::move(bytes);
+    e.document = document;
+    if (document)
+        QObject::connect(document, &QTextDocument::contentsChanged, document, [revision = e.revision] { ++*revision; });
+    e.saved = content(e);
+}
+
+TrackedFiles::Content TrackedFiles::content(const Entry& e)
+{
+    if (e.document) return {*e.revision, {}};
+    return {0, e.bytes ? e.bytes() : QByteArray()};
+}
+
+bool TrackedFiles::changed(const Entry& e) { return e.bytes && content(e) != e.saved; }
+
+bool TrackedFiles::changed(const QString& writePath) const
+{
+    const auto it = entries_.constFind(writePath);
+    return it != entries_.constEnd() && changed(*it);
+}
+
+void TrackedFiles::save(const QString& writePath, const QString& what, Report& report)
+{
+    const auto it = entries_.find(writePath);
+    if (it == entries_.end() || !it->bytes) return;
+    Entry& e = *it;
+    const bool typed = changed(e);
+    if (e.state == State::Unreadable) {
+        // The file may hold what the user wrote before: it is never written over.
+        if (typed) copyBeside(writePath, what, e, report);
+        return;
+    }
+    if (e.state == State::Restored && !typed) return; // its bytes stay as they are
+    try {
+        const Content now = content(e);
+        files::saveBytes(writePath, e.bytes());
+        e.state = State::Restored;
+        e.saved = now;
+    } catch (const FileError& error) {
+        report.lines << error.message() + '.';
+        report.failed << writePath;
+        if (typed) copyBeside(writePath, what, e, report);
+    }
+}
+
+void TrackedFiles::copyBeside(const QString& writePath, const QString& what, Entry& e, Report& report)
+{
+    const Content now = content(e);
+    if (e.copied == now) { // copied by an earlier close, unchanged since
+        report.lines << QStringLiteral("%1的内容已另存为 %2").arg(what, e.copiedTo);
+        return;
+    }
+    try {
+        e.copiedTo = recovery::saveCopy(writePath, e.bytes());
+        e.copied = now;
+        report.lines << QStringLiteral("%1的内容已另存为 %2").arg(what, e.copiedTo);
+    } catch (const FileError& error) {
+        report.lines << error.message() + '.' << QStringLiteral("%1的内容未能保存。").arg(what);
+        report.lost = true;
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <QByteArray>
+#include <QHash>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTextDocument>
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The drafts and UI state files as start-up found them, so that exit writes only what it
+// should: a file whose control changed since start-up, or a file that did not exist. A file
+// that exists but could not be read is never written over, and an untouched file keeps its
+// bytes (the reader may not keep everything a file holds). Typed text that cannot go into
+// its own file goes to a new file beside it, or to the recovery folder.
+class TrackedFiles {
+public:
+    enum class State { Restored, Missing, Unreadable };
+
+    void clear() { entries_.clear(); }
+
+    // Reads the file through `load`. A failure is added to `failures` and the control keeps
+    // what it held; the file is then missing or unreadable.
+    void load(const QString& readPath, const QString& writePath, const std::function<void()>& load, QStringList& failures);
+
+    // From now on, a change of `document` counts as a change of the file; without a document,
+    // a difference between what `bytes` gives at exit and what it gives now.
+    void watch(const QString& writePath, QTextDocument* document, std::function<QByteArray()> bytes);
+
+    // What one exit's saves came to.
+    struct Report {
+        QStringList lines;     // for the one message: what failed, where typed text went
+        QSet<QString> failed;  // the files that could not be written
+        bool lost = false;     // typed text that could not be kept anywhere
+    };
+    // The exit's save of one file; `what` names its control in the message.
+    void save(const QString& writePath, const QString& what, Report& report);
+
+    State state(const QString& writePath) const { return entries_.value(writePath).state; }
+    bool changed(const QString& writePath) const;
+
+private:
+    // A control's content, as far as saving goes: the number of changes of its document, or
+    // (without a document) the bytes it would save.
+    struct Content {
+        quint64 revision = 0;
+        QByteArray bytes;
+        bool operator==(const Content&) const = default;
+    };
+    struct Entry {
+        State state = State::Missing;
+        QPointer<QTextDocument> document;
+        std::shared_ptr<quint64> revision = std::make_shared<quint64>(0);
+        std::function<QByteArray()> bytes;
+        Content saved;                   // what the file holds (or held at start-up)
+        std::optional<Content> copied;   // what the last copy beside it holds
+        QString copiedTo;
+    };
+    static Content content(const Entry& e);
+    static bool changed(const Entry& e);
+    void copyBeside(const QString& writePath, const QString& what, Entry& e, Report& report);
+    QHash<QString, Entry> entries_;
+};

@@ -1,0 +1,253 @@
+// What start-up and exit do when files are missing, unreadable, read-only, spelled twice or
+// on a full disk: nothing the user typed is lost without a message, a failed save never
+// traps the user, and files nobody touched keep their bytes.
+#include "form1_support.h"
+
+#include "common/codec.h"
+#include "common/inifile.h"
+#include "common/recovery.h"
+#include "tests/common/file_size_limit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
+#include <optional>
+
+namespace {
+
+using Folder = harness::WorkFolder;
+
+// A draft whose picture and table the reader cannot keep: written back, it would lose them.
+const QByteArray draftWithPictureAndTable =
+    "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0 SimSun;}}\\f0\\fs24 before\\par"
+    "{\\pict\\pngblip\\picw1\\pich1\\picwgoal15\\pichgoal15 89504e470d0a1a0a0000000d4948445200000001000000010806000000"
+    "1f15c4890000000d49444154789c6360000002000154a24f5d0000000049454e44ae426082}\\par"
+    "\\trowd\\cellx1000\\cellx2000 a\\cell b\\cell\\row after\\par}";
+
+void makeReadOnly(const Folder& wf, const QString& programPath)
+{
+    // The same refusal for every user, root included: the save leaves a read-only file alone.
+    QFile::setPermissions(wf.file(programPath), QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+}
+
+QString besideCopyPattern(const char* base, const char* suffix)
+{
+    return QStringLiteral("%1 \\(recovered \\d{4}-\\d\\d-\\d\\d \\d{4}( \\d+)?\\)%2").arg(QRegularExpression::escape(base),
+                                                                                         QRegularExpression::escape(suffix));
+}
+
+struct FaultCase {
+    const char* name;
+    std::function<void(const Folder&)> before;           // the working folder before start-up
+    std::function<void(TForm1&, const Folder&)> use;      // what the user does
+    std::vector<bool> closes;                             // the answer of each close, in turn
+    QStringList messages;                                 // patterns of the message lines, in order
+    std::function<void(TForm1&, const Folder&)> check;   // what lands on disk and on screen
+    std::optional<rlim_t> diskRoom;                       // a full disk at exit
+};
+
+class ExitFaults : public harness::UiTest, public testing::WithParamInterface<FaultCase> {};
+
+TEST_P(ExitFaults, NothingTypedIsLostAndNoCloseTrapsTheUser)
+{
+    const FaultCase& c = GetParam();
+    Folder wf(QStringLiteral("shell"));
+    if (c.before) c.before(wf);
+    auto f = openMainWindow(wf);
+    if (c.use) c.use(*f, wf);
+    {
+        std::optional<harness::FileSizeLimit> disk;
+        if (c.diskRoom) disk.emplace(*c.diskRoom);
+        for (size_t i = 0; i < c.closes.size(); ++i) EXPECT_EQ(f->close(), c.closes[i]) << "close " << i + 1;
+    }
+    QStringList lines;
+    for (const QString& text : messages().texts()) lines += text.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), c.messages.size()) << lines.join(" | ").toStdString();
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_TRUE(QRegularExpression('^' + c.messages[i] + '$').match(lines[i]).hasMatch())
+            << lines[i].toStdString() << "  ~  " << c.messages[i].toStdString();
+    if (c.check) c.check(*f, wf);
+}
+
+const QString closeAgain = QStringLiteral("其余内容都已保存。再次关闭即可退出。");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ExitFaults,
+    testing::Values(
+        // Fault 0: a full disk leaves every old file whole and says so.
+        FaultCase{"full_disk_keeps_the_old_draft",
+                  {},
+                  [](TForm1& f, const Folder&) { f.r1->setPlainText(QStringLiteral("白日依山尽")); },
+                  {false, true},
+                  // the second close names the same failures and quits
+                  {QRegularExpression::escape("Unable to write to save\\tc1.rtf."),
+                   QStringLiteral("Unable to write to .*/recovered/tc1 \\(recovered .*\\).rtf."),
+                   QStringLiteral("草稿“one”的内容未能保存。"), QStringLiteral("Unable to write to .*Tcini.ini."), closeAgain,
+                   QRegularExpression::escape("Unable to write to save\\tc1.rtf."),
+                   QStringLiteral("Unable to write to .*/recovered/tc1 \\(recovered .*\\).rtf."),
+                   QStringLiteral("草稿“one”的内容未能保存。"), QStringLiteral("Unable to write to .*Tcini.ini.")},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_TRUE(wf.read("save\\tc1.rtf").contains("draft 1"));
+                      EXPECT_FALSE(QFile::exists(wf.file("Tcini.ini")));
+                  },
+                  rlim_t(0)},
+        // Fault 2: one read-only draft; everything else is saved, the typed text goes beside it,
+        // the first close is refused and the second quits without asking again.
+        FaultCase{"read_only_draft_the_rest_is_saved",
+                  [](const Folder& wf) { makeReadOnly(wf, "save\\tc3.rtf"); },
+                  [](TForm1& f, const Folder&) {
+                      f.r3->setPlainText(QStringLiteral("三行"));
+                      f.r5->setPlainText(QStringLiteral("五行"));
+                      f.memo2->setText(QStringLiteral("读书"));
+                  },
+                  {false, true},
+                  // the second close names the same file and where its text went, and quits
+                  {QRegularExpression::escape("Cannot create file save\\tc3.rtf."),
+                   QStringLiteral("草稿“three”的内容已另存为 ") + besideCopyPattern("save\\tc3", ".rtf"), closeAgain,
+                   QRegularExpression::escape("Cannot create file save\\tc3.rtf."),
+                   QStringLiteral("草稿“three”的内容已另存为 ") + besideCopyPattern("save\\tc3", ".rtf")},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_TRUE(wf.read("save\\tc3.rtf").contains("draft 3"));
+                      const QStringList copies = QDir(wf.file("save")).entryList({"tc3 (recovered*"});
+                      ASSERT_EQ(copies.size(), 1);
+                      EXPECT_TRUE(wf.read("save/" + copies[0]).contains("\\u19977") ||
+                                  wf.read("save/" + copies[0]).contains("\\'c8\\'fd"));
+                      EXPECT_FALSE(wf.read("save\\tc5.rtf").contains("draft 5"));
+                      EXPECT_EQ(wf.read("tem\\13.dat"), cp936::encode(QStringLiteral("读书")));
+                      EXPECT_TRUE(wf.read("Tcini.ini").contains("ziliao15"));
+                  }},
+        // Fault 3: a missing list file is reported and start-up goes on; text typed into
+        // draft 1 is saved.
+        FaultCase{"missing_works_list_text_typed_into_draft_one",
+                  [](const Folder& wf) { wf.remove("data\\作品\\zuopin3.dat"); },
+                  [](TForm1& f, const Folder&) {
+                      EXPECT_EQ(f.r1->plainText(), QStringLiteral("draft 1"));
+                      EXPECT_EQ(f.memo2->text(), QStringLiteral("state 13"));
+                      EXPECT_EQ(f.suiTabControl2->tabs().value(0), QStringLiteral("one"));
+                      f.r1->setPlainText(QStringLiteral("床前明月光"));
+                  },
+                  {true},
+                  {QRegularExpression::escape(QStringLiteral("Cannot open file data\\作品\\zuopin3.dat."))},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_FALSE(wf.read("save\\tc1.rtf").contains("draft 1"));
+                      EXPECT_FALSE(QFile::exists(wf.file("data\\作品\\zuopin3.dat")));
+                      EXPECT_TRUE(wf.read("Tcini.ini").contains("item26"));
+                  }},
+        // Fault 3: a draft that exists but cannot be read is never written over; what the user
+        // typed into it goes to a new file beside it, and the message says where.
+        FaultCase{"unreadable_draft_typed_text_goes_beside",
+                  [](const Folder& wf) {
+                      wf.remove("save\\tc1.rtf");
+                      QDir(wf.file("save")).mkdir("tc1.rtf"); // there, but no file to read
+                  },
+                  [](TForm1& f, const Folder&) { f.r1->setPlainText(QStringLiteral("床前明月光")); },
+                  {true},
+                  {QRegularExpression::escape("Cannot open file save\\tc1.rtf."),
+                   QStringLiteral("草稿“one”的内容已另存为 ") + besideCopyPattern("save\\tc1", ".rtf")},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_TRUE(QFileInfo(wf.file("save\\tc1.rtf")).isDir());
+                      EXPECT_EQ(QDir(wf.file("save")).entryList({"tc1 (recovered*"}).size(), 1);
+                  }},
+        FaultCase{"unreadable_draft_left_alone_when_nothing_was_typed",
+                  [](const Folder& wf) {
+                      wf.remove("save\\tc1.rtf");
+                      QDir(wf.file("save")).mkdir("tc1.rtf");
+                  },
+                  {},
+                  {true},
+                  {QRegularExpression::escape("Cannot open file save\\tc1.rtf.")},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_EQ(QDir(wf.file("save")).entryList({"tc1 (recovered*"}).size(), 0);
+                  }},
+        // Fault 4: files nobody touched keep their bytes, whatever the reader made of them.
+        FaultCase{"untouched_draft_with_a_picture_keeps_its_bytes",
+                  [](const Folder& wf) {
+                      wf.write("save\\tc2.rtf", draftWithPictureAndTable);
+                      wf.write("tem\\14.dat", "one\nline\rends");
+                  },
+                  [](TForm1& f, const Folder&) { f.r1->setPlainText(QStringLiteral("改")); },
+                  {true},
+                  {},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_EQ(wf.read("save\\tc2.rtf"), draftWithPictureAndTable);
+                      EXPECT_EQ(wf.read("tem\\14.dat"), QByteArray("one\nline\rends"));
+                      EXPECT_EQ(wf.read("tem\\01.dat"), QByteArray("state 01"));
+                      EXPECT_FALSE(wf.read("save\\tc1.rtf").contains("draft 1"));
+                  }},
+        // Fault 4: a state file that did not exist is written.
+        FaultCase{"missing_state_file_is_written_at_exit",
+                  [](const Folder& wf) { wf.remove("tem\\05.dat"); },
+                  [](TForm1& f, const Folder&) { EXPECT_EQ(f.RichEdit6->plainText(), QStringLiteral("state 06")); },
+                  {true},
+                  {QRegularExpression::escape("Cannot open file Tem\\05.dat.")},
+                  [](TForm1&, const Folder& wf) { EXPECT_TRUE(wf.read("tem\\05.dat").startsWith("{\\rtf")); }},
+        // Fault 5: with "Tem" and "tem" side by side, the edit goes where start-up read it.
+        FaultCase{"both_spellings_of_the_state_folder",
+                  [](const Folder& wf) {
+                      QDir(wf.path()).mkdir("Tem");
+                      QFile f(wf.path() + "/Tem/13.dat");
+                      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                      f.write("upper 13");
+                  },
+                  [](TForm1& f, const Folder&) {
+                      EXPECT_EQ(f.memo2->text(), QStringLiteral("upper 13"));
+                      f.memo2->setText(QStringLiteral("edited"));
+                  },
+                  {true},
+                  {},
+                  [](TForm1&, const Folder& wf) {
+                      QFile upper(wf.path() + "/Tem/13.dat"), lower(wf.path() + "/tem/13.dat");
+                      ASSERT_TRUE(upper.open(QIODevice::ReadOnly) && lower.open(QIODevice::ReadOnly));
+                      EXPECT_EQ(upper.readAll(), QByteArray("edited"));
+                      EXPECT_EQ(lower.readAll(), QByteArray("state 13"));
+                      auto again = openMainWindow(wf);
+                      EXPECT_EQ(again->memo2->text(), QStringLiteral("edited"));
+                  }},
+        // Leftovers of a save cut off at the wrong instant go at the next start; nothing else.
+        FaultCase{"leftovers_of_cut_off_saves_are_removed",
+                  [](const Folder& wf) {
+                      wf.write("tem/26.dat.NezCds", "half");
+                      wf.write("save/tc4.rtf.a1B2c3", "half");
+                      wf.write("tem/notes.txt.NezCds", "mine");
+                  },
+                  {},
+                  {true},
+                  {},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_FALSE(QFile::exists(wf.file("tem/26.dat.NezCds")));
+                      EXPECT_FALSE(QFile::exists(wf.file("save/tc4.rtf.a1B2c3")));
+                      EXPECT_TRUE(QFile::exists(wf.file("tem/notes.txt.NezCds")));
+                  }},
+        // Fault 10: a start with a missing file shows the first category's view, consistent.
+        FaultCase{"first_start_view_after_a_failed_step",
+                  [](const Folder& wf) { wf.remove("data\\作品\\zuopin1.dat"); },
+                  [](TForm1& f, const Folder&) {
+                      EXPECT_EQ(f.suiComboBox1->itemIndex(), 0);
+                      EXPECT_TRUE(f.suiListBox10->visible());
+                      EXPECT_FALSE(f.suiListBox1->visible());
+                      EXPECT_FALSE(f.suiPanel4->visible());
+                      EXPECT_FALSE(f.suiPanel41->visible());
+                      EXPECT_TRUE(f.hasSettings());
+                  },
+                  {true},
+                  {QRegularExpression::escape(QStringLiteral("Cannot open file data\\作品\\zuopin1.dat."))},
+                  {}},
+        // Stored values outside what the window can show: a negative colour keeps the default,
+        // no tab (-1) keeps the first tab, the pattern frame height stays within the layout.
+        FaultCase{"stored_values_the_window_cannot_show",
+                  [](const Folder& wf) {
+                      wf.write("Tcini.ini", "[font]\r\ncolor1=-1\r\n[Temp]\r\ntab1=-1\r\nitem26=-50\r\nitem20=0\r\n");
+                  },
+                  [](TForm1& f, const Folder&) {
+                      EXPECT_EQ(f.memo2->fontColor(), QColor(0, 0, 0));
+                      EXPECT_EQ(f.suiTabControl3->tabIndex(), 0);
+                      EXPECT_EQ(f.patternFrameHeight(), 60);
+                  },
+                  {true},
+                  {},
+                  {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+
+} // namespace
