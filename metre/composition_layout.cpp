@@ -323,19 +323,21 @@ void TForm1::buildRhymeBooks(QBoxLayout* into)
     layout::fixHeight(Panel3, 34);
     right->addWidget(Panel3->widget());
     {
-        auto* r = layout::row(Panel3, 4, 6);
+        auto* r = layout::row(Panel3, 4, 2);
         ui::RadioButton** radios[] = {&suiRadioButton4, &suiRadioButton5, &suiRadioButton6,
                                       &suiRadioButton7, &suiRadioButton8, &suiRadioButton9};
         void (TForm1::*clicks[])() = {&TForm1::suiRadioButton4Click, &TForm1::suiRadioButton5Click,
                                       &TForm1::suiRadioButton6Click, &TForm1::suiRadioButton7Click,
                                       &TForm1::suiRadioButton8Click, &TForm1::suiRadioButton9Click};
+        // Each size is named beside its radio, so 10 points can be told from 25.
+        static constexpr int points[] = {10, 13, 16, 19, 22, 25};
         for (int i = 0; i < 6; ++i) {
-            auto* rb = new ui::RadioButton(Panel3, QStringLiteral("suiRadioButton%1").arg(i + 4), QString(), i == 0);
+            auto* rb = new ui::RadioButton(Panel3, QStringLiteral("suiRadioButton%1").arg(i + 4), QString::number(points[i]), i == 0);
             rb->onClick = [this, click = clicks[i]] { (this->*click)(); };
             // A click on the ticked size applies it again: a group loaded since shows the
             // document's own sizes.
             rb->clickWhenChecked = true;
-            rb->setHint(QStringLiteral("选择字号大小"));
+            rb->setHint(QStringLiteral("选择字号大小：%1 磅").arg(points[i]));
             r->addWidget(rb->widget());
             *radios[i] = rb;
         }
