@@ -1,12 +1,9 @@
 #pragma once
 #include "ui/control.h"
 
-<<<<<<< HEAD
-=======
 #include <QLayout>
 #include <QList>
 #include <QObject>
->>>>>>> 59b5499 (The main window fits a 1024 x 768 screen: the composition and works toolbars wrap onto a second row instead of widening the window; the window opens maximised, so its first frame is its last; start-up and exit benchmark with a 20 MB viewer state file and a 20 MB draft)
 #include <QString>
 
 class QBoxLayout;
