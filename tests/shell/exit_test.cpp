@@ -16,10 +16,6 @@ QStringList stateFileNames(int from, int to)
     return out;
 }
 
-
-
-
-
 TEST_F(ExitTest, ExitWritesEveryKeyAndTheCarriersOnePerLine)
 {
     harness::WorkFolder wf(QStringLiteral("shell"));
@@ -137,16 +133,6 @@ TEST_F(ExitTest, RoundTripOnTheFullDataTreeIsStable)
         EXPECT_EQ(second.value(it.key()), it.value()) << it.key().toStdString();
     EXPECT_EQ(wf.read(QStringLiteral("Tcini.ini")), firstIni);
 }
-
-} // namespace
-
-namespace {
-
-
-} // namespace
-
-namespace {
-
 
 } // namespace
 
