@@ -4,6 +4,10 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QScreen>
+#include <QShortcut>
+
+#include <algorithm>
 
 // The pictures are compiled into the static library; the linker keeps them only when
 // they are named.
@@ -47,7 +51,10 @@ const QString& TForm12::mailAddress()
 
 TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
 {
-    setCaption(QStringLiteral("Velmora2006"));
+    // The caption is not drawn (no title bar), but the window system shows it. A dialog of
+    // the window that opened it: it has no task-bar entry of its own.
+    setCaption(QStringLiteral("Tonwick"));
+    widget()->setWindowFlags((widget()->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     setBorderless(true);
     widget()->setFixedSize(290, 298);
     widget()->setObjectName(QStringLiteral("Form12"));
@@ -93,8 +100,31 @@ TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
     suiButton1->setBounds(176, 240, 80, 27);
     suiButton1->onClick = [this] { suiButton3Click(); };
 
-    centreOnScreen();
+    // Enter and Esc close the box, as its one button "确定" does.
+    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
+        connect(new QShortcut(key, widget()), &QShortcut::activated, this, [this] { suiButton3Click(); });
+
+    // Over a window that stays on top, the box must stay on top too, or it would open
+    // underneath the window it belongs to.
+    if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint)) setStayOnTop(true);
+    centreOn(owner);
     create();
+}
+
+void TForm12::centreOn(const QWidget* owner)
+{
+    if (!owner) {
+        centreOnScreen();
+        return;
+    }
+    // Over the window that opened it, and whole on that window's screen.
+    QPoint at = owner->frameGeometry().center() - widget()->rect().center();
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - widget()->width())));
+        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - widget()->height())));
+    }
+    widget()->move(at);
 }
 
 void TForm12::Label6Click() { ui::services().shell().open(QStringLiteral("mailto:") + mailAddress()); }

@@ -2,7 +2,8 @@
 #include "ui/forms.h"
 #include "ui/stdctrls.h"
 
-// Tonwick's about box: shown modally, made when it opens and gone when it closes.
+// Tonwick's about box: shown modally over the window that opened it, made when it opens
+// and gone when it closes.
 namespace tonwick {
 
 class TForm12 : public ui::Form {
@@ -28,6 +29,9 @@ public:
 
     void Label6Click();
     void suiButton3Click();
+
+private:
+    void centreOn(const QWidget* owner);
 };
 
 } // namespace tonwick

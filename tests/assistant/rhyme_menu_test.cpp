@@ -87,7 +87,7 @@ TEST_F(TonwickTest, TheAboutBoxIsAFreshModalBoxEachTime)
     form->A1->click();
     form->A1->click();
     ASSERT_EQ(shown.size(), 2);
-    EXPECT_EQ(captions, (QStringList{"Velmora2006", "Velmora2006"}));
+    EXPECT_EQ(captions, (QStringList{"Tonwick", "Tonwick"})); // what the window system shows for it
     EXPECT_TRUE(messages().texts().isEmpty());
 }
 

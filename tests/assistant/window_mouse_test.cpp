@@ -73,7 +73,7 @@ TEST_F(TonwickTest, PressingOnTheTitleBarAndMovingTheMouseMovesTheWindow)
     EXPECT_EQ(form->widget()->pos(), moved);
 }
 
-TEST_F(TonwickTest, TheAboutBoxIsCentredAndHoldsTheWindowUntilItCloses)
+TEST_F(TonwickTest, TheAboutBoxShowsOverTonwickAndHoldsItUntilItCloses)
 {
     auto form = start();
     form->show();
@@ -86,24 +86,51 @@ TEST_F(TonwickTest, TheAboutBoxIsCentredAndHoldsTheWindowUntilItCloses)
 
     ui::services().setModalResponder({}); // a real modal loop
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
+    struct Case {
+        const char* name;
+        QPoint tonwickAt;
+        std::function<void(TForm12&)> closeIt;
+    };
+    const auto key = [](Qt::Key k) { return [k](TForm12& box) { QTest::keyClick(box.widget()->windowHandle(), k); }; };
+    const Case cases[] = {
+        {"确定, Tonwick in the middle", screen.center() - QPoint(100, 200), [](TForm12& box) { box.suiButton1->click(); }},
+        {"Enter, Tonwick at the screen's edge", screen.topLeft() + QPoint(10, 20), key(Qt::Key_Return)},
+        {"Enter of the keypad", screen.center(), key(Qt::Key_Enter)},
+        {"Esc", screen.center() - QPoint(300, 100), key(Qt::Key_Escape)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->moveTo(c.tonwickAt.x(), c.tonwickAt.y());
         QPointer<QWidget> box;
         bool blocked = false;
         QRect placed;
+        QString caption;
+        QWindow* transientParent = nullptr;
+        bool onTop = false;
         QTimer::singleShot(0, [&] {
             box = QApplication::activeModalWidget();
             ASSERT_NE(box, nullptr);
             placed = box->geometry();
+            caption = box->windowTitle();
+            transientParent = box->windowHandle()->transientParent();
+            onTop = box->windowFlags() & Qt::WindowStaysOnTopHint;
             // Double-clicking the title bar through the window system changes nothing.
             QTest::mouseDClick(form->widget()->windowHandle(), Qt::LeftButton, {}, QPoint(60, 12));
             blocked = form->widget()->height() == 434;
-            static_cast<TForm12*>(box->property("ui_form").value<ui::Form*>())->suiButton1->click();
+            c.closeIt(*static_cast<TForm12*>(box->property("ui_form").value<ui::Form*>()));
         });
         form->A1->click();
         EXPECT_TRUE(blocked);
+        EXPECT_EQ(caption, "Tonwick");
+        EXPECT_EQ(transientParent, form->widget()->windowHandle()); // owned by Tonwick: no entry of its own
+        EXPECT_TRUE(onTop); // Tonwick stays on top: so does its box, or it would open underneath
         EXPECT_EQ(placed.size(), QSize(290, 298));
-        EXPECT_LE((placed.center() - screen.center()).manhattanLength(), 2);
+        // Centred on Tonwick as far as the screen allows, and whole on the screen.
+        EXPECT_TRUE(screen.contains(placed));
+        const QPoint centre = form->widget()->frameGeometry().center();
+        const QPoint wanted(std::clamp(centre.x(), screen.left() + 145, screen.right() - 145),
+                            std::clamp(centre.y(), screen.top() + 149, screen.bottom() - 149));
+        EXPECT_LE((placed.center() - wanted).manhattanLength(), 2);
         QApplication::processEvents();
         EXPECT_TRUE(box.isNull()); // freed when it closed
     }
