@@ -30,10 +30,10 @@ public:
     static constexpr int kUnrolledHeight = 434;
 
     // Title bar
-    ui::Control* Shape2;
-    ui::Label* Label1;
-    ui::Image* Image2;
-    ui::Image* Image1;
+    ui::Control* Shape2 = nullptr;
+    ui::Label* Label1 = nullptr;
+    ui::Image* Image2 = nullptr;
+    ui::Image* Image1 = nullptr;
     ui::Button* FlatSpeedButton1;
 
     // Pattern books
@@ -53,7 +53,7 @@ public:
     std::array<ui::Label*, 4> legends{};
 
     // Ci-pattern search on 词谱
-    ui::Edit* Edit3;
+    ui::Edit* Edit3 = nullptr;
     ui::Button* suiButton1;
 
     // Options
@@ -121,6 +121,7 @@ private:
     void moveOntoScreen(int left, int top);
     void openRhymeBook(int index);
     enum class EditCommand { Cut, Copy, Paste };
+    bool isPane(const QObject* o) const;
     void editCommand(EditCommand command); // on the focused pane or search box
     void updateEditItems();
 

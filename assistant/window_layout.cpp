@@ -199,6 +199,7 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
     captionStrip(QStringLiteral("列表"), listPanel->container())->setGeometry(0, 0, kWidth, 20);
     combos_[i] = new ui::ComboBox(listPanel, QStringLiteral("c%1").arg(i + 1));
     combos_[i]->setBounds(1, 22, 192, 20);
+    combos_[i]->setDropDownCount(15);
     column->addWidget(listPanel->widget());
 
     auto* separator = new QFrame(page);
@@ -291,12 +292,16 @@ void TForm1::buildMenu()
     O3->onClick = [this] { O3Click(); };
     O4->onClick = [this] { O4Click(); };
     A1->onClick = [this] { A1Click(); };
-    for (ui::RichEdit* pane : panes_) PopupMenu1->attachTo(pane);
+    for (ui::RichEdit* pane : panes_) {
+        PopupMenu1->attachTo(pane);
+        pane->editor()->installEventFilter(this); // the edit keys run the menu's commands
+    }
 
     // 剪切 and 复制 are offered only while the focused pane or search box has a selection.
     connect(PopupMenu1->menu(), &QMenu::aboutToShow, this, [this] { updateEditItems(); });
     for (ui::RichEdit* pane : panes_) connect(pane->editor(), &QTextEdit::selectionChanged, this, [this] { updateEditItems(); });
     connect(Edit3->lineEdit(), &QLineEdit::selectionChanged, this, [this] { updateEditItems(); });
+    Edit3->lineEdit()->installEventFilter(this); // its edit keys too
     connect(qApp, &QApplication::focusChanged, this, [this] { updateEditItems(); });
     updateEditItems();
 }

@@ -1,6 +1,14 @@
 // Picking an entry loads its 格律 document into the tab's pane, by the book's own table.
 #include "tests/assistant/support.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QScreen>
+#include <QTest>
+#include <QTextEdit>
+#include <QWheelEvent>
+
 using namespace tonwick;
 using assistant_test::TonwickTest;
 
@@ -81,4 +89,64 @@ TEST_F(TonwickTest, TypedTextIsReplacedOnlyInThePickedTab)
     form->c1->pick(0);
     EXPECT_EQ(TonwickTest::shown(form->RichEdit1), "四言的格律");
     EXPECT_EQ(TonwickTest::shown(form->RichEdit3), "词谱里打的字");
+}
+
+namespace {
+
+// A wheel turn over a widget as the desktop delivers it.
+void turnWheel(QWidget* w, int delta)
+{
+    const QPointF at(w->width() / 2.0, w->height() / 2.0);
+    QWheelEvent wheel(at, w->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QApplication::sendEvent(w, &wheel);
+}
+
+} // namespace
+
+TEST_F(TonwickTest, AWheelTurnOverAListWithoutTheFocusKeepsTheEntryAndTheTypedText)
+{
+    writeBook(Book::Couplets, 35);
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->widget()));
+    form->zong->setActivePage(form->suiTabSheet1);
+    form->RichEdit1->setPlainText("自己打的对联");
+    form->RichEdit1->setFocus();
+    ASSERT_TRUE(form->RichEdit1->editor()->hasFocus());
+
+    turnWheel(form->c1->widget(), -120);
+    EXPECT_EQ(form->c1->itemIndex(), 0);
+    EXPECT_EQ(TonwickTest::shown(form->RichEdit1), "自己打的对联");
+    EXPECT_TRUE(form->RichEdit1->editor()->hasFocus());
+
+    // In the list the user has focused, the wheel picks as a click does.
+    form->c1->setFocus();
+    turnWheel(form->c1->widget(), -120);
+    EXPECT_EQ(form->c1->itemIndex(), 1);
+    EXPECT_EQ(TonwickTest::shown(form->RichEdit1), "data\\联律图谱\\格律\\02.rtf");
+    EXPECT_TRUE(messages().texts().isEmpty());
+}
+
+TEST_F(TonwickTest, TheOpenListShowsAtMostFifteenRows)
+{
+    writeBook(Book::Ci, 110);
+    writeBook(Book::Qu, 106);
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->widget()));
+    for (ui::ComboBox* list : {form->c3, form->c4}) {
+        SCOPED_TRACE(list->name().toStdString());
+        form->zong->setActivePage(list == form->c3 ? form->suiTabSheet3 : form->suiTabSheet4);
+        EXPECT_EQ(list->dropDownCount(), 15);
+        list->combo()->showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* view = list->combo()->view();
+        const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+        list->combo()->hidePopup();
+        EXPECT_LE(rows, 15);
+        EXPECT_GE(rows, 14);
+        // The open list stays within the screen.
+        EXPECT_LE(view->window()->height(), form->widget()->screen()->availableGeometry().height() / 2);
+    }
 }

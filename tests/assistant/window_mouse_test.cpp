@@ -64,8 +64,15 @@ TEST_F(TonwickTest, PressingOnTheTitleBarAndMovingTheMouseMovesTheWindow)
     moveBy(QPoint(200, 60)); // released: the window stays
     EXPECT_EQ(form->widget()->pos(), before + QPoint(120, 30));
 
-    // A press in a pane does not move the window.
+    // A press in a pane or in the search box does not move the window.
     const QPoint moved = form->widget()->pos();
+    form->zong->setActivePage(form->suiTabSheet3);
+    QWidget* searchBox = form->Edit3->lineEdit();
+    form->Edit3->setText("十六字令");
+    QTest::mousePress(searchBox, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(searchBox, QPoint(80, 40));
+    QTest::mouseRelease(searchBox, Qt::LeftButton, {}, QPoint(80, 40));
+    EXPECT_EQ(form->widget()->pos(), moved);
     QWidget* pane = form->RichEdit4->editor()->viewport();
     QTest::mousePress(pane, Qt::LeftButton, {}, QPoint(20, 20));
     QTest::mouseMove(pane, QPoint(80, 60));
@@ -204,4 +211,38 @@ TEST_F(TonwickTest, CutAndCopyAreOfferedOnlyWhileSomethingIsSelected)
     form->RichEdit3->selectAll();
     form->N1->click();
     EXPECT_EQ(harness::fakes().clipboard->text(), "平平仄");
+}
+
+TEST_F(TonwickTest, CtrlCInAPanePutsRichTextOnTheClipboardAsTheMenuDoes)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->widget()));
+    QWindow* window = form->widget()->windowHandle();
+    form->zong->setActivePage(form->suiTabSheet3);
+    form->RichEdit3->setPlainText("平平仄仄");
+    form->RichEdit3->setFocus();
+    form->RichEdit3->selectAll();
+    form->RichEdit3->setSelBold(true);
+    harness::MemoryClipboard& clipboard = *harness::fakes().clipboard;
+
+    form->N1->click(); // 复制 from the menu
+    const QByteArray byMenu = clipboard.rtf();
+    ASSERT_TRUE(byMenu.startsWith("{\\rtf"));
+    clipboard.set({}, {});
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.rtf(), byMenu); // the same rich text, bold included
+    EXPECT_EQ(clipboard.text(), "平平仄仄");
+
+    // Ctrl+X takes it out the same way, and Ctrl+V brings it back with its formatting.
+    clipboard.set({}, {});
+    QTest::keyClick(window, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.rtf(), byMenu);
+    EXPECT_TRUE(form->RichEdit3->plainText().isEmpty());
+    QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(TonwickTest::shown(form->RichEdit3), "平平仄仄");
+    form->RichEdit3->editor()->moveCursor(QTextCursor::Start);
+    form->RichEdit3->editor()->moveCursor(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    EXPECT_TRUE(form->RichEdit3->selBold());
+    EXPECT_TRUE(messages().texts().isEmpty());
 }
