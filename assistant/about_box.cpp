@@ -1,6 +1,10 @@
 #include "assistant/about_box.h"
 
+#include "common/paths.h"
 #include "ui/services.h"
+
+#include <QFileInfo>
+#include <QUrl>
 
 #include <QFrame>
 #include <QLabel>
@@ -37,17 +41,16 @@ ui::Label* label(ui::Form* form, const QString& name, const QString& text, const
 
 } // namespace
 
-const QString& TForm12::webAddress()
+// The home page is the description shipped in the working folder, so the link works without
+// a network and names no address that would not answer.
+QString TForm12::webAddress()
 {
-    static const QString address = QStringLiteral("https://tonwick.example.org/");
-    return address;
+    return QUrl::fromLocalFile(QFileInfo(paths::resolve(QStringLiteral("data\\网页\\news.htm"))).absoluteFilePath())
+        .toString();
 }
 
-const QString& TForm12::mailAddress()
-{
-    static const QString address = QStringLiteral("tonwick@example.org");
-    return address;
-}
+// There is no mailbox to write to yet: the mail line says so and opens nothing.
+QString TForm12::mailAddress() { return {}; }
 
 TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
 {
@@ -84,15 +87,15 @@ TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
                    fontOf(QStringLiteral("宋体"), 12), plain, 81, 105);
     const QString link = QStringLiteral("background: transparent; color: blue;");
     const QFont linkFont = fontOf(QStringLiteral("宋体"), 14, true);
-    suiURLLabel1 = new ui::LinkLabel(this, QStringLiteral("suiURLLabel1"), QStringLiteral("主页：tonwick.example.org"),
+    suiURLLabel1 = new ui::LinkLabel(this, QStringLiteral("suiURLLabel1"), QStringLiteral("主页：随程序附带，不需联网"),
                                      webAddress());
     suiURLLabel1->widget()->setFont(linkFont);
     suiURLLabel1->widget()->setStyleSheet(link);
     suiURLLabel1->widget()->adjustSize();
     suiURLLabel1->setBounds(84, 124, suiURLLabel1->widget()->width(), suiURLLabel1->widget()->height());
-    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("留言：tonwick.example.org"), linkFont, link, 84, 146);
-    Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("即时通讯：100000"), linkFont, link, 84, 168);
-    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("邮件：") + mailAddress(), linkFont, link, 84, 190);
+    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("留言：暂未开设"), linkFont, link, 84, 146);
+    Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("即时通讯：暂未开设"), linkFont, link, 84, 168);
+    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("邮件：暂未开设"), linkFont, link, 84, 190);
     for (ui::Label* l : {Label5, Label6, Label14}) l->widget()->setCursor(Qt::PointingHandCursor);
     Label14->onClick = [this] { Label6Click(); };
 
@@ -127,7 +130,10 @@ void TForm12::centreOn(const QWidget* owner)
     widget()->move(at);
 }
 
-void TForm12::Label6Click() { ui::services().shell().open(QStringLiteral("mailto:") + mailAddress()); }
+void TForm12::Label6Click()
+{
+    if (!mailAddress().isEmpty()) ui::services().shell().open(QStringLiteral("mailto:") + mailAddress());
+}
 
 void TForm12::suiButton3Click() { close(); }
 

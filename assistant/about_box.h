@@ -11,8 +11,8 @@ class TForm12 : public ui::Form {
 public:
     explicit TForm12(QWidget* owner = nullptr);
 
-    static const QString& webAddress();
-    static const QString& mailAddress();
+    static QString webAddress();
+    static QString mailAddress();
 
     ui::Control* Shape1;
     ui::Control* Shape2;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QUrl>
 #include <QTextEdit>
 
 using namespace tonwick;
@@ -91,10 +92,17 @@ TEST_F(TonwickTest, TheAboutBoxIsAFreshModalBoxEachTime)
     EXPECT_TRUE(messages().texts().isEmpty());
 }
 
-TEST_F(TonwickTest, TheMailLineAndTheWebLinkOpenTheirAddresses)
+// The web link opens the description shipped in the working folder; the mail line names no
+// mailbox and opens nothing. No line shows an address that would not answer.
+TEST_F(TonwickTest, TheWebLinkOpensTheShippedPageAndTheMailLineNothing)
 {
     TForm12 about;
     about.Label14->onClick();
     about.suiURLLabel1->click();
-    EXPECT_EQ(harness::fakes().shell->opened, (QStringList{"mailto:" + TForm12::mailAddress(), TForm12::webAddress()}));
+    ASSERT_EQ(harness::fakes().shell->opened.size(), 1);
+    const QUrl page(harness::fakes().shell->opened.first());
+    EXPECT_TRUE(page.isLocalFile());
+    EXPECT_TRUE(page.toLocalFile().endsWith(QStringLiteral("/data/网页/news.htm"))) << page.toLocalFile().toStdString();
+    for (ui::Label* line : {about.Label5, about.Label6, about.Label14})
+        EXPECT_FALSE(line->caption().contains(QLatin1Char('.'))) << line->name().toStdString();
 }
