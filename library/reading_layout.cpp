@@ -52,56 +52,6 @@ void TForm1::buildTheory()
     body->addWidget(buildViewerPage(suiTabSheet3)->panel->widget(), 1);
 }
 
-void TForm1::buildAppreciation()
-{
-    auto* body = sectionRow(suiTabSheet6);
-    suiSideChannel4 = sidePanel(suiTabSheet6, "suiSideChannel4", QStringLiteral("诗文鉴赏"));
-    body->addWidget(suiSideChannel4->widget());
-    auto* side = layout::column(suiSideChannel4, 0, 2);
-    suiPanel13 = layout::titled(suiSideChannel4, QStringLiteral("suiPanel13"), QStringLiteral("鉴赏分类"));
-    layout::fixHeight(suiPanel13, 52);
-    suiComboBox3 = new ui::ComboBox(suiPanel13, QStringLiteral("suiComboBox3"));
-    suiComboBox3->setItems({QStringLiteral("唐诗鉴赏"), QStringLiteral("宋词鉴赏"), QStringLiteral("楹联鉴赏"),
-                            QStringLiteral("元曲鉴赏"), QStringLiteral("vev诗词鉴赏"), QStringLiteral("红楼梦诗词鉴赏")});
-    layout::column(suiPanel13, 3)->addWidget(suiComboBox3->widget());
-    side->addWidget(suiPanel13->widget());
-    suiPanel14 = layout::titled(suiSideChannel4, QStringLiteral("suiPanel14"), QStringLiteral("作品列表"));
-    ListBox1 = listIn(suiPanel14, "ListBox1");
-    ListBox2 = listIn(suiPanel14, "ListBox2");
-    ListBox4 = listIn(suiPanel14, "ListBox4");
-    ListBox7 = listIn(suiPanel14, "ListBox7");
-    ListBox9 = listIn(suiPanel14, "ListBox9");
-    ListBox10 = listIn(suiPanel14, "ListBox10");
-    ListBox5 = listIn(suiPanel14, "ListBox5");
-    ListBox5->setVisible(false);
-    layout::stack(suiPanel14, {ListBox1, ListBox2, ListBox4, ListBox7, ListBox9, ListBox10, ListBox5});
-    side->addWidget(suiPanel14->widget(), 1);
-    auto searchPanel = [&](ui::Panel*& panel, const char* name, ui::Edit*& edit, const char* editName,
-                           ui::Button*& button, const char* buttonName) {
-        panel = layout::titled(suiSideChannel4, QString::fromLatin1(name), QStringLiteral("查找作者"));
-        layout::fixHeight(panel, 56);
-        edit = new ui::Edit(panel, QString::fromLatin1(editName));
-        button = new ui::Button(panel, QString::fromLatin1(buttonName), QStringLiteral("查找"), ui::ButtonStyle::Flat);
-        edit->setSearchButton(button);
-        auto* r = new QHBoxLayout;
-        r->addWidget(edit->widget(), 1);
-        r->addWidget(button->widget());
-        layout::column(panel, 3)->addLayout(r);
-    };
-    searchPanel(suiPanel35, "suiPanel35", Edit5, "Edit5", FlatButton1, "FlatButton1");
-    searchPanel(suiPanel36, "suiPanel36", Edit4, "Edit4", FlatButton2, "FlatButton2");
-    layout::stack(suiSideChannel4, {suiPanel35, suiPanel36});
-    suiPanel35->widget()->parentWidget()->setFixedHeight(56);
-    suiPanel36->setVisible(false);
-    Button1 = new ui::Button(suiSideChannel4, QStringLiteral("Button1"), QStringLiteral("=listbox1"));
-    Button2 = new ui::Button(suiSideChannel4, QStringLiteral("Button2"), QStringLiteral("=listbox2"));
-    Button3 = new ui::Button(suiSideChannel4, QStringLiteral("Button3"), QStringLiteral("=listbox4"));
-    Button6 = new ui::Button(suiSideChannel4, QStringLiteral("Button6"), QStringLiteral("=listbox7"));
-    for (ui::Button* b : {Button1, Button2, Button3, Button6}) b->setVisible(false);
-
-    body->addWidget(buildViewerPage(suiTabSheet6)->panel->widget(), 1);
-}
-
 void TForm1::buildProse()
 {
     auto* body = sectionRow(suiTabSheet7);
@@ -150,30 +100,6 @@ void TForm1::buildAllusions()
     Button4->onClick = [this] { Button4Click(); };
     Button4->setVisible(false);
     body->addWidget(buildViewerPage(suiTabSheet11)->panel->widget(), 1);
-}
-
-void TForm1::buildCollections()
-{
-    auto* body = sectionRow(suiTabSheet4);
-    suiSideChannel12 = sidePanel(suiTabSheet4, "suiSideChannel12", QStringLiteral("名家文集"));
-    body->addWidget(suiSideChannel12->widget());
-    suiPanel37 = layout::titled(suiSideChannel12, QStringLiteral("suiPanel37"), QStringLiteral("名家文集"));
-    suiTreeView2 = new ui::TreeView(suiPanel37, QStringLiteral("suiTreeView2"));
-    layout::column(suiPanel37)->addWidget(suiTreeView2->widget(), 1);
-    suiPanel40 = layout::titled(suiPanel37, QStringLiteral("suiPanel40"), QStringLiteral("查找作者"));
-    layout::fixHeight(suiPanel40, 56);
-    Edit6 = new ui::Edit(suiPanel40, QStringLiteral("Edit6"));
-    FlatButton4 = new ui::Button(suiPanel40, QStringLiteral("FlatButton4"), QStringLiteral("查找"), ui::ButtonStyle::Flat);
-    Edit6->setSearchButton(FlatButton4);
-    {
-        auto* r = new QHBoxLayout;
-        r->addWidget(Edit6->widget(), 1);
-        r->addWidget(FlatButton4->widget());
-        layout::column(suiPanel40, 3)->addLayout(r);
-    }
-    layout::column(suiPanel37)->addWidget(suiPanel40->widget());
-    layout::column(suiSideChannel12)->addWidget(suiPanel37->widget(), 1);
-    body->addWidget(buildViewerPage(suiTabSheet4)->panel->widget(), 1);
 }
 
 void TForm1::buildInformation()

@@ -688,6 +688,19 @@ public:
     void szChange();
     void Image1MouseMove();
 
+    // library/appreciation.cpp: the appreciation collections, their lists and author searches
+    void suiComboBox3Change();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void Button6Click();
+    void ListBox9Click();
+    void ListBox10Click();
+    void FlatButton1Click();
+    void FlatButton2Click();
+    // library/authors_collections.cpp: the collection tree and its author search
+    void suiTreeView2Change();
+    void FlatButton4Click();
     // library/viewer_options.cpp: the viewer pages' spacing, water lines and size boxes
     void N33Click();
     void N38Click();
@@ -781,13 +794,15 @@ private:
     void buildWorks();
     // library/reading_layout.cpp
     void buildTheory();
-    void buildAppreciation();
     void buildProse();
     void buildClassics();
     void buildIdioms();
     void buildAllusions();
-    void buildCollections();
     void buildInformation();
+    // library/appreciation.cpp
+    void buildAppreciation();
+    // library/authors_collections.cpp
+    void buildCollections();
     // library/web_layout.cpp
     void buildNovel();
     void buildLinks();
