@@ -11,6 +11,18 @@ using metre::RhymeLayout;
 
 namespace {
 
+void setRhymeTextSize(ui::RichEdit* view, int radio) { view->setWholeSize(metre::rhymeTextSizes()[radio]); }
+
+// The position of the ticked size radio, or -1 when none is ticked.
+int tickedRhymeSize(const TForm1& f)
+{
+    const ui::RadioButton* const radios[] = {f.suiRadioButton4, f.suiRadioButton5, f.suiRadioButton6,
+                                             f.suiRadioButton7, f.suiRadioButton8, f.suiRadioButton9};
+    for (int i = 0; i < 6; ++i)
+        if (radios[i]->checked()) return i;
+    return -1;
+}
+
 // 韵部 (yun3) or 平声 and 仄声 (yun1, yun2); the two take the same place.
 void showRhymePanels(TForm1& f, RhymeLayout layout)
 {
@@ -23,6 +35,7 @@ void showRhymePanels(TForm1& f, RhymeLayout layout)
 // Loads the group at the combo's position. A book whose groups choose their own panels
 // shows them first. Every document is then read before any view changes, so a missing
 // one leaves all the texts as they were: the two halves never show different groups.
+// The group shows at the ticked size, whatever sizes its documents set themselves.
 void loadRhymeGroup(TForm1& f, RhymeBookId id, const ui::ComboBox* combo)
 {
     const RhymeBook& book = metre::rhymeBook(id);
@@ -32,11 +45,12 @@ void loadRhymeGroup(TForm1& f, RhymeBookId id, const ui::ComboBox* combo)
 
     QList<QByteArray> documents;
     for (const QString& path : metre::rhymeDocumentPaths(book, *group)) documents << files::readBytes(path);
-    if (group->layout == RhymeLayout::Whole) {
-        f.yunbu->loadFromBytes(documents[0]);
-    } else {
-        f.pingsheng->loadFromBytes(documents[0]);
-        f.zesheng->loadFromBytes(documents[1]);
+    const QList<ui::RichEdit*> views =
+        group->layout == RhymeLayout::Whole ? QList<ui::RichEdit*>{f.yunbu} : QList<ui::RichEdit*>{f.pingsheng, f.zesheng};
+    const int size = tickedRhymeSize(f);
+    for (int i = 0; i < views.size(); ++i) {
+        views[i]->loadFromBytes(documents[i]);
+        if (size >= 0) setRhymeTextSize(views[i], size);
     }
 }
 
@@ -44,8 +58,7 @@ void loadRhymeGroup(TForm1& f, RhymeBookId id, const ui::ComboBox* combo)
 // themselves included.
 void setRhymeTextSize(TForm1& f, int radio)
 {
-    const int points = metre::rhymeTextSizes()[radio];
-    for (ui::RichEdit* view : {f.yunbu, f.pingsheng, f.zesheng}) view->setWholeSize(points);
+    for (ui::RichEdit* view : {f.yunbu, f.pingsheng, f.zesheng}) setRhymeTextSize(view, radio);
 }
 
 } // namespace
@@ -72,3 +85,9 @@ void TForm1::suiRadioButton6Click() { setRhymeTextSize(*this, 2); }
 void TForm1::suiRadioButton7Click() { setRhymeTextSize(*this, 3); }
 void TForm1::suiRadioButton8Click() { setRhymeTextSize(*this, 4); }
 void TForm1::suiRadioButton9Click() { setRhymeTextSize(*this, 5); }
+
+void TForm1::showTickedRhymeSize()
+{
+    const int size = tickedRhymeSize(*this);
+    if (size >= 0) setRhymeTextSize(*this, size);
+}

@@ -600,6 +600,8 @@ public:
     void suiRadioButton7Click();
     void suiRadioButton8Click();
     void suiRadioButton9Click();
+    // The ticked size radio's size over the three views, as a restored window shows them.
+    void showTickedRhymeSize();
 
     // writing/drafts.cpp: the two rich-text toolbars (each on its own section's editor),
     // quick save, page setup, printing, the draft dialogs, sending a draft to the works

@@ -212,6 +212,9 @@ void TForm1::restoreSettings(QStringList& failures)
     restore(10); // profile
     restore(11); // title lines
     restore(12); // check states; a change runs the box's own handler
+    // The rhyme views show the ticked size, also when the ticked radio is the form's own
+    // (ticking it again runs nothing) and when the restored texts carry other sizes.
+    showTickedRhymeSize();
     createdUpTo_ = 12;
 
     // 13: side-panel preferences

@@ -263,18 +263,65 @@ TEST_F(RhymePanel, ClickingTheTickedSizeRadioAppliesItsSizeAgain)
     start();
     userClick(window->suiRadioButton7); // 19
     plant("data\\平水韵\\05.rtf", 40);
-    window->s1->pick(4); // the new group shows its own 20 points
-    ASSERT_EQ(sizesIn(window->yunbu), std::set<double>{20});
-
+    window->s1->pick(4);
+    // A later paste or edit in the view at another size; the ticked radio sizes it again.
+    window->yunbu->setWholeSize(30);
     userClick(window->suiRadioButton7);
     EXPECT_TRUE(window->suiRadioButton7->checked());
     EXPECT_EQ(sizesIn(window->yunbu), std::set<double>{19});
 
     // The same for suiRadioButton4, ticked in the form.
     userClick(window->suiRadioButton4);
-    window->s1->pick(4);
+    window->yunbu->setWholeSize(30);
     userClick(window->suiRadioButton4);
     EXPECT_EQ(sizesIn(window->yunbu), std::set<double>{10});
+}
+
+// Every group loaded shows at the ticked size, whatever its documents set themselves: the
+// size the radios say is the size the user sees.
+TEST_F(RhymePanel, LoadedGroupShowsTheTickedSize)
+{
+    struct Case {
+        const char* name;
+        int tab;
+        int position;
+        int radio;   // 0 to 5: suiRadioButton4 to suiRadioButton9; -1: the form's own tick
+        int points;  // expected in every view the group filled
+    };
+    const Case cases[] = {
+        {"pingshui_first_group_at_the_forms_10", 0, 0, -1, 10},
+        {"pingshui_last_group_at_25", 0, 107, 5, 25},
+        {"ci_split_group_at_16", 1, 13, 2, 16},
+        {"ci_entering_tone_group_at_22", 1, 14, 4, 22},
+        {"qu_split_group_at_13", 2, 18, 1, 13},
+        {"xin_split_group_at_19", 3, 0, 3, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        start();
+        ui::RadioButton* const radios[] = {window->suiRadioButton4, window->suiRadioButton5, window->suiRadioButton6,
+                                           window->suiRadioButton7, window->suiRadioButton8, window->suiRadioButton9};
+        if (c.radio >= 0) userClick(radios[c.radio]);
+        if (c.tab != 0) window->suiTabControl1->setTabIndex(c.tab);
+        // documents of their own sizes, 40 and 30 half-points
+        const QStringList paths = [&] {
+            const char* folders[] = {"data\\平水韵\\", "data\\词韵\\", "data\\曲韵\\", "data\\新韵\\"};
+            const QString name = QStringLiteral("%1").arg(c.position + 1, 2, 10, QLatin1Char('0'));
+            const QString folder = QString::fromUtf8(folders[c.tab]);
+            return QStringList{folder + name + ".rtf", folder + name + "a.rtf"};
+        }();
+        plant(paths[0], 40);
+        plant(paths[1], 30);
+        combo(c.tab)->pick(c.position);
+        const bool whole = c.tab == 0 || (c.tab == 1 && c.position >= 14);
+        const QList<const ui::RichEdit*> filled = whole ? QList<const ui::RichEdit*>{window->yunbu}
+                                                        : QList<const ui::RichEdit*>{window->pingsheng, window->zesheng};
+        for (const ui::RichEdit* view : filled) {
+            EXPECT_TRUE(text(view).startsWith("data/")) << view->name().toStdString(); // the planted document
+            EXPECT_EQ(sizesIn(view), std::set<double>{double(c.points)}) << view->name().toStdString();
+        }
+        window.reset();
+    }
 }
 
 // A restored panel reads only the state files: with every rhyme book gone, start-up
@@ -300,9 +347,10 @@ TEST_F(RhymePanel, StartUpRestoresSelectionsWithoutLoadingAnyDocument)
     EXPECT_EQ(text(window->pingsheng), "level half of last run");
     EXPECT_EQ(text(window->zesheng), "oblique half of last run");
     EXPECT_EQ(text(window->yunbu), "whole group of last run");
-    // Size 10 is the form's own choice: restoring it applies nothing.
+    // Size 10 is the form's own choice; the restored texts show at it all the same.
     EXPECT_TRUE(window->suiRadioButton4->checked());
-    EXPECT_EQ(sizesIn(window->yunbu), std::set<double>{20});
+    for (const ui::RichEdit* view : {window->yunbu, window->pingsheng, window->zesheng})
+        EXPECT_EQ(sizesIn(view), std::set<double>{10}) << view->name().toStdString();
 }
 
 TEST_F(RhymePanel, StartUpAppliesARestoredSizeOtherThanTheFormsOwn)
@@ -313,6 +361,19 @@ TEST_F(RhymePanel, StartUpAppliesARestoredSizeOtherThanTheFormsOwn)
     EXPECT_TRUE(window->suiRadioButton8->checked());
     EXPECT_FALSE(window->suiRadioButton4->checked());
     EXPECT_EQ(sizesIn(window->yunbu), std::set<double>{22});
+}
+
+// Showing the restored texts at the ticked size is not a change of theirs: an untouched
+// rhyme view's state file keeps its bytes at exit.
+TEST_F(RhymePanel, RestoredSizeLeavesTheStateFilesAlone)
+{
+    const QByteArray stored = markerRtf("whole group of last run", 40);
+    wf.write("Tem\\10.dat", stored);
+    wf.write("Tcini.ini", "[Temp]\r\ncheck4=0\r\ncheck9=1\r\n");
+    start();
+    ASSERT_EQ(sizesIn(window->yunbu), std::set<double>{25});
+    window->close();
+    EXPECT_EQ(wf.read("Tem\\10.dat"), stored);
 }
 
 } // namespace

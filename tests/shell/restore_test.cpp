@@ -44,6 +44,7 @@ const RestoreCase restoreCases[] = {
          EXPECT_TRUE(f.CheckBox2->checked()); // the start page would show
          EXPECT_EQ(f.suiPageControl1->activePage(), f.suiTabSheet1);
          EXPECT_TRUE(f.suiRadioButton4->checked());
+         for (ui::RichEdit* e : {f.yunbu, f.pingsheng, f.zesheng}) EXPECT_EQ(rhymeSize(e), 10); // what it says
          // a first start shows the view of the first category, not a mixture
          EXPECT_EQ(f.suiComboBox1->itemIndex(), 0);
          EXPECT_TRUE(f.suiListBox10->visible());
@@ -87,11 +88,11 @@ const RestoreCase restoreCases[] = {
          EXPECT_TRUE(f.suiRadioButton5->checked());
          for (ui::RichEdit* e : {f.yunbu, f.pingsheng, f.zesheng}) EXPECT_EQ(rhymeSize(e), 13);
      }},
-    {"size_10_stored_runs_nothing",
+    {"size_10_stored_shows_10_points",
      {{"Temp", "check4", "1"}},
      [](TForm1& f) {
          EXPECT_TRUE(f.suiRadioButton4->checked());
-         EXPECT_EQ(rhymeSize(f.yunbu), 9); // the layout's 9 points: no handler ran
+         for (ui::RichEdit* e : {f.yunbu, f.pingsheng, f.zesheng}) EXPECT_EQ(rhymeSize(e), 10);
      }},
     {"draft_tab_beyond_the_tabs_runs_nothing",
      {{"Temp", "tab2", "9"}},
