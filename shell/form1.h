@@ -615,8 +615,7 @@ public:
     void ToolButton14Click(const ui::Panel* toolbar); // 减小字体
     void ToolButton17Click(const ui::Panel* toolbar); // 字体设置
     void ToolButton30Click(const ui::Panel* toolbar); // 字体颜色
-    enum class EditAction { Undo, Cut, Copy, Paste, SelectAll };
-    void editAction(ui::RichEdit* editor, EditAction action);
+    void editAction(ui::RichEdit* editor, ui::EditCommand command);
     void ToolButton88Click(); // 快速保存
     void T2Click();           // 页面设置
     void P5Click();           // 打印文本

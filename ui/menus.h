@@ -17,6 +17,26 @@ enum class EditCommand { Cut, Copy, Paste, SelectAll, Undo };
 // command, never the one Qt's editor would run by itself.
 void routeEditKeys(QWidget* editor, std::function<void(EditCommand)> own);
 
+// A standard edit command on a Qt editor of its own (a line or plain-text box).
+template <class Editor>
+void runEditCommand(Editor* editor, EditCommand command)
+{
+    switch (command) {
+    case EditCommand::Cut: editor->cut(); break;
+    case EditCommand::Copy: editor->copy(); break;
+    case EditCommand::Paste: editor->paste(); break;
+    case EditCommand::SelectAll: editor->selectAll(); break;
+    case EditCommand::Undo: editor->undo(); break;
+    }
+}
+
+// The routing above for such an editor, whose own commands are the editor's.
+template <class Editor>
+void routeEditKeys(Editor* editor)
+{
+    routeEditKeys(editor, [editor](EditCommand command) { runEditCommand(editor, command); });
+}
+
 class MenuItem : public QObject {
     Q_OBJECT
 public:

@@ -105,15 +105,7 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     font.setPixelSize(12);
     editor()->setFont(font);
     connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
-    routeEditKeys(editor(), [this](EditCommand command) {
-        switch (command) {
-        case EditCommand::Cut: cutToClipboard(); break;
-        case EditCommand::Copy: copyToClipboard(); break;
-        case EditCommand::Paste: pasteFromClipboard(); break;
-        case EditCommand::SelectAll: selectAll(); break;
-        case EditCommand::Undo: editor()->undo(); break;
-        }
-    });
+    routeEditKeys(editor(), [this](EditCommand command) { edit(command); });
     editor()->viewport()->setMouseTracking(true);
     editor()->viewport()->installEventFilter(this);
 }
@@ -154,6 +146,17 @@ bool RichEdit::readOnly() const { return editor()->isReadOnly(); }
 void RichEdit::setReadOnly(bool readOnly) { editor()->setReadOnly(readOnly); }
 bool RichEdit::isEmpty() const { return editor()->document()->isEmpty(); }
 void RichEdit::selectAll() { editor()->selectAll(); }
+
+void RichEdit::edit(EditCommand command)
+{
+    switch (command) {
+    case EditCommand::Cut: cutToClipboard(); break;
+    case EditCommand::Copy: copyToClipboard(); break;
+    case EditCommand::Paste: pasteFromClipboard(); break;
+    case EditCommand::SelectAll: selectAll(); break;
+    case EditCommand::Undo: editor()->undo(); break;
+    }
+}
 
 void RichEdit::copyToClipboard() const
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/control.h"
+#include "ui/menus.h"
 
 #include <QColor>
 #include <QPoint>
@@ -32,6 +33,8 @@ public:
     void copyToClipboard() const; // as rich text and as plain text
     void cutToClipboard();
     void pasteFromClipboard();
+    // A standard edit command: the clipboard ones as above, undo as the editor's own.
+    void edit(EditCommand command);
 
     // Attributes of the selection (or of the text typed next).
     QString selFontName() const;

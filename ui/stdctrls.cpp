@@ -410,16 +410,7 @@ Edit::Edit(Control* parent, const QString& name, const QString& text)
     : Control(parent, name, new QLineEdit(text))
 {
     lineEdit()->installEventFilter(this);
-    routeEditKeys(lineEdit(), [this](EditCommand command) {
-        QLineEdit* e = lineEdit();
-        switch (command) {
-        case EditCommand::Cut: e->cut(); break;
-        case EditCommand::Copy: e->copy(); break;
-        case EditCommand::Paste: e->paste(); break;
-        case EditCommand::SelectAll: e->selectAll(); break;
-        case EditCommand::Undo: e->undo(); break;
-        }
-    });
+    routeEditKeys(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { dispatch(onChange); });
 }
 
@@ -464,16 +455,7 @@ bool Edit::eventFilter(QObject* watched, QEvent* event)
 Memo::Memo(Control* parent, const QString& name, const QString& text)
     : Control(parent, name, new QPlainTextEdit(text))
 {
-    routeEditKeys(editor(), [this](EditCommand command) {
-        QPlainTextEdit* e = editor();
-        switch (command) {
-        case EditCommand::Cut: e->cut(); break;
-        case EditCommand::Copy: e->copy(); break;
-        case EditCommand::Paste: e->paste(); break;
-        case EditCommand::SelectAll: e->selectAll(); break;
-        case EditCommand::Undo: e->undo(); break;
-        }
-    });
+    routeEditKeys(editor());
     connect(editor(), &QPlainTextEdit::textChanged, this, [this] { dispatch(onChange); });
 }
 

@@ -15,16 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
-namespace {
-
-QFont songti(int pixels)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(pixels);
-    return f;
-}
-
-} // namespace
+using dialogkit::songti;
 
 TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     : ui::Form(QStringLiteral("Form3"), main.widget()), main_(main), shown_(shown)
@@ -108,10 +99,7 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     }
     framed->addWidget(ToolBar2->widget());
     RichEdit1 = new ui::RichEdit(this, QStringLiteral("RichEdit1"));
-    RichEdit1->editor()->setFrameShape(QFrame::NoFrame);
-    RichEdit1->editor()->document()->setDefaultFont(songti(12));
-    RichEdit1->editor()->setFont(songti(12));
-    RichEdit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dialogkit::contentBox(RichEdit1);
     framed->addWidget(RichEdit1->widget(), 1);
     layout::column(FlatPanel1)->addWidget(frame);
     column->addWidget(FlatPanel1->widget(), 1);
@@ -127,11 +115,7 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     suiButton3->onClick = [this] { suiButton3Click(); };
     suiButton2->onClick = [this] { suiButton2Click(); };
     row->addWidget(suiButton1->widget());
-    auto* samePlace = new QGridLayout;
-    samePlace->setContentsMargins(0, 0, 0, 0);
-    samePlace->addWidget(suiButton4->widget(), 0, 0);
-    samePlace->addWidget(suiButton3->widget(), 0, 0);
-    row->addLayout(samePlace);
+    dialogkit::samePlace(row, suiButton4, suiButton3);
     row->addWidget(suiButton2->widget());
 
     PopupMenu1 = new ui::PopupMenu(this, QStringLiteral("PopupMenu1"));
@@ -179,19 +163,9 @@ void TForm3::FormActivate() { sz->setItemIndex(main_.sz->itemIndex()); }
 
 bool TForm3::checksPass()
 {
-    if (sz->itemIndex() < 0) {
-        ui::showMessage(QStringLiteral("请选择分类！"));
-        return false;
-    }
-    if (edit1->text().isEmpty()) {
-        ui::showMessage(QStringLiteral("请填写标题！"));
-        return false;
-    }
-    if (RichEdit1->plainText().isEmpty()) {
-        ui::showMessage(QStringLiteral("请填写内容！"));
-        return false;
-    }
-    return true;
+    return dialogkit::checksPass({{sz->itemIndex() >= 0, QStringLiteral("请选择分类！")},
+                                  {!edit1->text().isEmpty(), QStringLiteral("请填写标题！")},
+                                  {!RichEdit1->plainText().isEmpty(), QStringLiteral("请填写内容！")}});
 }
 
 void TForm3::suiButton1Click() { addWork(); }
@@ -203,28 +177,15 @@ bool TForm3::addWork()
     if (index >= works::categoryCount) return true; // a ninth or later name names no category
     const int category = index + 1;
     ui::ListBox* list = works::titleList(main_, category);
-    const int position = list->count();
-    if (!userlists::slotNumber(position)) {
-        ui::showMessage(works::fullMessage(), ui::MessageIcon::Warning);
-        return false;
-    }
-
-    // The store first: when a file cannot be written, the main window stays as it was.
     const QString title = userlists::oneLineTitle(edit1->text());
     const QByteArray content = RichEdit1->toRtf();
-    const userlists::UserList store = works::store(category);
-    userlists::StagedWrites batch;
-    store.stageSlot(batch, position, {userlists::plainBytes(title), content});
-    batch.write(store.listFile(), files::listBytes(list->items() << title));
-    batch.commit();
-
-    list->addItem(title);
-    list->setItemIndex(position);
+    // The store first: when a file cannot be written, the main window stays as it was.
+    if (!dialogkit::appendEntry(works::store(category), list, title, {content}, works::fullMessage())) return false;
     main_.edit2->setText(title);
     main_.RichEdit10->loadFromBytes(content); // as stored, so a later save keeps the formatting
     main_.sz->setItemIndex(index);
     works::showCategoryList(main_, category);
-    shown_ = {category, position};
+    shown_ = {category, list->count() - 1}; // the entry just added
     return true;
 }
 

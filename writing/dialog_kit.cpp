@@ -1,6 +1,10 @@
 #include "writing/dialog_kit.h"
 
+#include "common/files.h"
+#include "ui/dialogs.h"
+
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -65,6 +69,87 @@ void bindKeys(ui::Form* form, ui::Button* enter, ui::Button* escape)
 ui::Label* caption(ui::Form* form, const QString& name, const QString& text)
 {
     return new ui::Label(form, name, text);
+}
+
+QFont songti(int pixels)
+{
+    QFont f(QStringLiteral("宋体"));
+    f.setPixelSize(pixels);
+    return f;
+}
+
+void confirmButtons(ui::Form* form, QBoxLayout* column, const QString& escapeCaption, ui::Button*& suiButton1,
+                    ui::Button*& suiButton2)
+{
+    auto* row = buttonRow(column);
+    suiButton1 = button(form, QStringLiteral("suiButton1"), QStringLiteral("确定"));
+    suiButton2 = button(form, QStringLiteral("suiButton2"), escapeCaption);
+    row->addWidget(suiButton1->widget());
+    row->addWidget(suiButton2->widget());
+    bindKeys(form, suiButton1, suiButton2);
+}
+
+void clearingLayout(ui::Form* form, const QString& warning, ui::Label*& Label2, ui::Label*& Label1,
+                    ui::Button*& suiButton1, ui::Button*& suiButton2)
+{
+    form->setCaption(QStringLiteral("清除收藏"));
+    form->setClientSize(360, 150);
+    auto* column = new QVBoxLayout(form->container());
+    column->setContentsMargins(16, 14, 16, 10);
+    auto* text = new QHBoxLayout;
+    Label2 = caption(form, QStringLiteral("Label2"), QStringLiteral("注意："));
+    Label2->label()->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
+    Label1 = caption(form, QStringLiteral("Label1"), warning);
+    Label1->label()->setWordWrap(true);
+    text->addWidget(Label2->widget(), 0, Qt::AlignTop);
+    text->addWidget(Label1->widget(), 1);
+    column->addLayout(text);
+    column->addStretch(1);
+    confirmButtons(form, column, QStringLiteral("取消"), suiButton1, suiButton2);
+}
+
+void contentBox(ui::RichEdit* box)
+{
+    box->editor()->setFrameShape(QFrame::NoFrame);
+    box->editor()->document()->setDefaultFont(songti(12));
+    box->editor()->setFont(songti(12));
+    box->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void samePlace(QHBoxLayout* row, ui::Button* first, ui::Button* second)
+{
+    auto* place = new QGridLayout;
+    place->setContentsMargins(0, 0, 0, 0);
+    place->addWidget(first->widget(), 0, 0);
+    place->addWidget(second->widget(), 0, 0);
+    row->addLayout(place);
+}
+
+bool appendEntry(const userlists::UserList& store, ui::ListBox* list, const QString& title,
+                 const QList<QByteArray>& fields, const QString& fullMessage)
+{
+    const int position = list->count();
+    if (!userlists::slotNumber(position)) {
+        ui::showMessage(fullMessage, ui::MessageIcon::Warning);
+        return false;
+    }
+    userlists::StagedWrites batch;
+    store.stageSlot(batch, position, QList<QByteArray>{userlists::plainBytes(title)} + fields);
+    batch.write(store.listFile(), files::listBytes(list->items() << title));
+    batch.commit();
+    list->addItem(title);
+    list->setItemIndex(position);
+    return true;
+}
+
+bool checksPass(std::initializer_list<std::pair<bool, QString>> passedOrMessage)
+{
+    for (const auto& [passed, message] : passedOrMessage) {
+        if (passed) continue;
+        ui::showMessage(message);
+        return false;
+    }
+    return true;
 }
 
 } // namespace dialogkit

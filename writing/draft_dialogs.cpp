@@ -1,21 +1,13 @@
 #include "writing/draft_dialogs.h"
 
 #include "ui/dialogs.h"
+#include "writing/dialog_kit.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
 
-namespace {
-
-QFont songti(int pixels)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(pixels);
-    return f;
-}
-
-} // namespace
+using dialogkit::songti;
 
 // ----- 修改创作区分类 ----------------------------------------------------------------------
 

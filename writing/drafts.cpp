@@ -78,17 +78,10 @@ void TForm1::ToolButton30Click(const ui::Panel* toolbar)
 }
 
 // 撤销, 剪切, 复制 and 粘贴 of a toolbar or of a draft's menu; only copy acts on a locked editor.
-void TForm1::editAction(ui::RichEdit* e, EditAction action)
+void TForm1::editAction(ui::RichEdit* e, ui::EditCommand command)
 {
-    switch (action) {
-    case EditAction::Undo:
-        if (!e->readOnly()) e->editor()->undo();
-        break;
-    case EditAction::Cut: e->cutToClipboard(); break;
-    case EditAction::Copy: e->copyToClipboard(); break;
-    case EditAction::Paste: e->pasteFromClipboard(); break;
-    case EditAction::SelectAll: e->selectAll(); break;
-    }
+    if (command == ui::EditCommand::Undo && e->readOnly()) return;
+    e->edit(command);
 }
 
 void TForm1::ToolButton88Click()

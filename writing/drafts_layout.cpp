@@ -28,11 +28,11 @@ void TForm1::buildDrafts(QBoxLayout* into)
             r->addWidget(b->widget());
         };
         const ui::Panel* bar = ToolBar2;
-        auto edit = [this](EditAction a) { return [this, a] { editAction(shownDraft(), a); }; };
-        add(ToolButton99, "ToolButton99", QStringLiteral("撤销"), edit(EditAction::Undo));
-        add(ToolButton6, "ToolButton6", QStringLiteral("剪切"), edit(EditAction::Cut));
-        add(ToolButton7, "ToolButton7", QStringLiteral("复制"), edit(EditAction::Copy));
-        add(ToolButton15, "ToolButton15", QStringLiteral("粘贴"), edit(EditAction::Paste));
+        auto edit = [this](ui::EditCommand a) { return [this, a] { editAction(shownDraft(), a); }; };
+        add(ToolButton99, "ToolButton99", QStringLiteral("撤销"), edit(ui::EditCommand::Undo));
+        add(ToolButton6, "ToolButton6", QStringLiteral("剪切"), edit(ui::EditCommand::Cut));
+        add(ToolButton7, "ToolButton7", QStringLiteral("复制"), edit(ui::EditCommand::Copy));
+        add(ToolButton15, "ToolButton15", QStringLiteral("粘贴"), edit(ui::EditCommand::Paste));
         add(ToolButton17, "ToolButton17", QStringLiteral("字体设置"), [this, bar] { ToolButton17Click(bar); });
         add(ToolButton18, "ToolButton18", QStringLiteral("加粗"), [this, bar] { ToolButton9Click(bar); });
         add(ToolButton23, "ToolButton23", QStringLiteral("倾斜"), [this, bar] { ToolButton10Click(bar); });
@@ -80,21 +80,21 @@ void TForm1::buildDraftMenu(ui::RichEdit* draft, ui::PopupMenu*& menu, const QSt
                             const QString& sendName, void (TForm1::*sendClick)())
 {
     menu = new ui::PopupMenu(this, name);
-    auto item = [&](const QString& itemName, const QString& caption, const QKeySequence& keys, EditAction a) {
+    auto item = [&](const QString& itemName, const QString& caption, const QKeySequence& keys, ui::EditCommand a) {
         ui::MenuItem* i = menu->addItem(name + itemName, caption, keys);
         i->onClick = [this, draft, a] { editAction(draft, a); };
         return i;
     };
-    ui::MenuItem* undo = item(QStringLiteral("Undo"), QStringLiteral("撤销(&U)"), QKeySequence::Undo, EditAction::Undo);
+    ui::MenuItem* undo = item(QStringLiteral("Undo"), QStringLiteral("撤销(&U)"), QKeySequence::Undo, ui::EditCommand::Undo);
     menu->addSeparator();
-    ui::MenuItem* cut = item(QStringLiteral("Cut"), QStringLiteral("剪切(&X)"), QKeySequence::Cut, EditAction::Cut);
-    ui::MenuItem* copy = item(QStringLiteral("Copy"), QStringLiteral("复制(&C)"), QKeySequence::Copy, EditAction::Copy);
-    ui::MenuItem* paste = item(QStringLiteral("Paste"), QStringLiteral("粘贴(&V)"), QKeySequence::Paste, EditAction::Paste);
+    ui::MenuItem* cut = item(QStringLiteral("Cut"), QStringLiteral("剪切(&X)"), QKeySequence::Cut, ui::EditCommand::Cut);
+    ui::MenuItem* copy = item(QStringLiteral("Copy"), QStringLiteral("复制(&C)"), QKeySequence::Copy, ui::EditCommand::Copy);
+    ui::MenuItem* paste = item(QStringLiteral("Paste"), QStringLiteral("粘贴(&V)"), QKeySequence::Paste, ui::EditCommand::Paste);
     menu->addSeparator();
     send = menu->addItem(sendName, QStringLiteral("发送到我的作品(&S)"));
     send->onClick = [this, sendClick] { (this->*sendClick)(); };
     menu->addSeparator();
-    item(QStringLiteral("SelectAll"), QStringLiteral("全部选择(&A)"), QKeySequence::SelectAll, EditAction::SelectAll);
+    item(QStringLiteral("SelectAll"), QStringLiteral("全部选择(&A)"), QKeySequence::SelectAll, ui::EditCommand::SelectAll);
     menu->onPopup = [draft, undo, cut, copy, paste] {
         const bool selected = draft->editor()->textCursor().hasSelection();
         const bool editable = !draft->readOnly();

@@ -9,18 +9,12 @@
 #include "writing/works_store.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
 namespace {
 
-QFont songti(int pixels)
-{
-    QFont f(QStringLiteral("宋体"));
-    f.setPixelSize(pixels);
-    return f;
-}
+using dialogkit::songti;
 
 void forgetEditorFavourite(TForm1& main)
 {
@@ -69,10 +63,7 @@ TForm4::TForm4(TForm1& main) : ui::Form(QStringLiteral("Form4"), main.widget()),
     auto* framed = new QVBoxLayout(frame);
     framed->setContentsMargins(2, 2, 2, 2);
     memo2 = new ui::RichEdit(this, QStringLiteral("memo2"));
-    memo2->editor()->setFrameShape(QFrame::NoFrame);
-    memo2->editor()->document()->setDefaultFont(songti(12));
-    memo2->editor()->setFont(songti(12));
-    memo2->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    dialogkit::contentBox(memo2);
     framed->addWidget(memo2->widget());
     {
         auto* l = new QVBoxLayout(m->container());
@@ -89,11 +80,7 @@ TForm4::TForm4(TForm1& main) : ui::Form(QStringLiteral("Form4"), main.widget()),
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton3->onClick = [this] { suiButton3Click(); };
     suiButton2->onClick = [this] { suiButton2Click(); };
-    auto* samePlace = new QGridLayout;
-    samePlace->setContentsMargins(0, 0, 0, 0);
-    samePlace->addWidget(suiButton1->widget(), 0, 0);
-    samePlace->addWidget(suiButton3->widget(), 0, 0);
-    row->addLayout(samePlace);
+    dialogkit::samePlace(row, suiButton1, suiButton3);
     row->addWidget(suiButton2->widget());
     edit1->editor()->setTabChangesFocus(true);
     Memo1->editor()->setTabChangesFocus(true);
@@ -111,19 +98,9 @@ void TForm4::open(TForm1& main, Mode mode)
 
 bool TForm4::checksPass()
 {
-    if (edit1->text().isEmpty()) {
-        ui::showMessage(QStringLiteral("请输入标题！"));
-        return false;
-    }
-    if (Memo1->text().isEmpty()) {
-        ui::showMessage(QStringLiteral("请输入例句！"));
-        return false;
-    }
-    if (memo2->plainText().isEmpty()) {
-        ui::showMessage(QStringLiteral("请输入格律！"));
-        return false;
-    }
-    return true;
+    return dialogkit::checksPass({{!edit1->text().isEmpty(), QStringLiteral("请输入标题！")},
+                                  {!Memo1->text().isEmpty(), QStringLiteral("请输入例句！")},
+                                  {!memo2->plainText().isEmpty(), QStringLiteral("请输入格律！")}});
 }
 
 void TForm4::suiButton1Click() { addFavourite(); }
@@ -131,22 +108,11 @@ void TForm4::suiButton1Click() { addFavourite(); }
 bool TForm4::addFavourite()
 {
     if (!checksPass()) return false;
-    ui::ListBox* list = main_.suiListBox1;
-    const int position = list->count();
-    if (!userlists::slotNumber(position)) {
-        ui::showMessage(favourites::fullMessage(), ui::MessageIcon::Warning);
-        return false;
-    }
     const QString title = userlists::oneLineTitle(edit1->text());
     const QByteArray metre = memo2->toRtf();
-    const userlists::UserList store = favourites::store();
-    userlists::StagedWrites batch;
-    store.stageSlot(batch, position, {userlists::plainBytes(title), userlists::plainBytes(Memo1->text()), metre});
-    batch.write(store.listFile(), files::listBytes(list->items() << title));
-    batch.commit();
-
-    list->addItem(title);
-    list->setItemIndex(position);
+    if (!dialogkit::appendEntry(favourites::store(), main_.suiListBox1, title,
+                                {userlists::plainBytes(Memo1->text()), metre}, favourites::fullMessage()))
+        return false;
     main_.edit1->setText(title);
     main_.Memo1->setText(Memo1->text());
     main_.RichEdit8->loadFromBytes(metre); // as stored, so a later save keeps the formatting
@@ -181,14 +147,9 @@ TForm6::TForm6(TForm1& main) : ui::Form(QStringLiteral("Form6"), main.widget()),
     suilistbox9->setWordWrap(true);
     suilistbox9->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     column->addWidget(suilistbox9->widget(), 1);
-    auto* row = dialogkit::buttonRow(column);
-    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
-    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("取消"));
+    dialogkit::confirmButtons(this, column, QStringLiteral("取消"), suiButton1, suiButton2);
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton2->onClick = [this] { suiButton2Click(); };
-    row->addWidget(suiButton1->widget());
-    row->addWidget(suiButton2->widget());
-    dialogkit::bindKeys(this, suiButton1, suiButton2);
     centreOnScreen();
     onActivate = [this] { FormActivate(); };
 }
@@ -216,27 +177,10 @@ void TForm6::suiButton2Click() { close(); }
 
 TForm7::TForm7(TForm1& main) : ui::Form(QStringLiteral("Form7"), main.widget()), main_(main)
 {
-    setCaption(QStringLiteral("清除收藏"));
-    setClientSize(360, 150);
-    auto* column = new QVBoxLayout(container());
-    column->setContentsMargins(16, 14, 16, 10);
-    auto* text = new QHBoxLayout;
-    Label2 = dialogkit::caption(this, QStringLiteral("Label2"), QStringLiteral("注意："));
-    Label2->label()->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    Label1 = dialogkit::caption(this, QStringLiteral("Label1"), QStringLiteral("您的个人收藏将全部被删除，请考虑清楚方可执行！"));
-    Label1->label()->setWordWrap(true);
-    text->addWidget(Label2->widget(), 0, Qt::AlignTop);
-    text->addWidget(Label1->widget(), 1);
-    column->addLayout(text);
-    column->addStretch(1);
-    auto* row = dialogkit::buttonRow(column);
-    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
-    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("取消"));
+    dialogkit::clearingLayout(this, QStringLiteral("您的个人收藏将全部被删除，请考虑清楚方可执行！"), Label2, Label1,
+                              suiButton1, suiButton2);
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton2->onClick = [this] { suiButton2Click(); };
-    row->addWidget(suiButton1->widget());
-    row->addWidget(suiButton2->widget());
-    dialogkit::bindKeys(this, suiButton1, suiButton2);
     centreOnScreen();
 }
 

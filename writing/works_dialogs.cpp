@@ -21,12 +21,6 @@ QString paneText(const QStringList& titles)
     return t;
 }
 
-QLabel* warningLabel(ui::Label* l)
-{
-    l->label()->setWordWrap(true);
-    return l->label();
-}
-
 } // namespace
 
 // ----- works-list dialog -------------------------------------------------------------------
@@ -126,25 +120,8 @@ void TForm5::suiButton2Click() { close(); }
 ClearWorksDialog::ClearWorksDialog(const QString& name, TForm1& main, works::ShownWork& shown, const QString& warning)
     : ui::Form(name, main.widget()), main_(main), shown_(shown)
 {
-    setCaption(QStringLiteral("清除收藏"));
-    setClientSize(360, 150);
-    auto* column = new QVBoxLayout(container());
-    column->setContentsMargins(16, 14, 16, 10);
-    auto* text = new QHBoxLayout;
-    Label2 = dialogkit::caption(this, QStringLiteral("Label2"), QStringLiteral("注意："));
-    Label2->label()->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    Label1 = dialogkit::caption(this, QStringLiteral("Label1"), warning);
-    text->addWidget(Label2->widget(), 0, Qt::AlignTop);
-    text->addWidget(warningLabel(Label1), 1);
-    column->addLayout(text);
-    column->addStretch(1);
-    auto* row = dialogkit::buttonRow(column);
-    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
-    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("取消"));
+    dialogkit::clearingLayout(this, warning, Label2, Label1, suiButton1, suiButton2);
     suiButton2->onClick = [this] { suiButton2Click(); };
-    row->addWidget(suiButton1->widget());
-    row->addWidget(suiButton2->widget());
-    dialogkit::bindKeys(this, suiButton1, suiButton2);
     centreOnScreen();
 }
 
@@ -205,14 +182,9 @@ TForm11::TForm11(TForm1& main) : ui::Form(QStringLiteral("Form11"), main.widget(
     column->addWidget(Label1->widget());
     sz = new ui::ComboBox(this, QStringLiteral("sz"));
     sz->setVisible(false);
-    auto* row = dialogkit::buttonRow(column);
-    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
-    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("退出"));
+    dialogkit::confirmButtons(this, column, QStringLiteral("退出"), suiButton1, suiButton2);
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton2->onClick = [this] { suiButton2Click(); };
-    row->addWidget(suiButton1->widget());
-    row->addWidget(suiButton2->widget());
-    dialogkit::bindKeys(this, suiButton1, suiButton2);
     centreOnScreen();
     onCreate = [this] { FormCreate(); };
     onActivate = [this] { FormActivate(); };

@@ -148,12 +148,12 @@ void TForm1::buildWorks()
             r->addWidget(b->widget());
         };
         const ui::Panel* bar = ToolBar3;
-        auto edit = [this](EditAction a) { return [this, a] { editAction(RichEdit10, a); }; };
+        auto edit = [this](ui::EditCommand a) { return [this, a] { editAction(RichEdit10, a); }; };
         add(ToolButton156, "ToolButton156", QStringLiteral("保存作品内容"), [this] { N11Click(); });
-        add(ToolButton101, "ToolButton101", QStringLiteral("撤销"), edit(EditAction::Undo));
-        add(ToolButton1, "ToolButton1", QStringLiteral("剪切"), edit(EditAction::Cut));
-        add(ToolButton2, "ToolButton2", QStringLiteral("复制"), edit(EditAction::Copy));
-        add(ToolButton3, "ToolButton3", QStringLiteral("粘贴"), edit(EditAction::Paste));
+        add(ToolButton101, "ToolButton101", QStringLiteral("撤销"), edit(ui::EditCommand::Undo));
+        add(ToolButton1, "ToolButton1", QStringLiteral("剪切"), edit(ui::EditCommand::Cut));
+        add(ToolButton2, "ToolButton2", QStringLiteral("复制"), edit(ui::EditCommand::Copy));
+        add(ToolButton3, "ToolButton3", QStringLiteral("粘贴"), edit(ui::EditCommand::Paste));
         add(ToolButton12, "ToolButton12", QStringLiteral("字体设置"), [this, bar] { ToolButton17Click(bar); });
         add(ToolButton9, "ToolButton9", QStringLiteral("加粗"), [this, bar] { ToolButton9Click(bar); });
         add(ToolButton10, "ToolButton10", QStringLiteral("倾斜"), [this, bar] { ToolButton10Click(bar); });
