@@ -1,6 +1,7 @@
 // FormCreate of the main window on the full shipped data tree: store lists, drafts, the
 // twenty-eight state files, the fourteen catalogues and every settings key, with the handlers
 // the restores run. Without the splash, the start and news pages and a real web engine.
+#include "bench/support.h"
 #include "shell/form1.h"
 #include "tests/harness/fakes.h"
 
@@ -71,11 +72,8 @@ BENCHMARK(BM_MainWindowRealEngineWebSectionsHidden)->Unit(benchmark::kMillisecon
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::useOffscreen();
     ui::prepareWebEngine();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 // Besides the time of the load itself (up to the first painted lines), each benchmark reports
 // the longest time the event loop then waits while the rest is laid out ("stall_ms") and how
 // long a close request waits before the window handles it ("close_ms").
+#include "bench/support.h"
 #include "common/codec.h"
 #include "tests/harness/fakes.h"
 #include "ui/application.h"
@@ -41,13 +42,9 @@ QByteArray largeRtf(qsizetype bytes)
     const QStringList lines = sourceText().split('\n', Qt::SkipEmptyParts);
     QTextDocument doc;
     QTextCursor cursor(&doc);
-    QTextCharFormat plain;
-    plain.setFontFamilies({QStringLiteral("宋体")});
-    plain.setFontPointSize(12);
-    QTextCharFormat marked = plain;
-    marked.setFontWeight(QFont::Bold);
-    marked.setForeground(QColor(192, 0, 0));
-    marked.setFontPointSize(14);
+    const benchsupport::DocumentFormats formats = benchsupport::documentFormats();
+    const QTextCharFormat& plain = formats.plain;
+    const QTextCharFormat& marked = formats.marked;
     int n = 0;
     const auto addText = [&](qsizetype roughBytes) {
         for (qsizetype added = 0; added < roughBytes; ++n) {
@@ -170,12 +167,8 @@ BENCHMARK(BM_PlainText20MBIntoShownRichEdit)->Unit(benchmark::kMillisecond)->Ite
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::useOffscreen();
     QApplication app(argc, argv);
     ui::setupLook(app);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

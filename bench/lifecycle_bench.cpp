@@ -2,6 +2,7 @@
 // the theory viewer's state file (Tem\13.dat) and a 20 MB first draft (save\tc1.rtf). Each
 // figure is wall-clock time including the layout and painting of a shown window, with the
 // events that follow processed, as a user would wait for them.
+#include "bench/support.h"
 #include "shell/form1.h"
 #include "tests/harness/fakes.h"
 
@@ -157,10 +158,7 @@ BENCHMARK(BM_CloseWithLargeFiles)->Arg(0)->Arg(1)->ArgName("typed")->Unit(benchm
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::useOffscreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

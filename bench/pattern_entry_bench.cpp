@@ -1,4 +1,5 @@
 // One click on a pattern entry: the title line and eight RTF documents read and shown.
+#include "bench/support.h"
 #include "tests/harness/fakes.h"
 #include "shell/form1.h"
 
@@ -37,7 +38,7 @@ BENCHMARK(ImperialEntryClick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::useOffscreen();
     QApplication app(argc, argv);
     harness::installFakes();
     harness::WorkFolder wf;
@@ -45,8 +46,5 @@ int main(int argc, char** argv)
     const Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
     TForm1 form(options);
     window = &form;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

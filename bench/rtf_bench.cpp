@@ -1,6 +1,7 @@
 // Reading and writing a 1 MB Chinese document (1 MiB of code page 936 text, about half a
 // million characters in 20,000 paragraphs with runs of bold, colour and another size):
 // the size of the largest drafts and library documents the rich edits load and save.
+#include "bench/support.h"
 #include "common/codec.h"
 #include "ui/rtf/rtf.h"
 
@@ -20,13 +21,9 @@ std::unique_ptr<QTextDocument> chineseDocument()
     const QString line = QStringLiteral("床前明月光，疑是地上霜。举头望明月，低头思故乡。");
     auto doc = std::make_unique<QTextDocument>();
     QTextCursor cursor(doc.get());
-    QTextCharFormat plain;
-    plain.setFontFamilies({QStringLiteral("宋体")});
-    plain.setFontPointSize(12);
-    QTextCharFormat marked = plain;
-    marked.setFontWeight(QFont::Bold);
-    marked.setForeground(QColor(192, 0, 0));
-    marked.setFontPointSize(14);
+    const benchsupport::DocumentFormats formats = benchsupport::documentFormats();
+    const QTextCharFormat& plain = formats.plain;
+    const QTextCharFormat& marked = formats.marked;
     qsizetype bytes = 0;
     for (int n = 0; bytes < kTextBytes; ++n) {
         if (n > 0) cursor.insertBlock();
@@ -93,11 +90,7 @@ BENCHMARK(BM_ReadChinese1MBPlainText)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::useOffscreen();
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

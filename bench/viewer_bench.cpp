@@ -1,6 +1,7 @@
 // A reading pane with a 20 MB code page 936 text (what a large state file or a pasted novel
 // brings): loading and showing it, changing its font size, spacing and water lines, scrolling
 // it by pages, and the memory it holds.
+#include "bench/support.h"
 #include "common/codec.h"
 #include "tests/harness/fakes.h"
 #include "ui/forms.h"
@@ -151,13 +152,10 @@ BENCHMARK(MemoryPerUtf16Byte)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::useOffscreen();
     QApplication app(argc, argv);
     harness::installFakes();
     Scene s;
     scene = &s;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // The works section with a full category: adding the 99th work, then the user clicking through
 // all 99 titles, each click reading the work's title and content files.
+#include "bench/support.h"
 #include "shell/form1.h"
 #include "tests/harness/fakes.h"
 #include "writing/add_work_dialog.h"
@@ -93,10 +94,7 @@ BENCHMARK(BM_ClickThroughNinetyNineTitles)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchsupport::useOffscreen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchsupport::runBenchmarks(argc, argv);
 }

@@ -16,16 +16,12 @@ namespace {
 
 using harness::fakes;
 
-class DraftsTest : public harness::UiTest {
+class DraftsTest : public MainWindowTest {
 protected:
-    harness::WorkFolder wf{QStringLiteral("shell")};
-    std::unique_ptr<TForm1> f;
-
     void SetUp() override
     {
-        harness::UiTest::SetUp();
-        f = openMainWindow(wf);
-        ASSERT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+        MainWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         for (ui::RichEdit* e : editors()) {
             e->setPlainText(QStringLiteral("床前明月光"));
             e->selectAll();

@@ -15,6 +15,21 @@ inline std::unique_ptr<TForm1> openMainWindow(const harness::WorkFolder& wf)
     return std::make_unique<TForm1>(o);
 }
 
+// A test on a main window opened on a copy of the "shell" fixture folder, which starts
+// without a message.
+class MainWindowTest : public harness::UiTest {
+protected:
+    harness::WorkFolder wf{QStringLiteral("shell")};
+    std::unique_ptr<TForm1> f;
+
+    void SetUp() override
+    {
+        harness::UiTest::SetUp();
+        f = openMainWindow(wf);
+        ASSERT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+    }
+};
+
 // Every file under the given folders of the working folder, with its bytes.
 inline QMap<QString, QByteArray> snapshot(const harness::WorkFolder& wf, const QStringList& folders)
 {

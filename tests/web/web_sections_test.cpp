@@ -8,17 +8,8 @@
 
 namespace {
 
-class WebSections : public harness::UiTest {
+class WebSections : public MainWindowTest {
 protected:
-    harness::WorkFolder wf{QStringLiteral("shell")};
-    std::unique_ptr<TForm1> f;
-
-    void SetUp() override
-    {
-        harness::UiTest::SetUp();
-        f = openMainWindow(wf);
-        ASSERT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
-    }
     static ui::RecordingWebEngine& recorder(ui::WebBrowser* b) { return dynamic_cast<ui::RecordingWebEngine&>(b->engine()); }
     QString storedLinkPage() const
     {

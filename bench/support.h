@@ -1,0 +1,43 @@
+#pragma once
+// What the benchmark programs share: the offscreen platform, the run of the benchmarks the
+// command line names, and the formats of the formatted test documents.
+#include <QColor>
+#include <QFont>
+#include <QTextCharFormat>
+#include <benchmark/benchmark.h>
+
+namespace benchsupport {
+
+// The programs run without a display: call before the application object is made.
+inline void useOffscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+// Runs the benchmarks the command line names; an argument no one knows is refused (1).
+inline int runBenchmarks(int& argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
+// The two character formats of the formatted test documents, as the drafts and library
+// documents are formatted: 12-point 宋体, and a bold, red 14-point run.
+struct DocumentFormats {
+    QTextCharFormat plain;
+    QTextCharFormat marked;
+};
+
+inline DocumentFormats documentFormats()
+{
+    DocumentFormats f;
+    f.plain.setFontFamilies({QStringLiteral("宋体")});
+    f.plain.setFontPointSize(12);
+    f.marked = f.plain;
+    f.marked.setFontWeight(QFont::Bold);
+    f.marked.setForeground(QColor(192, 0, 0));
+    f.marked.setFontPointSize(14);
+    return f;
+}
+
+} // namespace benchsupport
