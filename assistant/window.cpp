@@ -5,6 +5,7 @@
 #include "common/fileerror.h"
 #include "common/files.h"
 #include "common/paths.h"
+#include "ui/dialogs.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -179,13 +180,7 @@ bool TForm1::saveElsewhere(Book book, const QByteArray& text, QStringList& lines
 
 void TForm1::reportFailures(const QStringList& lines, bool recovered)
 {
-    ui::MessageRequest r;
-    r.caption = ui::applicationTitle();
-    r.text = lines.join('\n');
-    r.icon = recovered ? ui::MessageIcon::Warning : ui::MessageIcon::Error;
-    r.buttons = {QStringLiteral("OK")};
-    r.isException = !recovered;
-    ui::services().messages().show(r);
+    ui::showFailures(lines, !recovered);
 }
 
 void TForm1::writeSettings()

@@ -73,15 +73,7 @@ void TForm1::FormCreate()
 
     restoreSettings(failures); // 8 to 26
     watchForChanges();
-    if (!failures.isEmpty()) {
-        ui::MessageRequest r;
-        r.caption = ui::applicationTitle();
-        r.text = failures.join('\n');
-        r.icon = ui::MessageIcon::Error;
-        r.buttons = {QStringLiteral("OK")};
-        r.isException = true;
-        ui::services().messages().show(r);
-    }
+    if (!failures.isEmpty()) ui::showFailures(failures, true);
     if (CheckBox2->checked() && options_.startPage) {
         auto page = std::make_unique<TForm8>([this](int section) { showSection(section); }, settingsFilePath());
         page->showModal();
@@ -302,13 +294,7 @@ void TForm1::FormClose(ui::CloseAction& action)
     failedAtClose_ = report.failed;
     QStringList lines = report.lines;
     if (refuse) lines << QString() << QStringLiteral("其余内容都已保存。再次关闭即可退出。");
-    ui::MessageRequest r;
-    r.caption = ui::applicationTitle();
-    r.text = lines.join('\n');
-    r.icon = report.failed.isEmpty() && !report.lost ? ui::MessageIcon::Warning : ui::MessageIcon::Error;
-    r.buttons = {QStringLiteral("OK")};
-    r.isException = !report.failed.isEmpty() || report.lost;
-    ui::services().messages().show(r);
+    ui::showFailures(lines, !report.failed.isEmpty() || report.lost);
     if (refuse) action = ui::CloseAction::None;
 }
 

@@ -7,6 +7,7 @@
 #include "common/recovery.h"
 #include "shell/tables/working_folder.h"
 #include "ui/comctrls.h"
+#include "ui/dialogs.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"
 
@@ -158,13 +159,7 @@ void TForm18::save()
         }
     }
     if (lines.isEmpty()) return;
-    ui::MessageRequest r;
-    r.caption = ui::applicationTitle();
-    r.text = lines.join('\n');
-    r.icon = recovered ? ui::MessageIcon::Warning : ui::MessageIcon::Error;
-    r.buttons = {QStringLiteral("确定")};
-    r.isException = !recovered;
-    ui::services().messages().show(r);
+    ui::showFailures(lines, !recovered, QStringLiteral("确定"));
 }
 
 bool TForm18::saveElsewhere(const QString& text, QStringList& lines)

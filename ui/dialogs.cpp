@@ -40,4 +40,15 @@ int showMessage(const QString& text, MessageIcon icon, const QStringList& button
     return services().messages().show(r);
 }
 
+int showFailures(const QStringList& lines, bool lost, const QString& button)
+{
+    MessageRequest r;
+    r.caption = applicationTitle();
+    r.text = lines.join('\n');
+    r.icon = lost ? MessageIcon::Error : MessageIcon::Warning;
+    r.buttons = {button};
+    r.isException = lost;
+    return services().messages().show(r);
+}
+
 } // namespace ui

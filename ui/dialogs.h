@@ -28,4 +28,8 @@ public:
 int showMessage(const QString& text, MessageIcon icon = MessageIcon::Information,
                 const QStringList& buttons = {QStringLiteral("确定")});
 
+// What failed, one line each, captioned with the application title: a warning where nothing
+// was lost (what could not be written was kept elsewhere), the error box where something was.
+int showFailures(const QStringList& lines, bool lost, const QString& button = QStringLiteral("OK"));
+
 } // namespace ui
