@@ -32,30 +32,33 @@ StateFile viewer(ui::Viewer* v)
 int colourNumber(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 QColor colourOf(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF); }
 
-SettingKey flag(const char* section, const QString& key, bool byDefault, int step, std::function<bool()> get,
-                 std::function<void(bool)> set)
+// A key holding a T; without `get` the main window never writes it.
+template <class T>
+SettingKey typedKey(const char* section, const QString& key, const T& byDefault, int step, std::function<T()> get,
+                    std::function<void(const T&)> set)
 {
     SettingKey k{QString::fromLatin1(section), key, byDefault, step,
-                 [set](const SettingValue& v) { set(std::get<bool>(v)); }, {}};
+                 [set](const SettingValue& v) { set(std::get<T>(v)); }, {}};
     if (get) k.save = [get] { return SettingValue(get()); };
     return k;
+}
+
+SettingKey flag(const char* section, const QString& key, bool byDefault, int step, std::function<bool()> get,
+                std::function<void(bool)> set)
+{
+    return typedKey<bool>(section, key, byDefault, step, std::move(get), std::move(set));
 }
 
 SettingKey number(const char* section, const QString& key, int byDefault, int step, std::function<int()> get,
                   std::function<void(int)> set)
 {
-    SettingKey k{QString::fromLatin1(section), key, byDefault, step,
-                 [set](const SettingValue& v) { set(std::get<int>(v)); }, {}};
-    if (get) k.save = [get] { return SettingValue(get()); };
-    return k;
+    return typedKey<int>(section, key, byDefault, step, std::move(get), std::move(set));
 }
 
 SettingKey text(const char* section, const QString& key, const QString& byDefault, int step,
                 std::function<QString()> get, std::function<void(const QString&)> set)
 {
-    return {QString::fromLatin1(section), key, byDefault, step,
-            [set](const SettingValue& v) { set(std::get<QString>(v)); },
-            [get] { return SettingValue(get()); }};
+    return typedKey<QString>(section, key, byDefault, step, std::move(get), std::move(set));
 }
 
 QString numbered(const char* family, int n) { return QString::fromLatin1(family) + QString::number(n); }

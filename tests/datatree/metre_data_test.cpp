@@ -3,6 +3,7 @@
 #include "common/codec.h"
 #include "common/files.h"
 #include "common/paths.h"
+#include "tests/harness/dist_files.h"
 #include "metre/tables/imperial_book.h"
 #include "metre/tables/pattern_books.h"
 
@@ -13,12 +14,7 @@ using namespace metre;
 
 namespace {
 
-QByteArray distBytes(const QString& programPath)
-{
-    QFile f(paths::resolveIn(QStringLiteral(VELMORA_DIST), programPath));
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    return f.readAll();
-}
+using harness::distBytes;
 
 QStringList distCatalogue(const QString& programPath)
 {
@@ -28,7 +24,7 @@ QStringList distCatalogue(const QString& programPath)
 // Empty when the document is there and is RTF, else what is wrong with it.
 QString documentFault(const QString& programPath)
 {
-    const QString real = paths::resolveIn(QStringLiteral(VELMORA_DIST), programPath);
+    const QString real = harness::distPath(programPath);
     if (!QFile::exists(real)) return "missing: " + programPath;
     if (!distBytes(programPath).startsWith("{\\rtf")) return "not RTF: " + programPath;
     return QString();

@@ -4,6 +4,7 @@
 #include "common/codec.h"
 #include "common/files.h"
 #include "common/paths.h"
+#include "tests/harness/dist_files.h"
 #include "library/tables/reading_trees.h"
 
 #include <QFile>
@@ -14,14 +15,8 @@ using namespace library;
 
 namespace {
 
-QString dist(const QString& programPath) { return paths::resolveIn(QStringLiteral(VELMORA_DIST), programPath); }
-
-QByteArray distBytes(const QString& programPath)
-{
-    QFile f(dist(programPath));
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    return f.readAll();
-}
+QString dist(const QString& programPath) { return harness::distPath(programPath); }
+using harness::distBytes;
 
 QString distText(const QString& programPath) { return cp936::decode(distBytes(programPath)); }
 

@@ -4,6 +4,7 @@
 #include "common/codec.h"
 #include "common/files.h"
 #include "common/paths.h"
+#include "tests/harness/dist_files.h"
 #include "library/tables/appreciation.h"
 #include "library/tables/collections.h"
 
@@ -18,16 +19,11 @@ using namespace library;
 
 namespace {
 
-QByteArray distBytes(const QString& programPath)
-{
-    QFile f(paths::resolveIn(QStringLiteral(VELMORA_DIST), programPath));
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    return f.readAll();
-}
+using harness::distBytes;
 
 bool distHas(const QString& programPath)
 {
-    return QFile::exists(paths::resolveIn(QStringLiteral(VELMORA_DIST), programPath));
+    return QFile::exists(harness::distPath(programPath));
 }
 
 QString sourcePath(const QString& relative) { return QStringLiteral(VELMORA_SOURCE) + '/' + relative; }
