@@ -1,6 +1,7 @@
 #include "assistant/about_box.h"
 
 #include "common/paths.h"
+#include "ui/screen_place.h"
 #include "ui/services.h"
 
 #include <QFileInfo>
@@ -123,9 +124,7 @@ void TForm12::centreOn(const QWidget* owner)
     // Over the window that opened it, and whole on that window's screen.
     QPoint at = owner->frameGeometry().center() - widget()->rect().center();
     if (const QScreen* screen = owner->screen()) {
-        const QRect area = screen->availableGeometry();
-        at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - widget()->width())));
-        at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.bottom() + 1 - widget()->height())));
+        at = ui::placeInto(at.x(), at.y(), widget()->size(), screen->availableGeometry());
     }
     widget()->move(at);
 }

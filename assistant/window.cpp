@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "common/paths.h"
 #include "ui/dialogs.h"
+#include "ui/screen_place.h"
 #include "ui/services.h"
 
 #include <QApplication>
@@ -85,38 +86,32 @@ void TForm1::FormCreate()
 void TForm1::moveOntoScreen(int left, int top)
 {
     // The whole title bar, close button included, must lie on a screen; otherwise the
-    // window goes to the screen nearest to the stored place. The stored values may be
+    // window goes to the screen nearest to the stored title bar. The stored values may be
     // anything an INI file holds, so the arithmetic is done in 64 bits.
-    struct Area {
-        qint64 left, top, right, bottom; // right and bottom are one past the edge
-    };
-    const auto areaOf = [](const QRect& r) { return Area{r.left(), r.top(), qint64(r.left()) + r.width(), qint64(r.top()) + r.height()}; };
-    const Area bar{left, top, qint64(left) + kWidth, qint64(top) + kTitleHeight};
-    const auto holdsBar = [&](const Area& a) { return bar.left >= a.left && bar.top >= a.top && bar.right <= a.right && bar.bottom <= a.bottom; };
-    const auto distance = [&](const Area& a) {
-        const qint64 dx = bar.left < a.left ? a.left - bar.left : (bar.right > a.right ? bar.right - a.right : 0);
-        const qint64 dy = bar.top < a.top ? a.top - bar.top : (bar.bottom > a.bottom ? bar.bottom - a.bottom : 0);
+    if (ui::titleBarOnScreen(left, top, kWidth, kTitleHeight)) {
+        moveTo(left, top);
+        return;
+    }
+    const qint64 barRight = qint64(left) + kWidth, barBottom = qint64(top) + kTitleHeight; // one past the edge
+    const auto distance = [&](const QRect& a) {
+        const qint64 right = qint64(a.left()) + a.width(), bottom = qint64(a.top()) + a.height();
+        const qint64 dx = left < a.left() ? qint64(a.left()) - left : (barRight > right ? barRight - right : 0);
+        const qint64 dy = top < a.top() ? qint64(a.top()) - top : (barBottom > bottom ? barBottom - bottom : 0);
         return dx + dy; // at most about 2^33: no overflow
     };
-
-    std::optional<Area> nearest;
+    std::optional<QRect> nearest;
     qint64 nearestDistance = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const Area a = areaOf(screen->availableGeometry());
-        if (holdsBar(a)) {
-            moveTo(left, top);
-            return;
-        }
+        const QRect a = screen->availableGeometry();
         if (!nearest || distance(a) < nearestDistance) nearest = a, nearestDistance = distance(a);
     }
     if (!nearest) { // no screen at all: nothing to measure against
         moveTo(left, top);
         return;
     }
-    // Brought back: the whole window where it fits, at least the whole title bar.
-    const qint64 x = std::clamp<qint64>(left, nearest->left, std::max(nearest->left, nearest->right - kWidth));
-    const qint64 y = std::clamp<qint64>(top, nearest->top, std::max(nearest->top, nearest->bottom - kHeight));
-    moveTo(int(x), int(y));
+    // Brought back: the whole window where it fits, at least its top-left corner.
+    const QPoint at = ui::placeInto(left, top, QSize(kWidth, kHeight), *nearest);
+    moveTo(at.x(), at.y());
 }
 
 void TForm1::FormClose(ui::CloseAction& action)

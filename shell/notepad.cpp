@@ -8,6 +8,7 @@
 #include "shell/tables/working_folder.h"
 #include "ui/comctrls.h"
 #include "ui/dialogs.h"
+#include "ui/screen_place.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"
 
@@ -205,18 +206,9 @@ void TForm18::placeOnScreen(const QRect& stored)
     const int height = std::clamp(stored.height(), std::min(minHeight, area.height()), area.height());
     outerSize_ = QSize(width, height);
 
-    const auto holdsTitleBar = [&](const QRect& a) {
-        return qint64(stored.x()) >= a.left() && qint64(stored.x()) + width <= qint64(a.right()) + 1 &&
-               qint64(stored.y()) >= a.top() && qint64(stored.y()) + titleHeight <= qint64(a.bottom()) + 1;
-    };
-    bool onScreen = false;
-    for (QScreen* s : QGuiApplication::screens()) onScreen = onScreen || holdsTitleBar(s->availableGeometry());
-    int left = stored.x(), top = stored.y();
-    if (!onScreen) {
-        left = int(std::clamp<qint64>(stored.x(), area.left(), area.right() + 1 - width));
-        top = int(std::clamp<qint64>(stored.y(), area.top(), area.bottom() + 1 - height));
-    }
-    moveTo(left, top);
+    QPoint at = stored.topLeft();
+    if (!ui::titleBarOnScreen(at.x(), at.y(), width, titleHeight)) at = ui::placeInto(at.x(), at.y(), outerSize_, area);
+    moveTo(at.x(), at.y());
     // The stored size is the window's outer size; until the window manager has framed the
     // window its frame is unknown, and the client size is fitted once it is.
     setClientSize(width, height);
