@@ -11,7 +11,9 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QStackedLayout>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -25,6 +27,33 @@ ui::RichEdit* readOnlyRich(ui::Control* parent, const QString& name, const QStri
     if (!hint.isEmpty()) e->setHint(hint);
     return e;
 }
+
+// The pattern frame and the metre panel are small (144 and 104 high): their documents show
+// with lines no taller than their text needs, and their tab strips and title line are thin,
+// so that the views under them get the height and show four lines of a pattern whole.
+constexpr int kPatternLineSpacing = 80; // percent of the font's own, which leaves room above
+constexpr int kTitleLineHeight = 20;
+
+void showInSmallPlace(ui::RichEdit* e)
+{
+    e->setLineSpacing(kPatternLineSpacing);
+    e->editor()->document()->setDocumentMargin(1);
+}
+
+// A tab strip only as high as its captions.
+class ThinTabStrip : public QProxyStyle {
+public:
+    explicit ThinTabStrip(QTabBar* bar) : QProxyStyle(bar->style()->name())
+    {
+        setParent(bar);
+        bar->setStyle(this);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (metric == PM_TabBarTabVSpace) return 4;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 // One 13 by 12 place holding pictures on top of each other, the last in front. It is shown
 // only while one of its pictures is.
@@ -178,9 +207,11 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     FlatEdit1 = new ui::Edit(suiPanel7, QStringLiteral("FlatEdit1"));
     FlatEdit1->setReadOnly(true);
     FlatEdit1->lineEdit()->setAlignment(Qt::AlignCenter);
+    FlatEdit1->lineEdit()->setFrame(false);
+    layout::fixHeight(FlatEdit1, kTitleLineHeight);
     edit1 = new ui::Memo(suiPanel7, QStringLiteral("edit1"));
     edit1->setVisible(false);
-    edit1->widget()->setFixedHeight(FlatEdit1->widget()->sizeHint().height());
+    edit1->widget()->setFixedHeight(kTitleLineHeight);
     edit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         auto* titleRow = new QWidget;
@@ -212,6 +243,9 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     RichEdit13->setVisible(false);
     imperialTabs->addPage(RichEdit12);
     imperialTabs->addPage(RichEdit13);
+    for (ui::TabControl* tabs : {suiTabControl3, suiTabControl4}) new ThinTabStrip(tabs->bar());
+    for (ui::RichEdit* e : {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6, RichEdit12, RichEdit13})
+        showInSmallPlace(e);
     Memo1 = new ui::Memo(suiPanel7, QStringLiteral("Memo1"));
     Memo1->setHint(QStringLiteral("格律例子"));
     {
@@ -241,11 +275,11 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     RichEdit7 = readOnlyRich(suiPanel3, QStringLiteral("RichEdit7"));
     RichEdit8 = readOnlyRich(suiPanel3, QStringLiteral("RichEdit8"), QStringLiteral("格律"));
     RichEdit8->setVisible(false);
-    // The panel is only 104 high: a flat legend and tight margins leave room for three
-    // lines of metre (a stanza, the blank line, the next stanza) without a half-cut line.
+    // The panel is only 104 high: a flat legend, tight margins and lines no taller than the
+    // text leave room for the lines of a four-line pattern without a half-cut line.
     FlatEdit2->lineEdit()->setFrame(false);
     layout::fixHeight(FlatEdit2, 16);
-    for (ui::RichEdit* e : {RichEdit7, RichEdit8}) e->editor()->document()->setDocumentMargin(1);
+    for (ui::RichEdit* e : {RichEdit7, RichEdit8}) showInSmallPlace(e);
     layout::column(suiPanel3, 0, 0)->addWidget(FlatEdit2->widget());
     layout::stack(suiPanel3, {RichEdit7, RichEdit8});
 }

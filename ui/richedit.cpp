@@ -126,6 +126,7 @@ void RichEdit::loadFromBytes(const QByteArray& bytes)
     QSignalBlocker quiet(editor());
     TextReplacement replacing(editor());
     rtf::read(bytes, *editor()->document());
+    applyLineSpacing();
 }
 
 void RichEdit::loadFromFile(const QString& programPath) { loadFromBytes(files::readBytes(programPath)); }
@@ -139,6 +140,24 @@ void RichEdit::setPlainText(const QString& text)
     QSignalBlocker quiet(editor());
     TextReplacement replacing(editor());
     editor()->setPlainText(text);
+    applyLineSpacing();
+}
+
+void RichEdit::setLineSpacing(int percent)
+{
+    lineSpacing_ = percent;
+    QSignalBlocker quiet(editor());
+    applyLineSpacing();
+}
+
+void RichEdit::applyLineSpacing()
+{
+    if (lineSpacing_ == 100) return;
+    QTextCursor c(editor()->document());
+    c.select(QTextCursor::Document);
+    QTextBlockFormat f;
+    f.setLineHeight(lineSpacing_, QTextBlockFormat::ProportionalHeight);
+    c.mergeBlockFormat(f);
 }
 
 void RichEdit::clear() { setPlainText(QString()); }

@@ -52,6 +52,9 @@ public:
     QColor selColor() const;
     void setSelColor(const QColor& c);
     void setWholeSize(int points); // every character of the text
+    // Lines at `percent` of the font's own line spacing in every text the edit is given from
+    // now on (loaded or set): for a view that shows documents in a small place.
+    void setLineSpacing(int percent);
 
     Qt::Alignment alignment() const;
     void setAlignment(Qt::Alignment a); // left, centre or right of the current paragraphs
@@ -62,6 +65,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void applyLineSpacing();
+    int lineSpacing_ = 100;
 };
 
 } // namespace ui

@@ -98,3 +98,43 @@ TEST_F(MainWindowLayout, EverySectionFitsSmallScreensWithEveryButtonReachable)
 }
 
 } // namespace
+
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+// At the pattern frame's first-run height of 144 (and the metre panel's 104) on a 1366 x 768
+// screen, a pattern tab shows four lines of a 12-point document whole (the title, the author,
+// the blank line and the first line of an example poem), and the metre panel three.
+TEST_F(MainWindowLayout, PatternViewsShowTheirLinesWhole)
+{
+    harness::WorkFolder wf;
+    wf.copyTree(QStringLiteral(VELMORA_DIST));
+    auto f = openMainWindow(wf);
+    f->widget()->resize(1366, 738);
+    f->show();
+    ASSERT_EQ(f->patternFrameHeight(), 144);
+    const auto lines = [](int n) {
+        QByteArray rtf = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\pard\\f0\\fs24 ";
+        for (int i = 0; i < n; ++i) rtf += "\\'b4\\'ba\\'c3\\'df\\'b2\\'bb\\'be\\'f5\\'cf\\'fe\\par\r\n"; // 春眠不觉晓
+        return rtf + "}";
+    };
+    const struct {
+        ui::RichEdit* view;
+        int lines;
+    } cases[] = {{f->RichEdit1, 4}, {f->RichEdit2, 4}, {f->RichEdit7, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view->name().toStdString());
+        c.view->loadFromBytes(lines(c.lines));
+        QApplication::processEvents();
+        ui::TabControl* tabs = f->suiTabControl3;
+        if (c.view == f->RichEdit2) tabs->setTabIndex(1);
+        QApplication::processEvents();
+        const double needed = c.view->editor()->document()->size().height();
+        EXPECT_GT(needed, 0);
+        EXPECT_LE(needed, c.view->editor()->viewport()->height());
+    }
+}
+
+} // namespace
