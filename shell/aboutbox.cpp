@@ -1,6 +1,7 @@
 #include "shell/aboutbox.h"
 
 #include "shell/addresses.h"
+#include "shell/layout_kit.h"
 #include "shell/pictures.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"
@@ -63,13 +64,7 @@ TForm12::TForm12() : ui::Form("Form12")
     Label1->label()->adjustSize();
     Label1->setBounds(150, 60, Label1->label()->width(), Label1->label()->height());
 
-    Label2 = new ui::Label(Panel1, "Label2", QStringLiteral(" Ver. 6.2 "));
-    QFont arial(QStringLiteral("Arial"));
-    arial.setPixelSize(12);
-    Label2->label()->setFont(arial);
-    Label2->label()->setStyleSheet(QStringLiteral("color: white; background-color: gray;"));
-    Label2->label()->adjustSize();
-    Label2->setBounds(178, 108, Label2->label()->width(), Label2->label()->height());
+    Label2 = layout::versionBadge(Panel1, "Label2", QStringLiteral(" Ver. 6.2 "), QStringLiteral("gray"), 178, 108);
 
 
     auto* rule = new QFrame(Panel1->widget());

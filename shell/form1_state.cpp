@@ -29,6 +29,22 @@ StateFile viewer(ui::Viewer* v)
             [v] { return v->editor()->document(); }};
 }
 
+// A list of names, one a line, that passes through a hidden memo on its way to and from the
+// control that shows it.
+StateFile namesThrough(ui::Memo* memo, std::function<QStringList()> names, std::function<void(const QStringList&)> show)
+{
+    return {[memo, show](const QString& p) {
+                memo->loadFromFile(p);
+                show(memo->lines());
+            },
+            [memo, names] {
+                const QStringList n = names();
+                memo->setLines(n);
+                return files::listBytes(n);
+            },
+            {}};
+}
+
 int colourNumber(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 QColor colourOf(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF); }
 
@@ -117,24 +133,9 @@ StateFiles stateFiles(TForm1& f)
     s.byNumber[20] = viewer(f.memo7);
     s.byNumber[21] = rich(f.richedit9);
     // The category names and the draft tab names pass through their hidden memos.
-    s.byNumber[22] = {[&f](const QString& p) {
-                          f.sz1->loadFromFile(p);
-                          f.sz->setItems(f.sz1->lines());
-                      },
-                      [&f] {
-                          f.sz1->setLines(f.sz->items());
-                          return files::listBytes(f.sz->items());
-                      },
-                      {}};
-    s.byNumber[23] = {[&f](const QString& p) {
-                          f.zuopin->loadFromFile(p);
-                          f.suiTabControl2->setTabs(f.zuopin->lines());
-                      },
-                      [&f] {
-                          f.zuopin->setLines(f.suiTabControl2->tabs());
-                          return files::listBytes(f.suiTabControl2->tabs());
-                      },
-                      {}};
+    s.byNumber[22] = namesThrough(f.sz1, [&f] { return f.sz->items(); }, [&f](const QStringList& n) { f.sz->setItems(n); });
+    s.byNumber[23] = namesThrough(f.zuopin, [&f] { return f.suiTabControl2->tabs(); },
+                                  [&f](const QStringList& n) { f.suiTabControl2->setTabs(n); });
     s.byNumber[24] = viewer(f.memo8);
     s.byNumber[25] = viewer(f.memo9);
     s.byNumber[26] = rich(f.RichEdit12);

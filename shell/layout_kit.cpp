@@ -4,6 +4,7 @@
 
 #include <QBoxLayout>
 #include <QFrame>
+#include <QLabel>
 #include <QStackedLayout>
 #include <algorithm>
 
@@ -146,6 +147,19 @@ ui::Button* tool(ui::Control* parent, const QString& name, const QString& captio
     auto* b = new ui::Button(parent, name, caption, ui::ButtonStyle::Tool);
     if (!hint.isEmpty()) b->setHint(hint);
     return b;
+}
+
+ui::Label* versionBadge(ui::Control* parent, const QString& name, const QString& text, const QString& background, int x,
+                        int y)
+{
+    auto* l = new ui::Label(parent, name, text);
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(12);
+    l->label()->setFont(arial);
+    l->label()->setStyleSheet(QStringLiteral("color: white; background-color: %1;").arg(background));
+    l->label()->adjustSize();
+    l->setBounds(x, y, l->label()->width(), l->label()->height());
+    return l;
 }
 
 } // namespace layout

@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace ui {
 class Panel;
 class Button;
+class Label;
 } // namespace ui
 
 // Small helpers the section builders share: captioned panels with a title bar, box layouts
@@ -58,5 +59,10 @@ void fixWidth(ui::Control* c, int width);
 
 // A flat tool button with a caption and a hint.
 ui::Button* tool(ui::Control* parent, const QString& name, const QString& caption, const QString& hint = QString());
+
+// The version badge of the splash and the about box: white 12-pixel Arial on `background`
+// (a style sheet colour), as large as its text, its top-left corner at (x, y).
+ui::Label* versionBadge(ui::Control* parent, const QString& name, const QString& text, const QString& background, int x,
+                        int y);
 
 } // namespace layout

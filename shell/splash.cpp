@@ -1,5 +1,6 @@
 #include "shell/splash.h"
 
+#include "shell/layout_kit.h"
 #include "shell/pictures.h"
 #include "ui/comctrls.h"
 #include "ui/stdctrls.h"
@@ -20,13 +21,7 @@ TForm2::TForm2() : ui::Form("Form2")
     Image1->setBounds(0, 0, 437, 249);
     Image1->onClick = [this] { Image1Click(); };
 
-    Label1 = new ui::Label(this, "Label1", " Ver.6.2 ");
-    QFont f(QStringLiteral("Arial"));
-    f.setPixelSize(12);
-    Label1->label()->setFont(f);
-    Label1->label()->setStyleSheet(QStringLiteral("color: white; background-color: rgb(0, 64, 128);"));
-    Label1->label()->adjustSize();
-    Label1->setBounds(168, 61, Label1->label()->width(), Label1->label()->height());
+    Label1 = layout::versionBadge(this, "Label1", QStringLiteral(" Ver.6.2 "), QStringLiteral("rgb(0, 64, 128)"), 168, 61);
 
     Timer1 = new ui::Timer(this, "Timer1", 2500);
     Timer1->onTimer = [this] { Timer1Timer(); };
