@@ -20,7 +20,19 @@ QByteArray boldRtf(const QString& plain, const QString& bold)
     return rtf::write(doc);
 }
 
-class AddWork : public WritingTest {};
+class AddWork : public WritingTest {
+protected:
+    // The add-work dialog opened for a single add: the title and content typed, 确定 clicked.
+    void addOne(const QString& title, const QString& content)
+    {
+        respond<TForm3>([title, content](TForm3& d) {
+            d.edit1->setText(title);
+            d.RichEdit1->setPlainText(content);
+            d.suiButton4->click();
+        });
+        TForm3::open(*form, shown, TForm3::Mode::Single);
+    }
+};
 
 TEST_F(AddWork, ChecksCategoryThenTitleThenContent)
 {
@@ -43,12 +55,7 @@ TEST_F(AddWork, ChecksCategoryThenTitleThenContent)
         messages().requests.clear();
         form->sz->setItemIndex(c.category);
         for (int k = 1; k <= 8; ++k) works::titleList(*form, k)->clear();
-        respond<TForm3>([&](TForm3& d) {
-            d.edit1->setText(c.title);
-            d.RichEdit1->setPlainText(c.content);
-            d.suiButton4->click();
-        });
-        TForm3::open(*form, shown, TForm3::Mode::Single);
+        addOne(c.title, c.content);
         EXPECT_EQ(messages().texts(), c.messages);
         const int added = c.messages.isEmpty() ? 1 : 0;
         EXPECT_EQ(c.category >= 0 ? works::titleList(*form, c.category + 1)->count() : 0, added);
@@ -104,12 +111,7 @@ TEST_F(AddWork, BatchAddStaysOpenAndAddsTheSameWorkTwice)
 TEST_F(AddWork, ATitleWithLineBreaksIsStoredAsOneLine)
 {
     form->sz->setItemIndex(0);
-    respond<TForm3>([&](TForm3& d) {
-        d.edit1->setText("first\nsecond\n");
-        d.RichEdit1->setPlainText("c");
-        d.suiButton4->click();
-    });
-    TForm3::open(*form, shown, TForm3::Mode::Single);
+    addOne("first\nsecond\n", "c");
     EXPECT_EQ(read("data\\作品\\zuopin1.dat"), "first second \r\n");
     EXPECT_EQ(read("data\\作品\\1\\标题\\01.rtf"), "first second ");
     EXPECT_EQ(form->suiListBox2->items(), QStringList{"first second "});
@@ -123,12 +125,7 @@ TEST_F(AddWork, TheHundredthWorkIsRefusedAndNothingChanges)
     const QByteArray listBefore = read("data\\作品\\zuopin6.dat");
     form->sz->setItemIndex(5);
     form->edit2->setText("shown");
-    respond<TForm3>([&](TForm3& d) {
-        d.edit1->setText("w100");
-        d.RichEdit1->setPlainText("c");
-        d.suiButton4->click();
-    });
-    TForm3::open(*form, shown, TForm3::Mode::Single);
+    addOne("w100", "c");
     EXPECT_EQ(messages().texts(), QStringList{works::fullMessage()});
     EXPECT_EQ(form->suiListBox7->count(), 99);
     EXPECT_EQ(read("data\\作品\\zuopin6.dat"), listBefore);
@@ -141,12 +138,7 @@ TEST_F(AddWork, ANinthCategoryNameAddsNothingAndSaysNothing)
 {
     form->sz->setItems({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     form->sz->setItemIndex(8);
-    respond<TForm3>([&](TForm3& d) {
-        d.edit1->setText("t");
-        d.RichEdit1->setPlainText("c");
-        d.suiButton4->click();
-    });
-    TForm3::open(*form, shown, TForm3::Mode::Single);
+    addOne("t", "c");
     EXPECT_TRUE(messages().texts().isEmpty());
     for (int c = 1; c <= 8; ++c) EXPECT_EQ(works::titleList(*form, c)->count(), 0);
 }
@@ -155,12 +147,7 @@ TEST_F(AddWork, AnAddThatCannotBeStoredIsReportedAndLeavesTheMainWindowAsItWas)
 {
     form->sz->setItemIndex(0);
     QDir(wf.file("data\\作品\\1\\内容")).removeRecursively();
-    respond<TForm3>([&](TForm3& d) {
-        d.edit1->setText("t");
-        d.RichEdit1->setPlainText("c");
-        d.suiButton4->click();
-    });
-    TForm3::open(*form, shown, TForm3::Mode::Single);
+    addOne("t", "c");
     ASSERT_EQ(messages().requests.size(), 1u);
     EXPECT_TRUE(messages().requests[0].isException);
     EXPECT_EQ(messages().requests[0].text, QStringLiteral("Cannot create file data\\作品\\1\\内容\\01.rtf."));
@@ -179,12 +166,7 @@ TEST_F(AddWork, ClearThenAddWritesSlotOneAfresh)
     EXPECT_EQ(read("data\\作品\\zuopin2.dat"), "");
     EXPECT_FALSE(exists("data\\作品\\2\\内容\\02.rtf")); // the cleared works are deleted
 
-    respond<TForm3>([&](TForm3& d) {
-        d.edit1->setText("N");
-        d.RichEdit1->setPlainText("new");
-        d.suiButton4->click();
-    });
-    TForm3::open(*form, shown, TForm3::Mode::Single);
+    addOne("N", "new");
     EXPECT_EQ(read("data\\作品\\zuopin2.dat"), "N\r\n");
     EXPECT_EQ(read("data\\作品\\2\\标题\\01.rtf"), "N");
     EXPECT_FALSE(exists("data\\作品\\2\\标题\\02.rtf"));
