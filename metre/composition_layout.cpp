@@ -211,7 +211,11 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     layout::fixHeight(FlatEdit1, kTitleLineHeight);
     edit1 = new ui::Memo(suiPanel7, QStringLiteral("edit1"));
     edit1->setVisible(false);
-    edit1->widget()->setFixedHeight(kTitleLineHeight);
+    {
+        // the favourite's one-line title: one line of its font inside its frame and margins
+        QPlainTextEdit* e = edit1->editor();
+        e->setFixedHeight(e->fontMetrics().height() + 2 * e->frameWidth() + 2 * int(e->document()->documentMargin()));
+    }
     edit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     {
         auto* titleRow = new QWidget;

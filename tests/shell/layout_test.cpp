@@ -99,6 +99,7 @@ TEST_F(MainWindowLayout, EverySectionFitsSmallScreensWithEveryButtonReachable)
 
 } // namespace
 
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -135,6 +136,13 @@ TEST_F(MainWindowLayout, PatternViewsShowTheirLinesWhole)
         EXPECT_GT(needed, 0);
         EXPECT_LE(needed, c.view->editor()->viewport()->height());
     }
+    // The favourite's title in the same place shows its one line whole.
+    f->suiComboBox1->setItemIndex(6);
+    f->suiComboBox1Change();
+    f->edit1->setText(QStringLiteral("春晓"));
+    QApplication::processEvents();
+    QPlainTextEdit* title = f->edit1->editor();
+    EXPECT_GE(title->viewport()->height(), title->fontMetrics().height() + 2 * int(title->document()->documentMargin()));
 }
 
 } // namespace
