@@ -47,6 +47,33 @@ public:
     }
 };
 
+// A text of very many lines would cost a text block per line, which makes loading it take
+// seconds. Such a text is kept as blocks of up to 64 lines, the lines inside a block ended by
+// a line separator; the pane shows and edits it alike, and the text comes back with one line
+// end per line (the document gives a line separator back as a line end).
+constexpr int kLinesPerGroup = 64;
+constexpr qsizetype kGroupFromLines = 20000;
+
+void groupLines(QString& text)
+{
+    if (text.count(QLatin1Char('\n')) < kGroupFromLines) return;
+    int n = 0;
+    for (QChar& c : text)
+        if (c == QLatin1Char('\n') && ++n % kLinesPerGroup != 0) c = QChar::LineSeparator;
+}
+
+// The range of the caret's line inside its block: the whole block, or the lines between two
+// line separators of a grouped text.
+std::pair<int, int> lineInBlock(const QTextCursor& cursor)
+{
+    const QString t = cursor.block().text();
+    const int pos = cursor.positionInBlock();
+    const int start = pos == 0 ? 0 : int(t.lastIndexOf(QChar::LineSeparator, pos - 1)) + 1;
+    int end = int(t.indexOf(QChar::LineSeparator, pos));
+    if (end < 0) end = int(t.size());
+    return {start, end};
+}
+
 class ViewerWidget : public QPlainTextEdit {
 public:
     explicit ViewerWidget(const Viewer* owner) : owner_(owner)
@@ -89,8 +116,10 @@ public:
         line.format.setForeground(Viewer::activeLineForeground());
         line.cursor = textCursor();
         line.cursor.clearSelection();
-        line.cursor.movePosition(QTextCursor::StartOfBlock);
-        line.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        const int block = line.cursor.block().position();
+        const auto [start, end] = lineInBlock(line.cursor);
+        line.cursor.setPosition(block + start);
+        line.cursor.setPosition(block + end, QTextCursor::KeepAnchor);
         setExtraSelections({line});
         viewport()->update();
     }
@@ -98,7 +127,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override
     {
-        const QRectF band = blockBoundingGeometry(textCursor().block()).translated(contentOffset());
+        const QRectF band = activeLineBand();
         if (band.bottom() >= e->rect().top() && band.top() <= e->rect().bottom()) {
             QPainter p(viewport());
             p.fillRect(QRectF(0, band.top(), viewport()->width(), band.height()), Viewer::activeLineBackground());
@@ -108,6 +137,22 @@ protected:
     }
 
 private:
+    // Where the caret's line lies on the viewport: its block, or, in a grouped text, the rows
+    // of its line inside the block.
+    QRectF activeLineBand() const
+    {
+        const QTextCursor cursor = textCursor();
+        QRectF band = blockBoundingGeometry(cursor.block()).translated(contentOffset());
+        const auto [start, end] = lineInBlock(cursor);
+        const QTextLayout* layout = cursor.block().layout();
+        if ((start == 0 && end == cursor.block().length() - 1) || !layout || layout->lineCount() == 0) return band;
+        const QTextLine first = layout->lineForTextPosition(start);
+        const QTextLine last = layout->lineForTextPosition(end);
+        if (!first.isValid() || !last.isValid()) return band;
+        const qreal top = band.top() + first.y();
+        return QRectF(band.left(), top, band.width(), last.y() + last.height() + layout_->extra - first.y());
+    }
+
     // A rule under every shown text line, wrapped rows included, at the bottom of the
     // line's text, so the spacing lies between a rule and the next line.
     void drawWaterLines(const QRect& area)
@@ -152,7 +197,9 @@ QString Viewer::text() const { return editor()->toPlainText(); }
 void Viewer::setText(const QString& text)
 {
     QSignalBlocker quiet(editor());
-    editor()->setPlainText(text);
+    QString shown = text;
+    groupLines(shown);
+    editor()->setPlainText(shown);
     pane(this)->markActiveLine();
 }
 
@@ -244,7 +291,7 @@ bool Viewer::hasSelection() const { return editor()->textCursor().hasSelection()
 
 QString Viewer::selectedText() const
 {
-    return editor()->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+    return editor()->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n').replace(QChar::LineSeparator, '\n');
 }
 
 void Viewer::cut()

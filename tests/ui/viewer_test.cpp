@@ -221,4 +221,36 @@ TEST_F(ShownViewer, ALongTextScrollsByPagesAndKeepsItsSpacingAfterAFontChange)
     EXPECT_EQ(viewer.extraPixels(), ui::Viewer::extraPixels(ui::LineSpacing::Double, textHeight()));
 }
 
+// A text of tens of thousands of lines loads as fast as a short one and still reads, edits,
+// copies and comes back line for line: the caret's line is one line, not its neighbours.
+TEST_F(ShownViewer, AVeryLongTextComesBackLineForLineAndTheCaretsLineIsOneLine)
+{
+    QStringList lines;
+    for (int i = 0; i < 30000; ++i) lines << (i % 100 == 7 ? QString() : QStringLiteral("第%1行　平平仄仄平").arg(i));
+    const QString text = lines.join('\n') + '\n';
+    viewer.setText(text);
+    EXPECT_EQ(viewer.text(), text);
+    EXPECT_LT(pane()->document()->blockCount(), 30000 / 32); // not a block per line
+
+    QTextCursor c(pane()->document());
+    c.setPosition(int(text.indexOf(QStringLiteral("第1000行"))) + 2);
+    pane()->setTextCursor(c);
+    QApplication::processEvents();
+    ASSERT_EQ(pane()->extraSelections().size(), 1);
+    EXPECT_EQ(pane()->extraSelections().first().cursor.selectedText(), QStringLiteral("第1000行　平平仄仄平"));
+
+    c.movePosition(QTextCursor::StartOfLine);
+    c.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, 2);
+    pane()->setTextCursor(c);
+    EXPECT_EQ(viewer.selectedText(), QStringLiteral("第1000行　平平仄仄平\n第1001行　平平仄仄平\n"));
+
+    c.clearSelection();
+    c.insertText(QStringLiteral("新\n"));
+    pane()->setTextCursor(c);
+    QStringList edited = lines;
+    edited[1002] = QStringLiteral("新");
+    edited.insert(1003, QStringLiteral("第1002行　平平仄仄平"));
+    EXPECT_EQ(viewer.text(), edited.join('\n') + '\n');
+}
+
 } // namespace
