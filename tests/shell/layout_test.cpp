@@ -1,7 +1,13 @@
 // The window as a person finds it: sections and their tabs, what the layout shows before any
-// restore, and the fold button of the pattern frame.
+// restore, the fold button of the pattern frame, small screens and the pattern views' lines.
 #include "form1_support.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolButton>
 
 namespace {
@@ -40,9 +46,7 @@ TEST_F(MainWindowLayout, FoldedPatternFrameKeepsTheHeightSetMeanwhile)
     EXPECT_EQ(f->suiPanel2->widget()->maximumHeight(), 268);
 }
 
-} // namespace
 
-namespace {
 
 TEST_F(MainWindowLayout, EveryStartSectionItemShowsItsPage)
 {
@@ -57,13 +61,7 @@ TEST_F(MainWindowLayout, EveryStartSectionItemShowsItsPage)
     }
 }
 
-} // namespace
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QTabBar>
-
-namespace {
 
 // On a 1024 x 768 screen (a title bar of about 30 pixels taken) and on 1280 x 800, every
 // section fits the window and every button, box and tab a section shows lies whole inside it.
@@ -97,13 +95,7 @@ TEST_F(MainWindowLayout, EverySectionFitsSmallScreensWithEveryButtonReachable)
     }
 }
 
-} // namespace
 
-#include <QPlainTextEdit>
-#include <QTextDocument>
-#include <QTextEdit>
-
-namespace {
 
 // At the pattern frame's first-run height of 144 (and the metre panel's 104) on a 1366 x 768
 // screen, a pattern tab shows four lines of a 12-point document whole (the title, the author,
