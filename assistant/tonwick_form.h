@@ -121,7 +121,6 @@ private:
     void moveOntoScreen(int left, int top);
     void openRhymeBook(int index);
     enum class EditCommand { Cut, Copy, Paste };
-    bool isPane(const QObject* o) const;
     void editCommand(EditCommand command); // on the focused pane or search box
     void updateEditItems();
 

@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTextEdit>
@@ -222,20 +221,6 @@ void TForm1::CheckBox2Click() { Label1->setVisible(!CheckBox2->checked()); }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    // In a pane or the search box, Ctrl+X, Ctrl+C and Ctrl+V do what 剪切, 复制 and 粘贴 do,
-    // through the one clipboard: a copy from a pane carries rich text (RTF) besides plain
-    // text, as the menu's does; the editor's own copy has none.
-    if (event->type() == QEvent::KeyPress && (isPane(watched) || (Edit3 && watched == Edit3->lineEdit()))) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        std::optional<EditCommand> command;
-        if (key->matches(QKeySequence::Cut)) command = EditCommand::Cut;
-        else if (key->matches(QKeySequence::Copy)) command = EditCommand::Copy;
-        else if (key->matches(QKeySequence::Paste)) command = EditCommand::Paste;
-        if (command) {
-            ui::dispatch([this, c = *command] { editCommand(c); });
-            return true;
-        }
-    }
     // The title bar moves the window. The move starts once the pressed mouse travels a
     // little, so that a double-click still reaches the picture boxes; the window then
     // catches up, so the grabbed point is where the pointer is.
@@ -281,13 +266,6 @@ void TForm1::editCommand(EditCommand command)
         ui::services().clipboard().set({}, box->selectedText());
         if (command == EditCommand::Cut && !box->isReadOnly()) box->insert(QString());
     }
-}
-
-bool TForm1::isPane(const QObject* o) const
-{
-    for (const ui::RichEdit* p : panes_)
-        if (p && o == p->editor()) return true;
-    return false;
 }
 
 void TForm1::updateEditItems()

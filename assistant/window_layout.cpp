@@ -292,16 +292,13 @@ void TForm1::buildMenu()
     O3->onClick = [this] { O3Click(); };
     O4->onClick = [this] { O4Click(); };
     A1->onClick = [this] { A1Click(); };
-    for (ui::RichEdit* pane : panes_) {
-        PopupMenu1->attachTo(pane);
-        pane->editor()->installEventFilter(this); // the edit keys run the menu's commands
-    }
+    // The panes' and the search box's edit keys run these items, as every editor's do.
+    for (ui::RichEdit* pane : panes_) PopupMenu1->attachTo(pane);
 
     // 剪切 and 复制 are offered only while the focused pane or search box has a selection.
     connect(PopupMenu1->menu(), &QMenu::aboutToShow, this, [this] { updateEditItems(); });
     for (ui::RichEdit* pane : panes_) connect(pane->editor(), &QTextEdit::selectionChanged, this, [this] { updateEditItems(); });
     connect(Edit3->lineEdit(), &QLineEdit::selectionChanged, this, [this] { updateEditItems(); });
-    Edit3->lineEdit()->installEventFilter(this); // its edit keys too
     connect(qApp, &QApplication::focusChanged, this, [this] { updateEditItems(); });
     updateEditItems();
 }
