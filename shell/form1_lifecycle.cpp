@@ -100,20 +100,6 @@ void TForm1::removeSaveLeftovers()
     files::removeSaveLeftovers(QFileInfo(settingsFilePath()).path(), {QFileInfo(settingsFilePath()).fileName()});
 }
 
-namespace {
-
-// Runs one step of start-up; a failure is noted and the next step runs.
-void attempt(QStringList& failures, const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const std::exception& e) {
-        failures << ui::exceptionMessage(e) + '.';
-    }
-}
-
-} // namespace
-
 void TForm1::loadStoreLists(QStringList& failures)
 {
     attempt(failures, [this] { suiListBox1->loadFromFile(userlists::UserList::favourites().listFile()); });

@@ -5,18 +5,24 @@
 #include "common/recovery.h"
 #include "ui/control.h"
 
+bool attempt(QStringList& failures, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        failures << ui::exceptionMessage(e) + '.';
+        return false;
+    }
+}
+
 void TrackedFiles::load(const QString& readPath, const QString& writePath, const std::function<void()>& load,
                         QStringList& failures)
 {
     Entry& e = entries_[writePath];
     e = Entry();
-    try {
-        load();
-        e.state = State::Restored;
-    } catch (const std::exception& error) {
-        failures << ui::exceptionMessage(error) + '.';
-        e.state = files::exists(readPath) ? State::Unreadable : State::Missing;
-    }
+    if (attempt(failures, load)) e.state = State::Restored;
+    else e.state = files::exists(readPath) ? State::Unreadable : State::Missing;
 }
 
 void TrackedFiles::watch(const QString& writePath, QTextDocument* document, std::function<QByteArray()> bytes)

@@ -15,6 +15,10 @@
 // that exists but could not be read is never written over, and an untouched file keeps its
 // bytes (the reader may not keep everything a file holds). Typed text that cannot go into
 // its own file goes to a new file beside it, or to the recovery folder.
+// Runs one step of start-up; a failure is added to `failures` as its message, and false is
+// returned, so the next step can run.
+bool attempt(QStringList& failures, const std::function<void()>& step);
+
 class TrackedFiles {
 public:
     enum class State { Restored, Missing, Unreadable };
