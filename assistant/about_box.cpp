@@ -94,10 +94,12 @@ TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
     suiURLLabel1->widget()->setStyleSheet(link);
     suiURLLabel1->widget()->adjustSize();
     suiURLLabel1->setBounds(84, 124, suiURLLabel1->widget()->width(), suiURLLabel1->widget()->height());
-    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("留言：暂未开设"), linkFont, link, 84, 146);
-    Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("即时通讯：暂未开设"), linkFont, link, 84, 168);
-    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("邮件：暂未开设"), linkFont, link, 84, 190);
-    for (ui::Label* l : {Label5, Label6, Label14}) l->widget()->setCursor(Qt::PointingHandCursor);
+    // Lines with no address behind them are plain text, not links.
+    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("留言：暂未开设"), linkFont, plain, 84, 146);
+    Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("即时通讯：暂未开设"), linkFont, plain, 84, 168);
+    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("邮件：暂未开设"), linkFont,
+                    mailAddress().isEmpty() ? plain : link, 84, 190);
+    if (!mailAddress().isEmpty()) Label14->widget()->setCursor(Qt::PointingHandCursor);
     Label14->onClick = [this] { Label6Click(); };
 
     suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));

@@ -77,10 +77,10 @@ TForm12::TForm12() : ui::Form("Form12")
 
     Label4 = placeLabel(Panel1, "Label4", QStringLiteral("主页：随程序附带，不需联网"), 36, 226);
     styleAsLink(Label4);
+    // A line with no address behind it is plain text, not a link.
     Label5 = placeLabel(Panel1, "Label5", QStringLiteral("论坛：暂未开设"), 36, 248);
-    styleAsLink(Label5);
     Label6 = placeLabel(Panel1, "Label6", QStringLiteral("邮箱：暂未开设"), 36, 270);
-    styleAsLink(Label6);
+    if (!addresses::mailLink.isEmpty()) styleAsLink(Label6);
     Label6->onClick = [this] { Label6Click(); };
 
     suiButton3 = new ui::Button(Panel1, "suiButton3", QStringLiteral("确定"));

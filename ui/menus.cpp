@@ -1,22 +1,43 @@
 #include "ui/menus.h"
 
+#include "ui/services.h"
+
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
+#include <QTextCursor>
 
 namespace ui {
 namespace {
 
+// Every key a person uses for the standard edit commands, whatever the desktop's key scheme:
+// the Windows-era keys (Shift+Delete, Ctrl+Insert, Shift+Insert, Ctrl+Y) beside the usual ones.
 struct EditKey {
     EditCommand command;
-    QKeySequence::StandardKey key;
+    QKeyCombination keys[2];
 };
 constexpr EditKey kEditKeys[] = {
-    {EditCommand::Cut, QKeySequence::Cut},         {EditCommand::Copy, QKeySequence::Copy},
-    {EditCommand::Paste, QKeySequence::Paste},     {EditCommand::SelectAll, QKeySequence::SelectAll},
-    {EditCommand::Undo, QKeySequence::Undo},
+    {EditCommand::Cut, {Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete}},
+    {EditCommand::Copy, {Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert}},
+    {EditCommand::Paste, {Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert}},
+    {EditCommand::SelectAll, {Qt::CTRL | Qt::Key_A, Qt::CTRL | Qt::Key_A}},
+    {EditCommand::Undo, {Qt::CTRL | Qt::Key_Z, Qt::CTRL | Qt::Key_Z}},
+    {EditCommand::Redo, {Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z}},
 };
+
+bool matches(const EditKey& k, const QKeyEvent* event)
+{
+    const QKeyCombination pressed(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key()));
+    return pressed == k.keys[0] || pressed == k.keys[1];
+}
+
+bool standsFor(const EditKey& k, const QKeySequence& shortcut)
+{
+    return shortcut.count() == 1 && (shortcut[0] == k.keys[0] || shortcut[0] == k.keys[1]);
+}
 
 class EditKeyRouter : public QObject {
 public:
@@ -32,7 +53,7 @@ protected:
             return false;
         auto* key = static_cast<QKeyEvent*>(event);
         for (const EditKey& k : kEditKeys) {
-            if (!key->matches(k.key)) continue;
+            if (!matches(k, key)) continue;
             if (event->type() == QEvent::ShortcutOverride) {
                 key->accept(); // the editor gets the key, not a shortcut of the window
                 return true;
@@ -44,18 +65,12 @@ protected:
     }
 
 private:
+    // Only the items of the editor's own menu stand for its keys: a menu of another editor,
+    // shown or hidden, never receives them.
     void run(const EditKey& k)
     {
-        const QList<QKeySequence> keys = QKeySequence::keyBindings(k.key);
-        // the editor's own items first, then those of any control of its window that
-        // answer the key anywhere in the window
-        QList<QAction*> actions = editor_->actions();
-        for (QWidget* w : editor_->window()->findChildren<QWidget*>())
-            for (QAction* a : w->actions())
-                if (a->shortcutContext() != Qt::WidgetShortcut && a->shortcutContext() != Qt::WidgetWithChildrenShortcut)
-                    actions << a;
-        for (QAction* action : actions) {
-            if (!keys.contains(action->shortcut())) continue;
+        for (QAction* action : editor_->actions()) {
+            if (!standsFor(k, action->shortcut())) continue;
             if (auto* item = qobject_cast<MenuItem*>(action->parent()))
                 if (auto* menu = qobject_cast<PopupMenu*>(item->parent())) dispatch(menu->onPopup);
             if (action->isEnabled()) action->trigger();
@@ -70,6 +85,50 @@ private:
 } // namespace
 
 void routeEditKeys(QWidget* editor, std::function<void(EditCommand)> own) { new EditKeyRouter(editor, std::move(own)); }
+
+void runEditCommand(QLineEdit* editor, EditCommand command)
+{
+    ClipboardService& clipboard = services().clipboard();
+    switch (command) {
+    case EditCommand::Cut:
+    case EditCommand::Copy:
+        if (!editor->hasSelectedText() || editor->echoMode() != QLineEdit::Normal) return;
+        clipboard.set({}, editor->selectedText());
+        if (command == EditCommand::Cut && !editor->isReadOnly()) editor->del();
+        break;
+    case EditCommand::Paste:
+        // one line: a box of one line takes the clipboard's first line
+        if (!editor->isReadOnly()) editor->insert(clipboard.text().section('\n', 0, 0).remove('\r'));
+        break;
+    case EditCommand::SelectAll: editor->selectAll(); break;
+    case EditCommand::Undo: editor->undo(); break;
+    case EditCommand::Redo: editor->redo(); break;
+    }
+}
+
+void runEditCommand(QPlainTextEdit* editor, EditCommand command)
+{
+    ClipboardService& clipboard = services().clipboard();
+    QTextCursor cursor = editor->textCursor();
+    switch (command) {
+    case EditCommand::Cut:
+    case EditCommand::Copy:
+        if (!cursor.hasSelection()) return;
+        clipboard.set({}, cursor.selectedText().replace(QChar::ParagraphSeparator, '\n'));
+        if (command == EditCommand::Cut && !editor->isReadOnly()) editor->textCursor().removeSelectedText();
+        break;
+    case EditCommand::Paste:
+        if (!editor->isReadOnly()) editor->insertPlainText(clipboard.text().remove('\r'));
+        break;
+    case EditCommand::SelectAll: editor->selectAll(); break;
+    case EditCommand::Undo:
+        if (!editor->isReadOnly()) editor->undo();
+        break;
+    case EditCommand::Redo:
+        if (!editor->isReadOnly()) editor->redo();
+        break;
+    }
+}
 
 MenuItem::MenuItem(QObject* owner, const QString& name, const QString& caption, const QKeySequence& shortcut)
     : QObject(owner)
@@ -122,7 +181,12 @@ void PopupMenu::attachTo(Control* control)
 {
     QWidget* w = control->widget();
     w->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (MenuItem* item : items_) w->addAction(item->action()); // shortcuts work in the control
+    // The items' keys belong to the controls the menu is attached to: they act only while one
+    // of them has the focus, never from elsewhere in the window.
+    for (MenuItem* item : items_) {
+        item->action()->setShortcutContext(Qt::WidgetShortcut);
+        w->addAction(item->action());
+    }
     connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
         dispatch(onPopup);
         menu_->popup(w->mapToGlobal(pos));

@@ -5,30 +5,25 @@
 
 class QMenu;
 class QAction;
+class QLineEdit;
+class QPlainTextEdit;
 
 namespace ui {
 
-// The standard edit commands and their keys (Ctrl+X, C, V, A, Z and their equivalents).
-enum class EditCommand { Cut, Copy, Paste, SelectAll, Undo };
+// The standard edit commands and their keys (Ctrl+X, C, V, A, Z, Y and their equivalents).
+enum class EditCommand { Cut, Copy, Paste, SelectAll, Undo, Redo };
 
 // An editor's standard edit keys run what the menu attached to it runs: the item that
 // carries the same shortcut, as choosing it would (its menu first sets the items' states,
 // and a disabled item runs nothing). Without such an item they run `own`, the editor's own
-// command, never the one Qt's editor would run by itself.
+// command, never the one Qt's editor would run by itself. The keys act on this editor only,
+// and only while it has the focus.
 void routeEditKeys(QWidget* editor, std::function<void(EditCommand)> own);
 
-// A standard edit command on a Qt editor of its own (a line or plain-text box).
-template <class Editor>
-void runEditCommand(Editor* editor, EditCommand command)
-{
-    switch (command) {
-    case EditCommand::Cut: editor->cut(); break;
-    case EditCommand::Copy: editor->copy(); break;
-    case EditCommand::Paste: editor->paste(); break;
-    case EditCommand::SelectAll: editor->selectAll(); break;
-    case EditCommand::Undo: editor->undo(); break;
-    }
-}
+// A standard edit command on a plain editor of its own (a line, plain-text or viewer box).
+// Cut, copy and paste go through the one clipboard of the programs, as the rich edits' do.
+void runEditCommand(QLineEdit* editor, EditCommand command);
+void runEditCommand(QPlainTextEdit* editor, EditCommand command);
 
 // The routing above for such an editor, whose own commands are the editor's.
 template <class Editor>

@@ -173,7 +173,12 @@ void RichEdit::edit(EditCommand command)
     case EditCommand::Copy: copyToClipboard(); break;
     case EditCommand::Paste: pasteFromClipboard(); break;
     case EditCommand::SelectAll: selectAll(); break;
-    case EditCommand::Undo: editor()->undo(); break;
+    case EditCommand::Undo:
+        if (!readOnly()) editor()->undo();
+        break;
+    case EditCommand::Redo:
+        if (!readOnly()) editor()->redo();
+        break;
     }
 }
 

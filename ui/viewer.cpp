@@ -1,6 +1,7 @@
 #include "ui/viewer.h"
 
 #include "common/files.h"
+#include "ui/menus.h"
 #include "ui/services.h"
 
 #include <QPainter>
@@ -186,6 +187,14 @@ ViewerWidget* pane(const Viewer* v) { return static_cast<ViewerWidget*>(v->edito
 Viewer::Viewer(Control* parent, const QString& name) : Control(parent, name, nullptr)
 {
     setWidget(new ViewerWidget(this));
+    routeEditKeys(editor(), [this](EditCommand command) {
+        switch (command) {
+        case EditCommand::Cut: cut(); break;
+        case EditCommand::Copy: copy(); break;
+        case EditCommand::Paste: paste(); break;
+        default: runEditCommand(editor(), command); break;
+        }
+    });
     QFont f(QStringLiteral("宋体"));
     f.setPointSize(11);
     applyFont(f);
@@ -296,7 +305,7 @@ QString Viewer::selectedText() const
 
 void Viewer::cut()
 {
-    if (!hasSelection()) return;
+    if (!hasSelection() || editor()->isReadOnly()) return;
     copy();
     editor()->textCursor().removeSelectedText();
 }
@@ -309,6 +318,7 @@ void Viewer::copy()
 
 void Viewer::paste()
 {
+    if (editor()->isReadOnly()) return;
     const QString t = services().clipboard().text();
     if (t.isEmpty()) return;
     editor()->textCursor().insertText(t);

@@ -181,6 +181,43 @@ TEST_F(Panes, EditKeysRunWhatTheMenuRuns)
     EXPECT_EQ(ran, QStringList({"N1"}));
 }
 
+// A menu's keys belong to the editors it is attached to: with the focus in a line box of the
+// same shown window, Ctrl+A, Ctrl+X and Ctrl+V act on that box, never on the editor behind
+// the menu, though that editor is hidden and its menu was built last.
+TEST_F(Panes, AnEditorsMenuKeysActOnlyWhereItHasTheFocus)
+{
+    auto* layout = new QVBoxLayout(form.widget());
+    ui::Edit box(&form, "Edit4");
+    ui::RichEdit draft(&form, "r8");
+    layout->addWidget(box.widget());
+    layout->addWidget(draft.widget());
+    draft.setPlainText(QStringLiteral("草稿"));
+    box.setText(QStringLiteral("李白"));
+    ui::PopupMenu menu(&form, "suiPopupMenu8");
+    QStringList ran;
+    for (const auto& [name, key] : {std::pair{"Cut", "Ctrl+X"}, {"Paste", "Ctrl+V"}, {"SelectAll", "Ctrl+A"}}) {
+        ui::MenuItem* item = menu.addItem(name, QString::fromLatin1(name), QKeySequence(QString::fromLatin1(key)));
+        item->onClick = [&ran, name = QString::fromLatin1(name)] { ran << name; };
+    }
+    menu.attachTo(&draft);
+    draft.setVisible(false);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    box.lineEdit()->setFocus();
+
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_X}) QTest::keyClick(form.widget()->windowHandle(), key, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QString());
+    QTest::keyClick(form.widget()->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box.text(), QStringLiteral("李白"));
+    EXPECT_EQ(draft.plainText(), QStringLiteral("草稿"));
+    EXPECT_TRUE(ran.isEmpty()) << ran.join(' ').toStdString();
+
+    draft.setVisible(true);
+    draft.setFocus();
+    QTest::keyClick(form.widget()->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(ran, QStringList{"SelectAll"}) << "in the editor itself its menu's item runs";
+}
+
 TEST_F(Panes, SideChannelPinnedStaysOpenAndUnpinnedCloses)
 {
     ui::SideChannel side(&form, "suiSideChannel2", QStringLiteral("韵书"), ui::SideChannel::Side::Right, 200);
