@@ -20,6 +20,7 @@
 #include <QPdfWriter>
 #include <QScrollBar>
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
 #include <QVBoxLayout>
