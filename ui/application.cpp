@@ -15,8 +15,11 @@ void setupLook(QApplication& app)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(programPalette());
 
-    const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")};
-    const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")};
+    // BabelStone Han draws the rare characters of the shipped texts (CJK Extension B and
+    // later) that the Noto CJK faces lack.
+    const QString rare = QStringLiteral("BabelStone Han");
+    const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"), rare};
+    const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"), rare};
     for (const char* name : {"宋体", "新宋体", "SimSun", "NSimSun", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312", "隶书"})
         QFont::insertSubstitutions(QString::fromUtf8(name), serif);
     for (const char* name : {"黑体", "SimHei", "微软雅黑", "Microsoft YaHei", "MS Sans Serif", "Tahoma", "Arial"})

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTextLayout>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <functional>
@@ -67,6 +68,32 @@ TEST(QtStrings, EditBoxMenuSpeaksChinese)
     EXPECT_TRUE(captions.contains(QStringLiteral("复制(&C)"))) << captions.join(' ').toStdString();
     EXPECT_TRUE(captions.contains(QStringLiteral("粘贴(&P)")) || captions.contains(QStringLiteral("粘贴(&V)")))
         << captions.join(' ').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// Every character of the shipped texts is drawn: the rare ones outside the Noto CJK faces
+// (CJK Extension B and later) find a glyph through the documents' font names.
+TEST(FontFallback, RareCharactersOfTheShippedTextsHaveGlyphs)
+{
+    QApplication* app = qApp;
+    ui::setupLook(*app);
+    const QString rare = QString::fromUcs4(U"𠀀𡃁𤆬𨭉𩽾𪚥𫟼"); // Extension B, C, D and E
+    for (const char* family : {"宋体", "黑体"}) {
+        QTextLayout layout(rare, QFont(QString::fromUtf8(family)));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        int glyphs = 0;
+        for (const QGlyphRun& run : layout.glyphRuns())
+            for (quint32 index : run.glyphIndexes()) {
+                EXPECT_NE(index, 0u) << family << " in " << run.rawFont().familyName().toStdString();
+                ++glyphs;
+            }
+        EXPECT_EQ(glyphs, 7) << family;
+    }
 }
 
 } // namespace
