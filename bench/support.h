@@ -4,12 +4,29 @@
 #include <QColor>
 #include <QFont>
 #include <QTextCharFormat>
+#include <QDirIterator>
+#include <QFile>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace benchsupport {
 
 // The programs run without a display: call before the application object is made.
 inline void useOffscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
+
+// Dates every folder under `root` an hour back, as the folders of a shipped data tree are:
+// a copy made a moment ago would be a folder still being written.
+inline void settleFolders(const QString& root)
+{
+    timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) ::utimensat(AT_FDCWD, QFile::encodeName(it.next()).constData(), times, 0);
+    ::utimensat(AT_FDCWD, QFile::encodeName(root).constData(), times, 0);
+}
 
 // Runs the benchmarks the command line names; an argument no one knows is refused (1).
 inline int runBenchmarks(int& argc, char** argv)

@@ -2,9 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
+#include <QHash>
+#include <QMutex>
+
 #include <algorithm>
+#include <ctime>
+#include <sys/stat.h>
 
 namespace paths {
 namespace {
@@ -28,6 +34,46 @@ bool hasAsciiLetter(const QString& name)
     return false;
 }
 
+// A folder's entries are listed once and kept while the folder is unchanged: its change
+// time is the same as when it was listed, and that time lies far enough back that a change
+// within the same clock tick could not go unseen. A folder written a moment ago is listed
+// again, so what our own saves or another program create or remove is always seen.
+class Listings {
+public:
+    QStringList entries(const QString& dir)
+    {
+        struct stat st {};
+        const QByteArray native = QFile::encodeName(dir);
+        if (::stat(native.constData(), &st) != 0) return {};
+        const QString key = QDir(dir).absolutePath();
+        const qint64 changed = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        QMutexLocker lock(&mutex_);
+        auto it = cache_.constFind(key);
+        if (it != cache_.constEnd() && it->changed == changed) return it->entries;
+        QStringList list = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        if (now.tv_sec - st.st_mtim.tv_sec >= kSettledSeconds) cache_.insert(key, {changed, list});
+        else cache_.remove(key);
+        return list;
+    }
+
+private:
+    static constexpr int kSettledSeconds = 2;
+    struct Entry {
+        qint64 changed;
+        QStringList entries;
+    };
+    QMutex mutex_;
+    QHash<QString, Entry> cache_;
+};
+
+Listings& listings()
+{
+    static Listings l;
+    return l;
+}
+
 // The entries of `folder` that spell `name` without regard to ASCII case, in code-unit
 // order ("Tem" before "tem", "Data" before "data", "Tcini.ini" before "tcini.ini").
 QStringList spellings(const QString& folder, const QString& name)
@@ -36,7 +82,7 @@ QStringList spellings(const QString& folder, const QString& name)
     if (name.isEmpty() || name == "." || name == ".." || !hasAsciiLetter(name)) // one spelling only
         return QFileInfo::exists(dir + '/' + name) ? QStringList{name} : QStringList{};
     QStringList found;
-    for (const QString& e : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted))
+    for (const QString& e : listings().entries(dir))
         if (asciiCaseEqual(e, name)) found << e;
     std::sort(found.begin(), found.end());
     return found;

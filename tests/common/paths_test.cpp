@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <ctime>
 
 namespace {
 
@@ -41,6 +44,41 @@ TEST(Resolver, KeepsTheSpellingOfWhatDoesNotExistYet)
     wf.write("tem/01.dat", "x");
     EXPECT_EQ(paths::resolve("Tem\\新.dat"), QStringLiteral("tem/新.dat"));
     EXPECT_EQ(paths::resolve("Nowhere\\a.txt"), QStringLiteral("Nowhere/a.txt"));
+}
+
+// Dates a folder back by an hour, as the folders of an installed data tree are.
+void settle(const QString& folder)
+{
+    timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0), 0);
+}
+
+// A folder is listed once while it is unchanged; what is renamed, created or removed in it
+// afterwards, by us or by another program, is found at the next look.
+TEST(Resolver, SeesWhatChangesInAFolderItListedBefore)
+{
+    harness::WorkFolder wf;
+    wf.write("data/List.TXT", "x");
+    settle(wf.file("data"));
+    settle(wf.path());
+    EXPECT_EQ(paths::resolve("Data\\list.txt"), "data/List.TXT");
+    EXPECT_EQ(paths::resolve("Data\\list.txt"), "data/List.TXT") << "the kept listing answers the same";
+
+    const QString folder = wf.path() + QStringLiteral("/data/");
+    ASSERT_TRUE(QFile::rename(folder + "List.TXT", folder + "LIST.txt"));
+    EXPECT_EQ(paths::resolve("Data\\list.txt"), "data/LIST.txt");
+    ASSERT_TRUE(QFile::remove(folder + "LIST.txt"));
+    EXPECT_EQ(paths::resolve("Data\\list.txt"), "data/list.txt") << "gone: the spelling asked for";
+    ASSERT_TRUE(QDir(wf.path()).mkdir("DATA")); // another spelling of the folder, beside the first
+    QFile other(wf.path() + "/DATA/list.txt");
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("y");
+    other.close();
+    EXPECT_EQ(paths::resolve("Data\\list.txt"), "DATA/list.txt");
+    EXPECT_EQ(files::readBytes("Data\\list.txt"), QByteArray("y"));
 }
 
 TEST(Files, MissingFileRaisesCannotOpenWithTheProgramsPath)
