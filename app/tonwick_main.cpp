@@ -25,6 +25,7 @@ protected:
 
 int main(int argc, char** argv)
 {
+    ui::useProgramFontConfiguration();
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Tonwick"));
     app.setQuitOnLastWindowClosed(false);

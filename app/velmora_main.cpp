@@ -14,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    ui::useProgramFontConfiguration();
     ui::prepareWebEngine();
     QApplication app(argc, argv);
     ui::setupLook(app);

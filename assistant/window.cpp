@@ -25,10 +25,13 @@
 namespace tonwick {
 namespace {
 
-const QString kPosition = QStringLiteral("位置");
-const QString kEffects = QStringLiteral("效果");
-const QString kListKeys[kBookCount] = {QStringLiteral("list"), QStringLiteral("list1"), QStringLiteral("list2"),
-                                       QStringLiteral("list3")};
+// Every key of shiwen.ini, with its default.
+constexpr IniKey<int> kTop{"位置", "top", 20};
+constexpr IniKey<int> kLeft{"位置", "left", 10};
+constexpr IniKey<int> kListKeys[kBookCount] = {{"位置", "list", 0}, {"位置", "list1", 0}, {"位置", "list2", 0},
+                                               {"位置", "list3", 0}}; // the entry of each book
+constexpr IniKey<bool> kTranslucent{"效果", "check1", false};
+constexpr IniKey<bool> kNoTitle{"效果", "check2", false}; // the title picture hidden
 
 constexpr Book kBooks[kBookCount] = {Book::Couplets, Book::Verse, Book::Ci, Book::Qu};
 
@@ -68,17 +71,16 @@ void TForm1::FormCreate()
 
     settings_ = std::make_unique<IniFile>(settingsFile_, QStringLiteral("shiwen.ini"));
     setStayOnTop(true);
-    const int top = settings_->readInteger(kPosition, QStringLiteral("top"), 20);
-    const int left = settings_->readInteger(kPosition, QStringLiteral("left"), 10);
-    moveOntoScreen(left, top);
+    const IniStep reading(*settings_); // the file is read once
+    moveOntoScreen(settings_->read(kLeft), settings_->read(kTop));
     // Selections set from code load nothing: each pane keeps the text of its view file.
     for (Book book : kBooks) {
         const int i = static_cast<int>(book);
-        storedList_[i] = settings_->readInteger(kPosition, kListKeys[i], 0);
+        storedList_[i] = settings_->read(kListKeys[i]);
         combo(book)->setItemIndex(storedList_[i]);
     }
-    CheckBox1->setChecked(settings_->readBool(kEffects, QStringLiteral("check1"), false));
-    CheckBox2->setChecked(settings_->readBool(kEffects, QStringLiteral("check2"), false));
+    CheckBox1->setChecked(settings_->read(kTranslucent));
+    CheckBox2->setChecked(settings_->read(kNoTitle));
     if (!failures.isEmpty()) reportFailures(failures);
 }
 
@@ -179,15 +181,18 @@ void TForm1::reportFailures(const QStringList& lines, bool recovered)
 
 void TForm1::writeSettings()
 {
-    settings_->writeInteger(kPosition, QStringLiteral("top"), widget()->y());
-    settings_->writeInteger(kPosition, QStringLiteral("left"), widget()->x());
+    // every key in one rewrite of the file
+    IniStep edit = settings_->edit();
+    edit.write(kTop, widget()->y());
+    edit.write(kLeft, widget()->x());
     // A list whose catalogue could not be read keeps the stored entry for the next start.
     for (Book book : kBooks) {
         const int i = static_cast<int>(book);
-        settings_->writeInteger(kPosition, kListKeys[i], listRead_[i] ? combo(book)->itemIndex() : storedList_[i]);
+        edit.write(kListKeys[i], listRead_[i] ? combo(book)->itemIndex() : storedList_[i]);
     }
-    settings_->writeBool(kEffects, QStringLiteral("check1"), CheckBox1->checked());
-    settings_->writeBool(kEffects, QStringLiteral("check2"), CheckBox2->checked());
+    edit.write(kTranslucent, CheckBox1->checked());
+    edit.write(kNoTitle, CheckBox2->checked());
+    edit.commit();
 }
 
 void TForm1::Shape2MouseDown()

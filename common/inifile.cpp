@@ -48,47 +48,90 @@ QStringList readLines(const QString& path)
 
 } // namespace
 
+IniFile::Document::Document(const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        const QString name = sectionOf(line);
+        if (!name.isNull()) sections_.push_back(Section{{line}, {}, 0});
+        else if (sections_.isEmpty()) preamble_ << line;
+        else sections_.back().lines << line;
+    }
+    // only the first section of a name counts, and in it the first key of a name
+    for (qsizetype i = sections_.size() - 1; i >= 0; --i) {
+        indexSection(sections_[i]);
+        firstSection_.insert(sectionOf(sections_[i].lines.front()).toLower(), i);
+    }
+}
+
+void IniFile::Document::indexSection(Section& s) const
+{
+    for (qsizetype i = s.lines.size() - 1; i >= 1; --i) {
+        QString k;
+        if (keyLine(s.lines[i], &k, nullptr)) s.keys.insert(k.toLower(), i);
+        if (s.lastContent == 0 && !trimmedBlanks(s.lines[i]).isEmpty()) s.lastContent = i;
+    }
+}
+
+bool IniFile::Document::lookup(const QString& section, const QString& key, QString* value) const
+{
+    const auto s = firstSection_.constFind(section.toLower());
+    if (s == firstSection_.constEnd()) return false;
+    const Section& sec = sections_[s.value()];
+    const auto k = sec.keys.constFind(key.toLower());
+    if (k == sec.keys.constEnd()) return false;
+    QString name;
+    return keyLine(sec.lines[k.value()], &name, value);
+}
+
+void IniFile::Document::set(const QString& section, const QString& key, const QString& line)
+{
+    const auto s = firstSection_.constFind(section.toLower());
+    if (s == firstSection_.constEnd()) {
+        sections_.push_back(Section{{'[' + section + ']', key + '=' + line}, {{key.toLower(), 1}}, 1});
+        firstSection_.insert(section.toLower(), sections_.size() - 1);
+        return;
+    }
+    Section& sec = sections_[s.value()];
+    const auto k = sec.keys.constFind(key.toLower());
+    if (k != sec.keys.constEnd()) {
+        QString name;
+        keyLine(sec.lines[k.value()], &name, nullptr);
+        sec.lines[k.value()] = name + '=' + line; // the key keeps its spelling
+        return;
+    }
+    // a new key goes after the section's last line that is not blank; only blank lines,
+    // which the index does not hold, move down
+    const qsizetype at = sec.lastContent + 1;
+    sec.lines.insert(at, key + '=' + line);
+    sec.keys.insert(key.toLower(), at);
+    sec.lastContent = at;
+}
+
+QStringList IniFile::Document::lines() const
+{
+    QStringList out = preamble_;
+    for (const Section& s : sections_) out += s.lines;
+    return out;
+}
+
 IniFile::IniFile(const QString& realPath, const QString& shownPath)
     : path_(realPath), shown_(shownPath.isEmpty() ? realPath : shownPath) {}
 
 QString IniFile::currentPath() const { return paths::resolve(path_); }
 
-QStringList IniFile::lines() const { return step_ ? step_->lines : readLines(currentPath()); }
+IniFile::Document IniFile::document() const { return step_ ? step_->document : Document(readLines(currentPath())); }
 
-void IniFile::store(const QStringList& lines)
+void IniFile::store(const Document& document)
 {
-    if (step_) {
-        step_->lines = lines;
-        step_->changed = true;
-        return;
-    }
-    if (files::replaceFile(currentPath(), files::listBytes(lines)) != files::Replaced::whole)
+    if (files::replaceFile(currentPath(), files::listBytes(document.lines())) != files::Replaced::whole)
         throw FileError::unableToWrite(shown_);
-}
-
-bool IniFile::lookup(const QString& section, const QString& key, QString* value) const
-{
-    bool inSection = false;
-    for (const QString& line : lines()) {
-        const QString s = sectionOf(line);
-        if (!s.isNull()) {
-            if (inSection) return false; // only the first section of the name counts
-            inSection = sameName(s, section);
-            continue;
-        }
-        QString k, v;
-        if (inSection && keyLine(line, &k, &v) && sameName(k, key)) {
-            *value = v;
-            return true;
-        }
-    }
-    return false;
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
 {
     QString v;
-    if (!lookup(section, key, &v)) return def;
+    const bool found = step_ ? step_->document.lookup(section, key, &v) : document().lookup(section, key, &v);
+    if (!found) return def;
     v = trimmedBlanks(v);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
@@ -135,59 +178,48 @@ bool IniFile::readBool(const QString& section, const QString& key, bool def) con
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+int IniFile::read(const IniKey<int>& k) const
 {
-    // A value is one line; what follows a line break would read back as keys of its own.
-    const QString line = files::splitLines(value).value(0);
-    QStringList lines = this->lines();
-    const QString entry = key + '=' + line;
-
-    qsizetype sectionStart = -1, lastKeyInSection = -1;
-    bool inSection = false, replaced = false;
-    for (qsizetype i = 0; i < lines.size() && !replaced; ++i) {
-        const QString s = sectionOf(lines[i]);
-        if (!s.isNull()) {
-            if (inSection) break; // the first matching section ends here
-            inSection = sameName(s, section);
-            if (inSection) sectionStart = lastKeyInSection = i;
-            continue;
-        }
-        if (!inSection) continue;
-        QString k;
-        if (keyLine(lines[i], &k, nullptr)) {
-            lastKeyInSection = i;
-            if (sameName(k, key)) {
-                lines[i] = k + '=' + line;
-                replaced = true;
-            }
-        } else if (!trimmedBlanks(lines[i]).isEmpty()) {
-            lastKeyInSection = i;
-        }
-    }
-    if (!replaced) {
-        if (sectionStart < 0) {
-            lines << '[' + section + ']' << entry;
-        } else {
-            lines.insert(lastKeyInSection + 1, entry);
-        }
-    }
-
-    store(lines);
+    return readInteger(QString::fromUtf8(k.section), QString::fromUtf8(k.key), k.byDefault);
 }
 
-void IniFile::writeInteger(const QString& section, const QString& key, int value)
+bool IniFile::read(const IniKey<bool>& k) const
+{
+    return readBool(QString::fromUtf8(k.section), QString::fromUtf8(k.key), k.byDefault);
+}
+
+IniStep IniFile::edit() { return IniStep(*this); }
+
+void IniStep::writeString(const QString& section, const QString& key, const QString& value)
+{
+    // A value is one line; what follows a line break would read back as keys of its own.
+    copy_.document.set(section, key, files::splitLines(value).value(0));
+    copy_.changed = true;
+}
+
+void IniStep::writeInteger(const QString& section, const QString& key, int value)
 {
     writeString(section, key, QString::number(value));
 }
 
-void IniFile::writeBool(const QString& section, const QString& key, bool value)
+void IniStep::writeBool(const QString& section, const QString& key, bool value)
 {
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void IniStep::write(const IniKey<int>& k, int value)
+{
+    writeInteger(QString::fromUtf8(k.section), QString::fromUtf8(k.key), value);
+}
+
+void IniStep::write(const IniKey<bool>& k, bool value)
+{
+    writeBool(QString::fromUtf8(k.section), QString::fromUtf8(k.key), value);
+}
+
 IniStep::IniStep(IniFile& file) : file_(file), outer_(file.step_)
 {
-    copy_.lines = file.lines();
+    copy_.document = file.document();
     file_.step_ = &copy_;
 }
 
@@ -196,13 +228,11 @@ IniStep::~IniStep() { file_.step_ = outer_; }
 void IniStep::commit()
 {
     if (!copy_.changed) return;
-    file_.step_ = outer_;
-    try {
-        file_.store(copy_.lines);
-    } catch (...) {
-        file_.step_ = &copy_;
-        throw;
+    if (outer_) {
+        outer_->document = copy_.document;
+        outer_->changed = true;
+    } else {
+        file_.store(copy_.document);
     }
-    file_.step_ = &copy_;
     copy_.changed = false;
 }

@@ -1,14 +1,28 @@
 #pragma once
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+
+class IniStep;
+
+// A key of a settings file with its default, declared once in its window's table and read
+// and written through that declaration. Section and key are UTF-8.
+template <class T>
+struct IniKey {
+    const char* section;
+    const char* key;
+    T byDefault;
+};
 
 // A settings file with the semantics of the Windows profile functions: sections and keys
 // match without regard to case, the first of two same-named sections is the section, every
-// read goes to the file with a default, every write goes straight to the file (atomically).
-// The file is code page 936. A read-only file is never overwritten.
+// read outside a step goes to the file with a default. The file is code page 936. A
+// read-only file is never overwritten.
 //
-// Within an IniStep the file is read once, reads and writes go to that copy, and commit()
-// writes it back in one atomic rewrite: the steps of a window's life (start-up, exit) touch
+// Writes go through an edit step only (`auto edit = ini.edit(); edit.write…; edit.commit();`):
+// the file is read once when the step begins, reads and writes go to that copy, and commit()
+// writes it back in one atomic rewrite, so the steps of a window's life (start-up, exit) touch
 // the file once each, and a failure leaves the whole old file.
 class IniFile {
 public:
@@ -19,27 +33,48 @@ public:
     int readInteger(const QString& section, const QString& key, int def) const;
     bool readBool(const QString& section, const QString& key, bool def) const;
 
-    // Fails with "Unable to write to %s". A value is one line: only its first line is written.
-    void writeString(const QString& section, const QString& key, const QString& value);
-    void writeInteger(const QString& section, const QString& key, int value);
-    void writeBool(const QString& section, const QString& key, bool value);
+    int read(const IniKey<int>& k) const;
+    bool read(const IniKey<bool>& k) const;
+
+    // Begins a step of reads and writes on one copy of the file (see IniStep).
+    IniStep edit();
 
     QString fileName() const { return path_; }
 
     // Integer text as the profile functions read it; nullopt-like: returns `def` on garbage.
     static int parseInteger(const QString& text, int def);
 
+    // The file's lines, sections and keys, with an index of the first section of each name
+    // and of the first key of each name in it, so a read or write finds its line at once.
+    class Document {
+    public:
+        explicit Document(const QStringList& lines = {});
+        bool lookup(const QString& section, const QString& key, QString* value) const;
+        void set(const QString& section, const QString& key, const QString& line);
+        QStringList lines() const;
+
+    private:
+        struct Section {
+            QStringList lines;                  // the header line first
+            QHash<QString, qsizetype> keys;     // lower-case key -> its first line
+            qsizetype lastContent = 0;          // the last line that is not blank
+        };
+        void indexSection(Section& s) const;
+        QStringList preamble_;                  // lines before the first section
+        QVector<Section> sections_;
+        QHash<QString, qsizetype> firstSection_; // lower-case name -> index in sections_
+    };
+
 private:
     friend class IniStep;
-    QStringList lines() const;
-    void store(const QStringList& lines);
+    Document document() const;
+    void store(const Document& document);
     // The file as it is spelled on disk now ("Tcini.ini" and "tcini.ini" are one file).
     QString currentPath() const;
-    bool lookup(const QString& section, const QString& key, QString* value) const;
     QString path_;
     QString shown_;
     struct Copy {
-        QStringList lines;
+        Document document;
         bool changed = false;
     };
     Copy* step_ = nullptr; // the copy of the open step, if any
@@ -54,6 +89,14 @@ public:
     ~IniStep();
     IniStep(const IniStep&) = delete;
     IniStep& operator=(const IniStep&) = delete;
+
+    // Writes into the step's copy. A value is one line: only its first line is written.
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+    void writeBool(const QString& section, const QString& key, bool value);
+    void write(const IniKey<int>& k, int value);
+    void write(const IniKey<bool>& k, bool value);
+
     // Fails with "Unable to write to %s", leaving the old file whole.
     void commit();
 

@@ -287,8 +287,8 @@ void TForm1::FormClose(ui::CloseAction& action)
 // Every key the window keeps, in the file's order, written to the file in one rewrite.
 void TForm1::saveSettings()
 {
-    IniStep writing(*settings_);
+    IniStep edit = settings_->edit();
     for (const SettingKey& k : settingsKeys(*this))
-        if (k.save) writeSetting(*settings_, k);
-    writing.commit();
+        if (k.save) writeSetting(edit, k);
+    edit.commit();
 }

@@ -1,4 +1,5 @@
 #include "shell/form1_state.h"
+#include "shell/guide_keys.h"
 
 #include "common/files.h"
 #include "common/inifile.h"
@@ -266,9 +267,12 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
 
     // guide: the start section (25), the start page (26), the news page (at activation); the
     // windows that offer them write them
-    add({number("guide", QStringLiteral("item"), 0, 25, {}, [&f](int k) { f.suiRadioGroup1->setItemIndex(k); }),
-         flag("guide", QStringLiteral("visible"), true, 26, {}, [&f](bool on) { f.CheckBox2->setChecked(on); }),
-         flag("guide", QStringLiteral("visible1"), true, kActivationStep, {},
+    using namespace guide;
+    add({number(kStartSection.section, QString::fromUtf8(kStartSection.key), kStartSection.byDefault, 25, {},
+                [&f](int k) { f.suiRadioGroup1->setItemIndex(k); }),
+         flag(kShowStartPage.section, QString::fromUtf8(kShowStartPage.key), kShowStartPage.byDefault, 26, {},
+              [&f](bool on) { f.CheckBox2->setChecked(on); }),
+         flag(kShowNewsPage.section, QString::fromUtf8(kShowNewsPage.key), kShowNewsPage.byDefault, kActivationStep, {},
               [&f](bool on) { f.CheckBox3->setChecked(on); })});
     return keys;
 }
@@ -280,13 +284,13 @@ SettingValue readSetting(const IniFile& ini, const SettingKey& k)
     return ini.readString(k.section, k.key, std::get<QString>(k.byDefault));
 }
 
-void writeSetting(IniFile& ini, const SettingKey& k)
+void writeSetting(IniStep& edit, const SettingKey& k)
 {
     const SettingValue v = k.save();
     if (const bool* b = std::get_if<bool>(&v))
-        ini.writeBool(k.section, k.key, *b);
+        edit.writeBool(k.section, k.key, *b);
     else if (const int* n = std::get_if<int>(&v))
-        ini.writeInteger(k.section, k.key, *n);
+        edit.writeInteger(k.section, k.key, *n);
     else
-        ini.writeString(k.section, k.key, std::get<QString>(v));
+        edit.writeString(k.section, k.key, std::get<QString>(v));
 }

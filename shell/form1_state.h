@@ -8,6 +8,7 @@
 #include <vector>
 
 class IniFile;
+class IniStep;
 class QTextDocument;
 class TForm1;
 
@@ -45,7 +46,7 @@ struct SettingKey {
 std::vector<SettingKey> settingsKeys(TForm1& f);
 
 SettingValue readSetting(const IniFile& ini, const SettingKey& k);
-void writeSetting(IniFile& ini, const SettingKey& k); // only for a key with `save`
+void writeSetting(IniStep& edit, const SettingKey& k); // only for a key with `save`
 
 // The fixed novel page of 小说时代, also the first link page of 动态链接: the shipped page of
 // links to public collections of classical texts, so a first start offline shows a page.

@@ -3,6 +3,7 @@
 #include "common/inifile.h"
 #include "common/paths.h"
 #include "shell/addresses.h"
+#include "shell/guide_keys.h"
 #include "ui/stdctrls.h"
 #include "ui/web/webbrowser.h"
 
@@ -54,7 +55,7 @@ TForm13::~TForm13() = default;
 void TForm13::FormCreate()
 {
     settings_ = std::make_unique<IniFile>(settingsPath_.isEmpty() ? paths::programFile("Tcini.ini") : settingsPath_);
-    suiCheckBox1->setChecked(settings_->readBool("guide", "visible1", true));
+    suiCheckBox1->setChecked(settings_->read(guide::kShowNewsPage));
     WebBrowser1->navigate(addresses::newsPage());
 }
 
@@ -63,7 +64,11 @@ void TForm13::FormClose(ui::CloseAction&)
     if (!settings_) return;
     // A settings file that cannot be written is reported; the modal page closes all the same,
     // or the program could not be used past it.
-    ui::dispatch([&] { settings_->writeBool("guide", "visible1", suiCheckBox1->checked()); });
+    ui::dispatch([&] {
+        IniStep edit = settings_->edit();
+        edit.write(guide::kShowNewsPage, suiCheckBox1->checked());
+        edit.commit();
+    });
 }
 
 void TForm13::suiButton3Click() { close(); }

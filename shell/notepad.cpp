@@ -22,6 +22,12 @@
 
 namespace {
 
+// The notepad's place in the settings file; the height's key is spelled "heigh".
+constexpr IniKey<int> kTop{"weizhi", "top", 20};
+constexpr IniKey<int> kLeft{"weizhi", "left", 10};
+constexpr IniKey<int> kHeight{"weizhi", "heigh", 308};
+constexpr IniKey<int> kWidth{"weizhi", "width", 355};
+
 const QString noteFile = workfolder::stateFileReadPath(0);
 const QString noteFileWritten = workfolder::stateFileWritePath(0);
 
@@ -103,10 +109,10 @@ void TForm18::FormCreate()
     setStayOnTop(true);
     // The stored values may be anything an INI file holds.
     const IniStep reading(*settings_);
-    const int top = settings_->readInteger("weizhi", "top", 20);
-    const int left = settings_->readInteger("weizhi", "left", 10);
-    const int height = settings_->readInteger("weizhi", "heigh", 308);
-    const int width = settings_->readInteger("weizhi", "width", 355);
+    const int top = settings_->read(kTop);
+    const int left = settings_->read(kLeft);
+    const int height = settings_->read(kHeight);
+    const int width = settings_->read(kWidth);
     placeOnScreen(QRect(left, top, width, height));
     // The text is read last: a file that cannot be read leaves the memo empty, the notepad
     // placed, and the file itself untouched until the user types something.
@@ -148,13 +154,13 @@ void TForm18::save()
     }
     if (settings_) {
         try {
-            IniStep writing(*settings_);
+            IniStep edit = settings_->edit();
             const QRect outer = widget()->frameGeometry();
-            settings_->writeInteger("weizhi", "top", outer.y());
-            settings_->writeInteger("weizhi", "left", outer.x());
-            settings_->writeInteger("weizhi", "heigh", outer.height());
-            settings_->writeInteger("weizhi", "width", outer.width());
-            writing.commit();
+            edit.write(kTop, outer.y());
+            edit.write(kLeft, outer.x());
+            edit.write(kHeight, outer.height());
+            edit.write(kWidth, outer.width());
+            edit.commit();
         } catch (const FileError& e) {
             lines << e.message() + '.';
         }

@@ -3,6 +3,7 @@
 #include "common/inifile.h"
 #include "common/paths.h"
 #include "shell/addresses.h"
+#include "shell/guide_keys.h"
 #include "shell/pictures.h"
 #include "ui/stdctrls.h"
 
@@ -137,8 +138,8 @@ void TForm8::FormCreate()
 {
     settings_ = std::make_unique<IniFile>(settingsPath_.isEmpty() ? paths::programFile("Tcini.ini") : settingsPath_);
     const IniStep reading(*settings_);
-    suiCheckBox1->setChecked(settings_->readBool("guide", "visible", true));
-    const int item = settings_->readInteger("guide", "item", 0);
+    suiCheckBox1->setChecked(settings_->read(guide::kShowStartPage));
+    const int item = settings_->read(guide::kStartSection);
     if (item >= -1 && item < sectionCount) suiRadioGroup1->setItemIndex(item);
 }
 
@@ -150,10 +151,10 @@ void TForm8::FormClose(ui::CloseAction&)
     // The page has no other way out than its close: a settings file that cannot be written
     // is reported, and the page closes all the same.
     ui::dispatch([&] {
-        IniStep writing(*settings_);
-        settings_->writeBool("guide", "visible", suiCheckBox1->checked());
-        settings_->writeInteger("guide", "item", section);
-        writing.commit();
+        IniStep edit = settings_->edit();
+        edit.write(guide::kShowStartPage, suiCheckBox1->checked());
+        edit.write(guide::kStartSection, section);
+        edit.commit();
     });
 }
 

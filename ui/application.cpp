@@ -1,6 +1,8 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QPalette>
@@ -9,6 +11,13 @@
 #include <cstdio>
 
 namespace ui {
+
+void useProgramFontConfiguration()
+{
+    if (!qgetenv("FONTCONFIG_FILE").isEmpty()) return; // the user's own choice holds
+    const QString conf = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/fonts.conf");
+    if (QFileInfo::exists(conf)) qputenv("FONTCONFIG_FILE", QFile::encodeName(conf));
+}
 
 void setupLook(QApplication& app)
 {

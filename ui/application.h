@@ -7,6 +7,10 @@ class QTranslator;
 
 namespace ui {
 
+// Before the application object: the font configuration shipped beside the program, which
+// puts the Noto CJK faces ahead of every other face for Chinese text.
+void useProgramFontConfiguration();
+
 // Fusion style with a light palette, and the Windows font names that the data files carry
 // ("宋体", "MS Sans Serif", ...) mapped to the installed CJK fonts.
 void setupLook(QApplication& app);

@@ -70,10 +70,10 @@ TEST_F(TonwickTest, StartUpReportsWhatItCouldNotReadAndRestoresEverythingElse)
         harness::installFakes();
         {
             IniFile s(folder.path() + "/shiwen.ini");
-            s.writeInteger("位置", "left", 300);
-            s.writeInteger("位置", "top", 40);
-            s.writeInteger("位置", "list1", 2);
-            s.writeString("效果", "check1", "1");
+            harness::writeKey(s, "位置", "left", 300);
+            harness::writeKey(s, "位置", "top", 40);
+            harness::writeKey(s, "位置", "list1", 2);
+            harness::writeKey(s, "效果", "check1", "1");
         }
         c.spoil(folder);
         auto form = std::make_unique<TForm1>(folder.path() + "/shiwen.ini");
@@ -161,7 +161,7 @@ TEST_F(TonwickTest, WithoutTheFolderTemExitMakesItAndTheFourViewFiles)
 
 TEST_F(TonwickTest, AListWhoseCatalogueWasMissingKeepsItsStoredEntry)
 {
-    settings().writeInteger("位置", "list2", 5);
+    harness::writeKey(settings(), "位置", "list2", 5);
     wf.remove("data\\常用词谱\\list.txt");
     auto form = start();
     EXPECT_EQ(form->c3->itemIndex(), -1);

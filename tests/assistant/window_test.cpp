@@ -77,8 +77,8 @@ TEST_F(TonwickTest, StoredOptionsTakeEffectBeforeTheFirstShow)
         SCOPED_TRACE(std::string(c.check1) + "/" + c.check2);
         {
             IniFile s = settings();
-            s.writeString("效果", "check1", c.check1);
-            s.writeString("效果", "check2", c.check2);
+            harness::writeKey(s, "效果", "check1", c.check1);
+            harness::writeKey(s, "效果", "check2", c.check2);
         }
         auto form = start();
         EXPECT_FALSE(form->visible());
@@ -110,10 +110,10 @@ TEST_F(TonwickTest, StoredListPositionsOutsideTheCatalogueLeaveNoSelectionAndAre
 {
     {
         IniFile s = settings();
-        s.writeInteger("位置", "list", 50); // 联谱 lists three entries
-        s.writeInteger("位置", "list1", 2);
-        s.writeInteger("位置", "list2", 3);
-        s.writeInteger("位置", "list3", -1);
+        harness::writeKey(s, "位置", "list", 50); // 联谱 lists three entries
+        harness::writeKey(s, "位置", "list1", 2);
+        harness::writeKey(s, "位置", "list2", 3);
+        harness::writeKey(s, "位置", "list3", -1);
     }
     auto form = start();
     EXPECT_EQ(form->c1->itemIndex(), -1);
@@ -206,8 +206,8 @@ TEST_F(TonwickTest, AStoredPlaceThatHidesPartOfTheTitleBarIsBroughtBackWhole)
         SCOPED_TRACE(c.name);
         {
             IniFile s = settings();
-            s.writeInteger("位置", "left", c.left);
-            s.writeInteger("位置", "top", c.top);
+            harness::writeKey(s, "位置", "left", c.left);
+            harness::writeKey(s, "位置", "top", c.top);
         }
         auto form = start();
         const QPoint at = form->widget()->pos();

@@ -73,7 +73,7 @@ TEST(SaveOnAFullDisk, SettingsWriteKeepsTheOldFileAndSaysUnableToWrite)
     {
         harness::FileSizeLimit disk(4096);
         try {
-            ini.writeString("Temp", "temp2", "x");
+            harness::writeKey(ini, "Temp", "temp2", "x");
         } catch (const FileError& e) {
             message = e.message();
         }

@@ -70,9 +70,11 @@ TEST_F(Ini, StringsAreTrimmedAndLoseOnePairOfQuotes)
 
 TEST_F(Ini, SectionsAndKeysMatchWithoutRegardToCase)
 {
-    ini.writeString("Temp", "check4", "1");
-    ini.writeString("temp", "Visible2", "0");
-    ini.writeString("TEMP", "CHECK4", "0");
+    IniStep edit = ini.edit();
+    edit.writeString("Temp", "check4", "1");
+    edit.writeString("temp", "Visible2", "0");
+    edit.writeString("TEMP", "CHECK4", "0");
+    edit.commit();
     // the key keeps the letters of the write that created it, like the section header
     EXPECT_EQ(file(), QByteArray("[Temp]\r\ncheck4=0\r\nVisible2=0\r\n"));
     EXPECT_FALSE(ini.readBool("tEmP", "visible2", true));
@@ -82,22 +84,24 @@ TEST_F(Ini, MissingFileIsCreatedByTheFirstWriteAndReadsAsDefaults)
 {
     EXPECT_EQ(ini.readInteger("Temp", "item26", 144), 144);
     EXPECT_FALSE(QFile::exists(wf.file("Tcini.ini")));
-    ini.writeInteger("Temp", "item26", 200);
+    harness::writeKey(ini, "Temp", "item26", 200);
     EXPECT_EQ(file(), QByteArray("[Temp]\r\nitem26=200\r\n"));
 }
 
 TEST_F(Ini, AKeyIsAppendedAtTheEndOfItsSectionAndASectionAtTheEnd)
 {
     setFile("[guide]\r\nitem=3\r\n\r\n[Font]\r\nsize1=12\r\n");
-    ini.writeInteger("guide", "visible", 1);
-    ini.writeString("weizhi", "heigh", "308");
-    ini.writeInteger("Font", "size1", 13);
+    IniStep edit = ini.edit();
+    edit.writeInteger("guide", "visible", 1);
+    edit.writeString("weizhi", "heigh", "308");
+    edit.writeInteger("Font", "size1", 13);
+    edit.commit();
     EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\nvisible=1\r\n\r\n[Font]\r\nsize1=13\r\n[weizhi]\r\nheigh=308\r\n"));
 }
 
 TEST_F(Ini, AMultiLineValueWritesOnlyItsFirstLineSoItCannotAddKeys)
 {
-    ini.writeString("Temp", "temp2", "title\r\ncheck4=0\r\n[guide]\r\nvisible=0");
+    harness::writeKey(ini, "Temp", "temp2", "title\r\ncheck4=0\r\n[guide]\r\nvisible=0");
     EXPECT_EQ(ini.readString("Temp", "temp2", ""), QStringLiteral("title"));
     EXPECT_TRUE(ini.readBool("Temp", "check4", true));
     EXPECT_TRUE(ini.readBool("guide", "visible", true));
@@ -105,7 +109,7 @@ TEST_F(Ini, AMultiLineValueWritesOnlyItsFirstLineSoItCannotAddKeys)
 
 TEST_F(Ini, FileIsCodePage936)
 {
-    ini.writeString("ziliao", "ziliao2", QStringLiteral("诗人"));
+    harness::writeKey(ini, "ziliao", "ziliao2", QStringLiteral("诗人"));
     EXPECT_EQ(file(), QByteArray("[ziliao]\r\nziliao2=") + cp936::encode(QStringLiteral("诗人")) + "\r\n");
     EXPECT_EQ(ini.readString("ziliao", "ziliao2", ""), QStringLiteral("诗人"));
 }
@@ -114,7 +118,7 @@ TEST_F(Ini, AnUnwritableFileRaisesUnableToWrite)
 {
     IniFile bad(wf.file("missing-folder/Tcini.ini"), QStringLiteral("missing-folder/Tcini.ini"));
     try {
-        bad.writeBool("Temp", "check4", true);
+        harness::writeKey(bad, "Temp", "check4", true);
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Unable to write to missing-folder/Tcini.ini"));
@@ -126,7 +130,7 @@ TEST_F(Ini, TheFirstOfTwoSectionsOfOneNameIsTheSection)
     setFile("[Temp]\r\ncheck4=1\r\n[guide]\r\nitem=2\r\n[temp]\r\ncheck4=0\r\ncheck5=1\r\n");
     EXPECT_TRUE(ini.readBool("Temp", "check4", false));
     EXPECT_FALSE(ini.readBool("Temp", "check5", false)); // only in the second: not there
-    ini.writeBool("Temp", "check5", true);
+    harness::writeKey(ini, "Temp", "check5", true);
     EXPECT_EQ(file(), QByteArray("[Temp]\r\ncheck4=1\r\ncheck5=1\r\n[guide]\r\nitem=2\r\n[temp]\r\ncheck4=0\r\ncheck5=1\r\n"));
 }
 
@@ -138,7 +142,7 @@ TEST_F(Ini, AReadOnlyFileIsRefusedAndKeepsItsBytes)
     ASSERT_TRUE(QFile::setPermissions(wf.file("Tcini.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
     IniFile named(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini"));
     try {
-        named.writeInteger("guide", "item", 4);
+        harness::writeKey(named, "guide", "item", 4);
         FAIL() << "no error";
     } catch (const FileError& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Unable to write to Tcini.ini"));
@@ -153,19 +157,35 @@ TEST_F(Ini, AStepWritesItsKeysTogetherOnlyAtCommit)
 {
     setFile("[guide]\r\nitem=3\r\n");
     {
-        IniStep step(ini);
-        ini.writeInteger("guide", "item", 5);
-        ini.writeBool("Temp", "check4", true);
+        IniStep step = ini.edit();
+        step.writeInteger("guide", "item", 5);
+        step.writeBool("Temp", "check4", true);
         EXPECT_EQ(ini.readInteger("guide", "item", 0), 5);
         EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\n"));
         step.commit();
         EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=5\r\n[Temp]\r\ncheck4=1\r\n"));
     }
     {
-        IniStep step(ini);
-        ini.writeInteger("guide", "item", 7);
+        IniStep step = ini.edit();
+        step.writeInteger("guide", "item", 7);
     }
     EXPECT_EQ(ini.readInteger("guide", "item", 0), 5);
+}
+
+// The second of two same-named keys is never the key; a key added in a step is read back
+// from the step and lands after the section's last line, before its blank lines.
+TEST_F(Ini, InAStepTheFirstOfTwoKeysIsTheKeyAndANewKeyGoesBeforeTheBlankLines)
+{
+    setFile("[Temp]\r\ncheck4=1\r\ncheck4=0\r\n\r\n[guide]\r\nitem=2\r\n");
+    EXPECT_TRUE(ini.readBool("Temp", "check4", false));
+    IniStep edit = ini.edit();
+    edit.writeBool("Temp", "check5", true);
+    edit.writeBool("temp", "CHECK4", false);
+    EXPECT_TRUE(ini.readBool("Temp", "check5", false));
+    EXPECT_FALSE(ini.readBool("Temp", "check4", true));
+    EXPECT_EQ(ini.readInteger("guide", "item", 0), 2);
+    edit.commit();
+    EXPECT_EQ(file(), QByteArray("[Temp]\r\ncheck4=0\r\ncheck4=0\r\ncheck5=1\r\n\r\n[guide]\r\nitem=2\r\n"));
 }
 
 } // namespace
@@ -177,8 +197,8 @@ TEST(IniSpelling, TwoSpellingsOfTheFileNameAreOneFile)
     harness::WorkFolder wf;
     IniFile notepad(wf.file("tcini.ini"));
     IniFile main(wf.file("Tcini.ini"));
-    notepad.writeInteger("weizhi", "top", 20); // creates the file under the notepad's spelling
-    main.writeBool("guide", "visible", false);
+    harness::writeKey(notepad, "weizhi", "top", 20); // creates the file under the notepad's spelling
+    harness::writeKey(main, "guide", "visible", false);
     EXPECT_EQ(QDir(wf.path()).entryList(QDir::Files), QStringList({"tcini.ini"}));
     EXPECT_EQ(main.readInteger("weizhi", "top", 0), 20);
     EXPECT_FALSE(notepad.readBool("guide", "visible", true));

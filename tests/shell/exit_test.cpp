@@ -70,7 +70,7 @@ TEST_P(ParseTest, ReadsAndWritesBack)
     const ParseCase& c = GetParam();
     {
         IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
-        ini.writeString(c.section, c.key, c.value);
+        harness::writeKey(ini, c.section, c.key, c.value);
     }
     auto f = openMainWindow(wf);
     c.expect(*f);

@@ -232,7 +232,7 @@ TEST_P(RestoreTest, StartUpShows)
     const RestoreCase& c = GetParam();
     if (!c.keys.isEmpty()) {
         IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
-        for (const auto& [section, key, value] : c.keys) ini.writeString(section, key, value);
+        for (const auto& [section, key, value] : c.keys) harness::writeKey(ini, section, key, value);
     }
     auto form = openMainWindow(wf);
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();

@@ -35,7 +35,7 @@ TEST_F(StartUpWindows, StartPageShowsByDefaultAndItsChoiceWins)
     harness::WorkFolder wf(QStringLiteral("shell"));
     {
         IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
-        ini.writeInteger(QStringLiteral("guide"), QStringLiteral("item"), 9);
+        harness::writeKey(ini, QStringLiteral("guide"), QStringLiteral("item"), 9);
     }
     auto f = open(wf);
     EXPECT_EQ(shown, QStringList{QStringLiteral("Form8")});
@@ -47,7 +47,7 @@ TEST_F(StartUpWindows, StartPageStaysAwayWhenSwitchedOff)
     harness::WorkFolder wf(QStringLiteral("shell"));
     {
         IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
-        ini.writeString(QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
+        harness::writeKey(ini, QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
     }
     auto f = open(wf);
     EXPECT_TRUE(shown.isEmpty());
@@ -59,7 +59,7 @@ TEST_F(StartUpWindows, NewsPageAtActivationFromAnotherWindowOfTheProgramOnly)
     harness::WorkFolder wf(QStringLiteral("shell"));
     {
         IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
-        ini.writeString(QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
+        harness::writeKey(ini, QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
     }
     auto f = open(wf);
     QWidget notepadWindow;
@@ -75,8 +75,8 @@ TEST_F(StartUpWindows, NewsPageStaysAwayWhenSwitchedOff)
     harness::WorkFolder wf(QStringLiteral("shell"));
     {
         IniFile ini(wf.file(QStringLiteral("Tcini.ini")));
-        ini.writeString(QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
-        ini.writeString(QStringLiteral("guide"), QStringLiteral("visible1"), QStringLiteral("0"));
+        harness::writeKey(ini, QStringLiteral("guide"), QStringLiteral("visible"), QStringLiteral("0"));
+        harness::writeKey(ini, QStringLiteral("guide"), QStringLiteral("visible1"), QStringLiteral("0"));
     }
     auto f = open(wf);
     QWidget notepadWindow;

@@ -84,7 +84,7 @@ TEST_F(FavouritesView, UnlockingShowsItsWarningAndTheMetreLockFollowsTheBoxAfter
         SCOPED_TRACE(locked);
         form->favouriteEditor = nullptr;
         form.reset();
-        IniFile(wf.file("Tcini.ini")).writeBool("Temp", "check11", locked);
+        harness::writeKey(IniFile(wf.file("Tcini.ini")), "Temp", "check11", locked);
         form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
         EXPECT_EQ(form->m3->checked(), locked);
         EXPECT_EQ(form->RichEdit8->readOnly(), locked);
