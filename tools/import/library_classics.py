@@ -8,13 +8,16 @@ package that tools/import/unpack.sh unpacked and converted to simplified charact
   - 常用典故: each allusion's source passage, taken from the package and checked there,
     with our one-paragraph explanation;
   - 中华文库 / 名著导读: the introductions to the books the package quotes, each with one
-    short passage taken from the package (the other introductions are plain files).
+    short passage taken from the package (the other introductions are plain files);
+  - 诗词常识 / 中国经典诗词名句 and 经典名句一览: famous lines by theme, each found in the
+    package's complete collections, which also give its author and title.
 
 Every document written here ends with a line naming its source, and is listed in
 content/library_classics.list. Re-running the script reproduces the files byte for byte.
 
   tools/import/library_classics.py [SIMPLIFIED_DIR]   (default: build/import/simplified)
 """
+import glob
 import json
 import os
 import re
@@ -171,6 +174,10 @@ def lookup(book, where, quote):
         for p in daxue["paragraphs"]:
             if quote.partition("…")[0] in p:
                 return "《礼记·大学》", "大学", p
+    elif book == "中庸":
+        for p in zhongyong["paragraphs"]:
+            if quote.partition("…")[0] in p:
+                return "《礼记·中庸》", "中庸", p
     elif book == "古文观止":
         for volume in guwen["content"]:
             for c in volume["content"]:
@@ -320,6 +327,153 @@ for number, title, intro, book, where, quote, before in GUIDES:
     text = passage(paragraph, quote, before)
     write(f"{CLASSICS.replace('经学宝库', '名著导读')}{number}.txt",
           f"{title}\n\n{intro}\n\n选读：{place}\n{text}\n\n{source_line(book_name)}\n")
+
+# ----- 名句 ---------------------------------------------------------------------------------
+# Each line is looked up in the complete collections (唐诗 and 宋诗 of quantangshi, 宋词 of
+# songci, the poems of 曹操); the author given must be the one the package names, and where a
+# poem stands twice the title given picks it.
+def collection(pattern, label, title_key, author=""):
+    out = []
+    for f in sorted(glob.glob(os.path.join(SRC, "dist", pattern))):
+        with open(f, encoding="utf-8") as fh:
+            for p in json.load(fh):
+                out.append((label, p.get("author", author), p.get(title_key) or p.get("title", ""), "".join(p.get("paragraphs", []))))
+    return out
+
+
+POEMS = (collection("quantangshi/poet.tang.*.json", "唐诗", "title")
+         + collection("quantangshi/poet.song.*.json", "宋诗", "title")
+         + collection("songci/ci.song.*.json", "宋词", "rhythmic")
+         + collection("caocaoshiji/caocao.json", "曹操诗集", "title", "曹操"))
+COLLECTION_ORDER = ["唐诗", "宋诗", "宋词", "曹操诗集"]
+
+
+def famous(quote, author, title=None):
+    found = [p for p in POEMS if p[1] == author and quote in p[3] and (title is None or p[2] == title)]
+    if not found:
+        raise SystemExit(f"not found in the package: {author} {quote}")
+    label, _, name, _ = found[0]
+    # The package joins a tune's two names with a katakana middle dot, which code page 936 lacks.
+    return label, f"{quote}\n——{author}《{name.replace('・', '·')}》"
+
+
+def lines_document(title, entries, notes=None):
+    used, blocks = set(), []
+    for i, entry in enumerate(entries):
+        label, block = famous(*entry)
+        used.add(label)
+        if notes and notes[i]:
+            block += "\n" + notes[i]
+        blocks.append(block)
+    names = "、".join(c for c in COLLECTION_ORDER if c in used)
+    body = "\n\n".join(blocks)
+    return f"{title}\n\n{body}\n\n诗句据 {PACKAGE}所收{names}。\n"
+
+
+THEMES = [
+    ("天地山水", [("白日依山尽，黄河入海流", "王之涣"), ("会当凌绝顶，一览众山小", "杜甫"),
+              ("大漠孤烟直，长河落日圆", "王维"), ("飞流直下三千尺，疑是银河落九天", "李白"),
+              ("江山如画，一时多少豪杰", "苏轼")]),
+    ("日月风雨", [("海上生明月，天涯共此时", "张九龄"), ("好雨知时节，当春乃发生", "杜甫"),
+              ("随风潜入夜，润物细无声", "杜甫"), ("野火烧不尽，春风吹又生", "白居易"),
+              ("山雨欲来风满楼", "许浑"), ("东边日出西边雨，道是无晴却有晴", "刘禹锡")]),
+    ("花草虫鸟", [("两个黄鹂鸣翠柳，一行白鹭上青天", "杜甫"), ("小荷才露尖尖角，早有蜻蜓立上头", "杨万里"),
+              ("接天莲叶无穷碧，映日荷花别样红", "杨万里"), ("疏影横斜水清浅，暗香浮动月黄昏", "林逋", "山园小梅二首  其一"),
+              ("人间四月芳菲尽，山寺桃花始盛开", "白居易"), ("春色满园关不住，一枝红杏出墙来", "叶绍翁"),
+              ("停车坐爱枫林晚，霜叶红于二月花", "杜牧"), ("穿花蛱蝶深深见，点水蜻蜓款款飞", "杜甫")]),
+    ("时令节日", [("独在异乡为异客，每逢佳节倍思亲", "王维"), ("东风夜放花千树", "辛弃疾"),
+              ("蓦然回首，那人却在，灯火阑珊处", "辛弃疾"), ("春宵一刻值千金", "苏轼")]),
+    ("述志抒怀", [("长风破浪会有时，直挂云帆济沧海", "李白", "行路难三首 一"), ("天生我材必有用，千金散尽还复来", "李白", "将进酒"),
+              ("老骥伏枥，志在千里", "曹操"), ("人生自古谁无死，留取丹心照汗青", "文天祥")]),
+    ("友谊爱情", [("海内存知己，天涯若比隣", "王勃"), ("桃花潭水深千尺，不及汪伦送我情", "李白"),
+              ("劝君更尽一杯酒，西出阳关无故人", "王维", "渭城曲"), ("莫愁前路无知己，天下谁人不识君", "高适"),
+              ("在天愿作比翼鸟，在地愿为连理枝", "白居易"), ("曾经沧海难为水，除却巫山不是云", "元稹"),
+              ("身无彩凤双飞翼，心有灵犀一点通", "李商隐"), ("春蚕到死丝方尽，蜡炬成灰泪始干", "李商隐"),
+              ("十年生死两茫茫", "苏轼")]),
+    ("乡思离情", [("露从今夜白，月是故乡明", "杜甫"), ("洛阳亲友如相问，一片冰心在玉壶", "王昌龄"),
+              ("君问归期未有期，巴山夜雨涨秋池", "李商隐"), ("马上相逢无纸笔，凭君传语报平安", "岑参"),
+              ("烽火连三月，家书抵万金", "杜甫")]),
+    ("学问成才", [("读书破万卷，下笔如有神", "杜甫"), ("古人学问无遗力，少壮工夫老始成", "陆游"),
+              ("纸上得来终觉浅，绝知此事要躬行", "陆游"), ("问渠那得清如许，为有源头活水来", "朱熹"),
+              ("欲穷千里目，更上一层楼", "王之涣")]),
+    ("事理哲理", [("不识庐山真面目，只缘身在此山中", "苏轼"), ("山重水复疑无路，柳暗花明又一村", "陆游"),
+              ("旧时王谢堂前燕，飞入寻常百姓家", "刘禹锡"), ("人有悲欢离合，月有阴晴圆缺，此事古难全", "苏轼"),
+              ("春江水暖鸭先知", "苏轼"), ("夕阳无限好，只是近黄昏", "李商隐")]),
+    ("爱国忧民", [("国破山河在，城春草木深", "杜甫"), ("朱门酒肉臭，路有冻死骨", "杜甫"),
+              ("安得广厦千万间，大庇天下寒士俱欢颜", "杜甫"), ("但使龙城飞将在，不教胡马度阴山", "王昌龄", "出塞二首 一"),
+              ("黄沙百战穿金甲，不破楼兰终不还", "王昌龄", "从军行七首 四"), ("谁知盘中餐，粒粒皆辛苦", "李绅"),
+              ("位卑未敢忘忧国", "陆游"), ("王师北定中原日，家祭无忘告乃翁", "陆游")]),
+    ("愁恨悲欢", [("此情可待成追忆，只是当时已惘然", "李商隐"), ("同是天涯沦落人，相逢何必曾相识", "白居易"),
+              ("寻寻觅觅，冷冷清清，凄凄惨惨戚戚", "李清照"), ("却道天凉好个秋", "辛弃疾"),
+              ("人生得意须尽欢，莫使金樽空对月", "李白", "将进酒"), ("白发三千丈，缘愁似个长", "李白"),
+              ("春风得意马蹄疾，一日看尽长安花", "孟郊")]),
+    ("关于写作", [("文章千古事，得失寸心知", "杜甫"), ("为人性僻耽佳句，语不惊人死不休", "杜甫"),
+              ("新诗改罢自长吟", "杜甫"), ("笔落惊风雨，诗成泣鬼神", "杜甫"),
+              ("清水出芙蓉，天然去雕饰", "李白"), ("文章本天成，妙手偶得之", "陆游"),
+              ("汝果欲学诗，工夫在诗外", "陆游")]),
+]
+LINES = "data/诗词常识/中国经典诗词名句/"
+for theme, entries in THEMES:
+    write(f"{LINES}{theme}.txt", lines_document(theme, entries))
+
+# 古代诗词名句简析: the lines with our notes on them.
+NOTED = [
+    (("红杏枝头春意闹", "宋祁"), "以一个“闹”字写出杏花繁盛、春意喧腾，化静为动。王国维《人间词话》认为一个“闹”字使全句的境界都显现出来。"),
+    (("云破月来花弄影", "张先"), "云开月出，花影摇动，一个“弄”字使花与影都有了情态。王国维《人间词话》对此句也有与“闹”字同样的评语。"),
+    (("鸟宿池边树，僧敲月下门", "贾岛"), "相传贾岛为用“推”字还是“敲”字反复斟酌，“推敲”一词即由此而来。“敲”字以声衬静，更见月夜的幽寂。"),
+    (("鸡声茅店月，人迹板桥霜", "温庭筠"), "两句全由名词性词语组成，不用一个动词，却把早行的时间、地点和清冷的气氛都写了出来。"),
+    (("感时花溅泪，恨别鸟惊心", "杜甫"), "历来有两种理解：一说诗人感时恨别，见花而落泪、闻鸟而惊心；一说花鸟也似乎为之溅泪惊心。两说都能见出忧国思家之情。"),
+    (("无可奈何花落去，似曾相识燕归来", "晏殊", "浣溪沙"), "对仗工整而出语自然，写时光流逝中的惋惜与慰藉。晏殊把这一联既用于词《浣溪沙》，也用于七律（所收宋诗题作《假中示判官张寺丞王校勘》）。"),
+    (("大漠孤烟直，长河落日圆", "王维"), "“直”“圆”两个平常的字，勾勒出塞外空旷雄浑的景象，画面简净而阔大。"),
+    (("此情可待成追忆，只是当时已惘然", "李商隐"), "《锦瑟》的结句。此诗的主旨历来说法不一，有悼亡、自伤身世、爱情等多种解释，结句的怅惘之情则为各家所共感。"),
+]
+write("data/诗词常识/经典名句一览/古代诗词名句简析.txt",
+      lines_document("古代诗词名句简析", [e for e, _ in NOTED], [n for _, n in NOTED]))
+
+# 古文名句 and 古典名言: lines of prose, each checked in its passage in the package.
+def prose_lines(title, entries):
+    used, blocks = [], []
+    for book, where, quote in entries:
+        place, book_name, paragraph = lookup(book, where, quote)
+        if quote not in paragraph:
+            raise SystemExit(f"not found in the package: {book} {where} {quote}")
+        if book_name not in used:
+            used.append(book_name)
+        blocks.append(f"{quote}\n——{place}")
+    names = "".join(f"《{b}》" for b in used)
+    body = "\n\n".join(blocks)
+    return f"{title}\n\n{body}\n\n原文据 {PACKAGE}所收{names}。\n"
+
+
+write("data/诗词常识/经典名句一览/古文名句.txt", prose_lines("古文名句", [
+    ("古文观止", "报任安书", "人固有一死，或重于泰山，或轻于鸿毛"),
+    ("古文观止", "前出师表", "亲贤臣，远小人，此先汉所以兴隆也"),
+    ("古文观止", "兰亭集序", "后之视今，亦犹今之视昔"),
+    ("古文观止", "归去来兮辞", "悟已往之不谏，知来者之可追"),
+    ("古文观止", "滕王阁序", "落霞与孤鹜齐飞，秋水共长天一色"),
+    ("古文观止", "陋室铭", "山不在高，有仙则名。水不在深，有龙则灵"),
+    ("古文观止", "杂说·马说", "千里马常有，而伯乐不常有"),
+    ("古文观止", "师说", "师者，所以传道受业解惑也"),
+    ("古文观止", "进学解", "业精于勤，荒于嬉；行成于思，毁于随"),
+    ("古文观止", "岳阳楼记", "先天下之忧而忧，后天下之乐而乐"),
+    ("古文观止", "醉翁亭记", "醉翁之意不在酒，在乎山水之间也"),
+    ("古文观止", "五代史伶官传序", "忧劳可以兴国，逸豫可以亡身"),
+    ("古文观止", "前赤壁赋", "寄蜉蝣于天地，渺沧海之一粟"),
+]))
+write("data/诗词常识/经典名句一览/古典名言.txt", prose_lines("古典名言", [
+    ("诗经", "关雎", "关关雎鸠，在河之洲。窈窕淑女，君子好逑。"),
+    ("诗经", "鹤鸣", "他山之石，可以攻玉"),
+    ("论语", "学而", "学而时习之，不亦说乎"),
+    ("论语", "为政", "温故而知新，可以为师矣"),
+    ("论语", "为政", "知之为知之，不知为不知，是知也"),
+    ("论语", "述而", "三人行，必有我师焉"),
+    ("论语", "卫灵公", "己所不欲，勿施于人"),
+    ("中庸", "", "博学之，审问之，慎思之，明辨之，笃行之"),
+    ("孟子", "公孙丑下", "天时不如地利，地利不如人和"),
+    ("孟子", "滕文公下", "富贵不能淫，贫贱不能移，威武不能屈"),
+    ("孟子", "告子下", "生于忧患而死于安乐"),
+    ("楚辞", "离骚", "路漫漫其修远兮，吾将上下而求索"),
+]))
 
 with open(os.path.join(CONTENT, "library_classics.list"), "w", encoding="utf-8", newline="\n") as f:
     f.write("".join(rel + "\n" for rel in written))
