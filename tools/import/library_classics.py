@@ -475,6 +475,52 @@ write("data/诗词常识/经典名句一览/古典名言.txt", prose_lines("古�
     ("楚辞", "离骚", "路漫漫其修远兮，吾将上下而求索"),
 ]))
 
+# 成语名句: idioms with the sentence they stand in, checked in the package ("=" before the
+# words: those words exactly, where the whole sentence would leave a quotation mark open).
+# "见" rather than "出自": some of these sayings are older than the text that holds them.
+IDIOMS = [
+    ("不亦乐乎", "论语", "学而", "不亦乐乎"),
+    ("巧言令色", "论语", "学而", "巧言令色"),
+    ("循循善诱", "论语", "子罕", "循循然善诱人"),
+    ("一言兴邦", "论语", "子路", "一言而可以兴邦"),
+    ("患得患失", "论语", "阳货", "患得之"),
+    ("寡不敌众", "孟子", "梁惠王上", "=小固不可以敌大，寡固不可以敌众，弱固不可以敌彊。"),
+    ("与人为善", "孟子", "公孙丑上", "与人为善"),
+    ("为富不仁", "孟子", "滕文公上", "为富不仁"),
+    ("左右逢源", "孟子", "离娄下", "=资之深，则取之左右逢其原"),
+    ("多行不义必自毙", "古文观止", "郑伯克段于鄢", "多行不义"),
+    ("门庭若市", "古文观止", "邹忌讽齐王纳谏", "门庭若市"),
+    ("前事不忘，后事之师", "古文观止", "过秦论", "前事之不忘"),
+    ("重于泰山，轻于鸿毛", "古文观止", "报任安书", "重于泰山"),
+    ("妄自菲薄", "古文观止", "前出师表", "妄自菲薄"),
+    ("危急存亡", "古文观止", "前出师表", "危急存亡之秋"),
+    ("三顾茅庐", "古文观止", "前出师表", "三顾臣于草庐之中"),
+    ("落英缤纷", "古文观止", "桃花源记", "落英缤纷"),
+    ("豁然开朗", "古文观止", "桃花源记", "豁然开朗"),
+    ("物华天宝，人杰地灵", "古文观止", "滕王阁序", "物华天宝"),
+    ("老当益壮", "古文观止", "滕王阁序", "老当益壮"),
+    ("命途多舛", "古文观止", "滕王阁序", "命途多舛"),
+    ("秉烛夜游", "古文观止", "春夜宴桃李园序", "秉烛夜游"),
+    ("术业有专攻", "古文观止", "师说", "术业有专攻"),
+    ("业精于勤", "古文观止", "进学解", "=业精于勤，荒于嬉；行成于思，毁于随。"),
+    ("心旷神怡", "古文观止", "岳阳楼记", "心旷神怡"),
+    ("沧海一粟", "古文观止", "前赤壁赋", "沧海之一粟"),
+    ("水落石出", "古文观止", "后赤壁赋", "水落石出"),
+]
+blocks, used = [], []
+for idiom, book, where, key in IDIOMS:
+    exact = key.startswith("=")
+    key = key.lstrip("=")
+    place, book_name, paragraph = lookup(book, where, key)
+    if exact and key not in paragraph:
+        raise SystemExit(f"not found in the package: {book} {where} {key}")
+    blocks.append(f"{idiom}\n{key if exact else passage(paragraph, key, 0)}\n——见{place}")
+    if book_name not in used:
+        used.append(book_name)
+write("data/诗词常识/经典名句一览/成语名句.txt",
+      "成语名句\n\n下列成语都见于古代典籍，每条先列成语，再录所见的原句和出处。\n\n" + "\n\n".join(blocks)
+      + f"\n\n原文据 {PACKAGE}所收" + "".join(f"《{b}》" for b in used) + "。\n")
+
 with open(os.path.join(CONTENT, "library_classics.list"), "w", encoding="utf-8", newline="\n") as f:
     f.write("".join(rel + "\n" for rel in written))
 print(f"{len(written)} documents written")
