@@ -223,3 +223,32 @@ TEST_F(TonwickKeys, EveryEditKeyActsOnTheFocusedEditorOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Tab moves on from every pane a person cannot type into, in every section, and the focus
+// lands on a shown control: it never stays in a read-only pane.
+TEST_F(MainWindowKeys, TabLeavesEveryReadOnlyPane)
+{
+    int tried = 0;
+    for (int section = 0; section < f->suiPageControl1->pages().size(); ++section) {
+        f->showSection(section);
+        QCoreApplication::processEvents();
+        for (QWidget* e : editorsOf(f->widget())) {
+            if (!e->isVisible() || !e->isEnabled() || !readOnly(e) || !(e->focusPolicy() & Qt::TabFocus)) continue;
+            ++tried;
+            f->widget()->activateWindow();
+            e->setFocus(Qt::MouseFocusReason);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == e; }, 2000)) << nameOf(e).toStdString();
+            const QString before = textOf(e);
+            QTest::keyClick(f->widget()->windowHandle(), Qt::Key_Tab);
+            QWidget* now = QApplication::focusWidget();
+            EXPECT_NE(now, e) << "Tab stays in " << nameOf(e).toStdString();
+            if (now) EXPECT_TRUE(now->isVisible()) << nameOf(now).toStdString();
+            EXPECT_EQ(textOf(e), before) << "a tab typed into " << nameOf(e).toStdString();
+        }
+    }
+    EXPECT_GT(tried, 3);
+}
+
+} // namespace
