@@ -1,15 +1,12 @@
 // The tone check over everything shipped: every example of a pattern entry that has a real
-// pattern fits the pattern's fixed tones by the tone table, and its rhyme characters share one
+// pattern fits the pattern's fixed tones by the 平水韵 rhyme book, and its rhyme characters share one
 // group of the rhyme book the pattern uses. A break is allowed only where the example's own
 // note names it (「注」 line naming 第N句第M字, 又一体 for another length, or the rhymes).
 #include "metre/tables/pattern_books.h"
 #include "metre/tables/rhyme_books.h"
 #include "tests/metre_content/shipped_text.h"
 
-#include <QFile>
 #include <QHash>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -99,11 +96,6 @@ public:
 
     Tables()
     {
-        QFile f(QStringLiteral(VELMORA_SOURCE) + "/content/third_party/chinese_word_rhyme/Word_Tune.json");
-        if (f.open(QIODevice::ReadOnly)) {
-            const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
-            for (auto it = o.begin(); it != o.end(); ++it) tone_.insert(it.key(), it.value().toString());
-        }
         // Groups as the shipped rhyme books list them: 平水韵 by group, 词韵 by 部 (both halves).
         for (const RhymeBookId id : {RhymeBookId::Pingshui, RhymeBookId::Ci}) {
             const RhymeBook& book = rhymeBook(id);
@@ -117,21 +109,18 @@ public:
         }
     }
     // A character's tone as 平水韵 lists it: 平 when it stands in level-tone groups only, 仄 in
-    // oblique ones only, 多 in both. The tone table answers for characters the book lacks; it
-    // gives some two-tone characters (长, 行, 重) one tone only, so the book goes first.
+    // oblique ones only, 多 in both; empty when the book lacks it.
     QString tone(const QString& c) const
     {
         const QSet<int> g = groups_[int(RhymeBookId::Pingshui)].value(c);
-        if (g.isEmpty()) return tone_.value(c);
         const bool level = std::any_of(g.begin(), g.end(), [](int i) { return i <= kLevelGroups; });
         const bool oblique = std::any_of(g.begin(), g.end(), [](int i) { return i > kLevelGroups && i <= kToneGroups; });
-        return level && oblique ? QStringLiteral("多") : level ? QStringLiteral("平") : oblique ? QStringLiteral("仄") : tone_.value(c);
+        return level && oblique ? QStringLiteral("多") : level ? QStringLiteral("平") : oblique ? QStringLiteral("仄") : QString();
     }
     QSet<int> groups(RhymeBookId book, const QString& c) const { return groups_[int(book)].value(c); }
-    bool loaded() const { return !tone_.isEmpty() && !groups_[0].isEmpty() && !groups_[1].isEmpty(); }
+    bool loaded() const { return !groups_[0].isEmpty() && !groups_[1].isEmpty(); }
 
 private:
-    QHash<QString, QString> tone_;
     QHash<QString, QSet<int>> groups_[2];
 };
 
@@ -144,7 +133,7 @@ const Tables& tables()
 struct Tally {
     int examples = 0;
     int positions = 0;
-    int skipped = 0; // characters marked 多 or missing from the tone table
+    int skipped = 0; // characters of both tones or missing from the rhyme book
 };
 
 // The unexplained breaks of one example against its pattern, each as a reader would say it.
@@ -258,7 +247,7 @@ TEST(ToneCheck, EveryShippedExampleFitsItsPatternOrSaysWhy)
         }
     }
     std::cout << "tone check: " << tally.examples << " examples, " << tally.positions << " fixed positions checked, "
-              << tally.skipped << " characters skipped (多 or not in the tone table)\n";
+              << tally.skipped << " characters skipped (多 or not in the rhyme book)\n";
     RecordProperty("examples", tally.examples);
     RecordProperty("positions", tally.positions);
     RecordProperty("skipped", tally.skipped);
