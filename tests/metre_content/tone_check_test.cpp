@@ -254,3 +254,28 @@ TEST(ToneCheck, EveryShippedExampleFitsItsPatternOrSaysWhy)
     EXPECT_GT(tally.examples, 150);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " unexplained breaks:\n" << faults.join('\n').toStdString();
 }
+
+// Every shipped example names its poet in full after the dynasty: the open data cut some names
+// to their first character (「宋·向」), which names nobody.
+TEST(ShippedExamples, NameTheirPoetsInFull)
+{
+    QStringList cut;
+    int examples = 0;
+    for (const PatternBook& book : patternBooks()) {
+        for (const PatternEntry& entry : book.entries) {
+            for (int kind = 1; kind <= 5; ++kind) {
+                const QString path = patternDocumentPath(book, entry, kind);
+                const QString text = shipped::documentText(path);
+                if (placeholder(text)) continue;
+                const QString byline = text.section('\n', 1, 1).trimmed();
+                const qsizetype dot = byline.indexOf(QStringLiteral("·"));
+                if (dot < 0) continue;
+                ++examples;
+                const QString name = byline.mid(dot + 1).section(QStringLiteral("（"), 0, 0);
+                if (shipped::characters(name).size() < 2) cut << path + ": " + byline;
+            }
+        }
+    }
+    EXPECT_GT(examples, 300);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}

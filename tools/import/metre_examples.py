@@ -19,6 +19,11 @@ import re
 import sys
 from collections import Counter, OrderedDict
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from variants import Normaliser  # noqa: E402
+
+NORMALISE = Normaliser()
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'content', 'data')
 TABLES = os.path.join(ROOT, 'content', 'third_party', 'chinese_word_rhyme')
@@ -144,12 +149,38 @@ class Rules:
 # ---- the open data -----------------------------------------------------------------------
 
 def clean(paragraphs):
-    text = ''.join(paragraphs)
+    text = NORMALISE(''.join(paragraphs))
     if not text or re.search(r'[□（）()\[\]【】〔〕《》<>0-9A-Za-z_/]', text):
         return None
     if any(not (han(c) or c in PUNCT + '“”‘’「」·') for c in text):
         return None
     return text
+
+
+# OpenCC writes 寘 as 置, also in a poet's name.
+AUTHOR_NAMES = {'侯置': '侯寘'}
+
+
+def full_names(items):
+    """The authors of a file of the complete collection, with the names the package cut to their
+    first character restored where the works stand right beside works of one poet whose full
+    name begins with that character (the package's 「向」 between 向滈's). Others stay cut."""
+    names = [w['author'] for w in items]
+    runs = []  # [name, first, end]
+    for i, n in enumerate(names):
+        if runs and runs[-1][0] == n:
+            runs[-1][2] = i + 1
+        else:
+            runs.append([n, i, i + 1])
+    out = list(names)
+    for k, (name, first, end) in enumerate(runs):
+        if len(name) != 1:
+            continue
+        beside = {runs[j][0] for j in (k - 1, k + 1)
+                  if 0 <= j < len(runs) and len(runs[j][0]) >= 2 and runs[j][0][0] == name}
+        if len(beside) == 1:
+            out[first:end] = [beside.pop()] * (end - first)
+    return [AUTHOR_NAMES.get(NORMALISE(n), NORMALISE(n)) for n in out]
 
 
 def song_ci(source):
@@ -163,14 +194,15 @@ def song_ci(source):
     for path in files:
         ranks = load_json(path.replace(os.sep + 'songci' + os.sep, os.sep + 'rank' + os.sep + 'ci' + os.sep)
                           .replace('ci.song.', 'ci.song.rank.'))
-        for work, rank in zip(load_json(path), ranks):
+        items = load_json(path)
+        for work, rank, author in zip(items, ranks, full_names(items)):
             order += 1
             text = clean(work['paragraphs'])
-            if text is None:
+            if text is None or len(author) < 2:
                 continue
             famous = (work['author'], ''.join(work['paragraphs'])) in three_hundred
             works.append({
-                'tune': work['rhythmic'], 'author': work['author'], 'dynasty': '宋', 'text': text,
+                'tune': work['rhythmic'], 'author': author, 'dynasty': '宋', 'text': text,
                 'key': (not famous, work['author'] == '无名氏', -int(rank.get('baidu') or 0), order),
                 'source': '开放数据 chinese-poetry「宋词」',
             })
