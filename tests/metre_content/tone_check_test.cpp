@@ -389,3 +389,31 @@ TEST(ShippedExamples, NameTheirPoetsInFull)
     EXPECT_GT(examples, 300);
     EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
 }
+
+// A qu example is one piece: no heading of another piece inside it, no suite's 「套数」, and a
+// title that is a title (tune and subject), not a line of the text or a stray sign.
+TEST(ShippedExamples, QuExamplesAreSinglePieces)
+{
+    const PatternBook& book = patternBook(PatternBookId::CommonQu);
+    const QRegularExpression title(QStringLiteral("^[\\x{3400}-\\x{9FFF}]+(·[\\x{3400}-\\x{9FFF}]+|（[^（）]+）)?$"));
+    QStringList faults;
+    int examples = 0;
+    for (const PatternEntry& entry : book.entries) {
+        for (int kind = 1; kind <= 5; ++kind) {
+            const QString path = patternDocumentPath(book, entry, kind);
+            const QString text = shipped::documentText(path);
+            if (placeholder(text)) continue;
+            ++examples;
+            const QStringList lines = text.split('\n');
+            if (!title.match(lines.value(0).trimmed()).hasMatch()) faults << path + ": title " + lines.value(0);
+            for (qsizetype i = 3; i < lines.size(); ++i) {
+                const QString line = lines[i].trimmed();
+                if (line.isEmpty() || line.startsWith(QStringLiteral("据"))) continue;
+                const bool punctuated = std::any_of(line.begin(), line.end(), [](QChar c) { return kPunctuation.contains(c); });
+                if (!punctuated || line.contains(QStringLiteral("套数"))) faults << path + ": " + line;
+            }
+        }
+    }
+    EXPECT_GT(examples, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}

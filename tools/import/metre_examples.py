@@ -229,6 +229,25 @@ def five_dynasties(source):
     return works
 
 
+# Pieces every anthology of 散曲 opens with: they lead their tune's examples.
+BEST_KNOWN_QU = {('马致远', '越调・天净沙秋思'), ('关汉卿', '南吕・四块玉别情'), ('贯云石', '正宫・塞鸿秋代人作'),
+                 ('张养浩', '双调・雁儿落兼清江引'), ('白朴', '越调・天净沙秋')}
+# Tunes the data writes otherwise than the entry table: the table's name, then the data's.
+QU_TUNE_NAMES = {'袄神急': '祆神急'}
+
+
+def single_piece(q, rest):
+    """Whether a work of the set is one piece under a title: not a set of several (「（四首）」, a
+    heading line inside, a suite's 「套数」), and its title is a title, not a line of the text or
+    a slip of the data's typing (a katakana sign in place of a character)."""
+    if re.search(r'[一二三四五六七八九十百\d]+首', rest) or any(not (han(c) or c in '（）') for c in rest):
+        return False
+    for p in q['paragraphs']:
+        if '套数' in p or (p and not any(c in p for c in PUNCT + '“”‘’「」') and len(p) <= 10):
+            return False
+    return True
+
+
 def yuan_qu(source):
     data = load_json(os.path.join(source, 'dist', 'yuanqu', 'yuanqu.json'))
     counts = Counter(q['author'] for q in data)
@@ -238,12 +257,23 @@ def yuan_qu(source):
             continue
         mode, rest = q['title'].split('・', 1)
         text = clean(q['paragraphs'])
-        if text is None:
+        if text is None or not single_piece(q, rest):
             continue
         works.append({'mode': mode, 'rest': rest, 'author': q['author'], 'dynasty': '元', 'text': text,
-                      'key': (q['author'] in ('无名氏', ''), -counts[q['author']], order),
+                      'key': ((q['author'], q['title']) not in BEST_KNOWN_QU, q['author'] in ('无名氏', ''),
+                              -counts[q['author']], order),
                       'source': '开放数据 chinese-poetry「元曲」'})
     return works
+
+
+def without_sets(candidates):
+    """The candidates of one tune less the works far longer than one piece of it (pieces run
+    together without a heading): more than 1.6 times the length of the shortest."""
+    if len(candidates) < 2:
+        return candidates
+    sizes = sorted(sum(1 for c in w['text'] if han(c)) for w in candidates)
+    limit = 1.6 * sizes[0]
+    return [w for w in candidates if sum(1 for c in w['text'] if han(c)) <= limit]
 
 
 # ---- documents ---------------------------------------------------------------------------
@@ -343,16 +373,19 @@ def main():
         report.append('%s %d+%d' % (tune, kept, added))
 
     qu = yuan_qu(source)
+    # A title that goes on with another tune's name is a longer suite (雁儿落带过清江引碧玉箫).
+    tune_names = tuple(sorted({t for e in QU_ENTRIES for t in e.split('］')[1].split('带过')}))
     for number, entry in enumerate(QU_ENTRIES, 1):
         mode, tune = entry[1:].split('］')
+        tune = QU_TUNE_NAMES.get(tune, tune)
         if '带过' in tune:
             parts = tune.split('带过')
             names = [parts[0] + '带过' + parts[1], parts[0] + '带' + parts[1], parts[0] + '过' + parts[1]]
         else:
             names = [tune]
         # A single tune's name must not be the head of a linked suite (叨叨令过折桂令).
-        candidates = [w for w in qu if w['mode'] == mode and any(
-            w['rest'].startswith(n) and not w['rest'][len(n):].startswith(('过', '带', '兼')) for n in names)]
+        candidates = without_sets([w for w in qu if w['mode'] == mode and any(
+            w['rest'].startswith(n) and not w['rest'][len(n):].startswith(('过', '带', '兼') + tune_names) for n in names)])
 
         def title(work, tune=tune):
             rest = work['rest']
