@@ -74,6 +74,7 @@ TEST(ShippedRhymeBooks, CharactersStandInTheirOwnGroups)
         {"data\\平水韵\\13.rtf", "樽", true}, {"data\\平水韵\\76.rtf", "遍", true},
         {"data\\平水韵\\100.rtf", "迹", true}, {"data\\平水韵\\49.rtf", "扫", true},
         {"data\\平水韵\\95.rtf", "袜", true}, {"data\\平水韵\\10.rtf", "腮", true},
+        {"data\\平水韵\\14.rtf", "韩", true}, {"data\\平水韵\\14.rtf", "鞍", true}, // 广韵: 𩏑, 鞌
         {"data\\词韵\\04.rtf", "余", true}, {"data\\词韵\\12.rtf", "忧", true},
         {"data\\词韵\\07.rtf", "玄", true}, {"data\\词韵\\11.rtf", "评", true},
         {"data\\词韵\\11.rtf", "刑", true}, {"data\\词韵\\11.rtf", "宏", true},
