@@ -291,7 +291,7 @@ class Readings:
         gl = [self.groups[l][c] for l in self.where[c]]
         return any(gl) and len(set(gl)) > 1
 
-    def marked(self, c, label, name):
+    def marked(self, c, label, name, own='本韵'):
         """"中〔去声一送〕", or with the glosses of each reading where they differ in meaning:
         "看〔本韵 视也；去声十五翰〕"."""
         others = [l for l in self.where[c] if l != label]
@@ -302,7 +302,7 @@ class Readings:
             g = self.groups[l][c]
             if l == label and not g:
                 continue
-            head = '本韵' if l == label else name(l)
+            head = own if l == label else name(l)
             parts.append(head + (' ' + g if g else ''))
         return '%s〔%s〕' % (c, '；'.join(parts))
 
@@ -465,7 +465,7 @@ def group_body(readings, label, name, own_heading, shared_heading, what):
     text = '%s（%d字）：\n%s\n' % (own_heading, len(own), rows(own, 40))
     if shared:
         text += ('\n%s（%d字，括号内是它又见的%s；读音不同、意义也不同的，注出各读的《广韵》释义）：\n%s\n'
-                 % (shared_heading, len(shared), what, lines_of([readings.marked(c, label, name) for c in shared])))
+                 % (shared_heading, len(shared), what, lines_of([readings.marked(c, label, name, '本' + what) for c in shared])))
     return text
 
 
