@@ -1,7 +1,8 @@
 // The tone check over everything shipped: every example of a pattern entry that has a real
 // pattern fits the pattern's fixed tones by the 平水韵 rhyme book, and its rhyme characters share one
 // group of the rhyme book the pattern uses. A break is allowed only where the example's own
-// note names it (「注」 line naming 第N句第M字, 又一体 for another length, or the rhymes).
+// note names it (a 「注」 line quoting the line and naming the place, or the rhymes); an example
+// of another length is a fault: a variant form is shown under its own entry and chart.
 #include "metre/tables/pattern_books.h"
 #include "metre/tables/rhyme_books.h"
 #include "tests/metre_content/shipped_text.h"
@@ -216,8 +217,8 @@ QStringList breaks(const QString& entry, const QList<Slot>& pattern, const Examp
 {
     QStringList out = unquotedNotes(e, pattern);
     if (e.characters.size() != pattern.size()) {
-        if (!noted(e, QStringLiteral("又一体")))
-            out << QStringLiteral("%1 characters for a pattern of %2").arg(e.characters.size()).arg(pattern.size());
+        // Another form of the tune is shown under its own entry, against its own chart.
+        out << QStringLiteral("%1 characters for a pattern of %2").arg(e.characters.size()).arg(pattern.size());
         return out;
     }
     QStringList rhymes;
