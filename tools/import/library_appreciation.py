@@ -63,11 +63,16 @@ def clean_line(s):
     return NORMALISE(s)
 
 
+# A line that is only an editor's note of where the text was found: 「（见《会稽掇英总集》卷六）。」,
+# 「（同前）。」. It is no line of the poem.
+SOURCE_NOTE = re.compile(r'^（(见|同前)[^（）]*）。?$')
+
+
 def lines_of(paragraphs):
     out = []
     for p in paragraphs:
         line = clean_line(p)
-        if line:
+        if line and not SOURCE_NOTE.match(line):
             out.append(line)
     return out
 
