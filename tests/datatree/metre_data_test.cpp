@@ -92,3 +92,26 @@ TEST(ShippedMetreData, EveryImperialDocumentExistsUnderEveryName)
     EXPECT_TRUE(documentFault("data\\钦定词谱\\卷一\\格律和例句\\三　台.rtf").isEmpty());
     EXPECT_TRUE(documentFault("data\\钦定词谱\\卷三十一\\出处\\.rtf").isEmpty());
 }
+
+// Every open data set the texts come from has its licence text, with its copyright line, in
+// the tree beside the programs, and the notice that names the sources is there too.
+TEST(ShippedLicences, EveryDataSetsLicenceTravelsWithTheData)
+{
+    struct Case {
+        const char* path;
+        const char* copyright;
+    } const cases[] = {
+        {"licences\\chinese-poetry\\LICENSE.txt", "Copyright (c) 2016 JackeyGao"},
+        {"licences\\chinese_word_rhyme\\LICENSE.txt", "Copyright (c) 2023"},
+        {"licences\\tshet-uinh\\LICENSE.txt", "Copyright (c) 2024 Project NK2028"},
+    };
+    for (const Case& c : cases) {
+        const QByteArray text = distBytes(QString::fromUtf8(c.path));
+        EXPECT_TRUE(text.contains("MIT License") || text.contains("MIT license")) << c.path;
+        EXPECT_TRUE(text.contains(c.copyright)) << c.path;
+        EXPECT_TRUE(text.contains("The above copyright notice and this permission notice shall be included")) << c.path;
+    }
+    const QString notice = QString::fromUtf8(distBytes(QStringLiteral("licences\\NOTICE.txt")));
+    for (const char* name : {"chinese-poetry", "chinese_word_rhyme", "tshet-uinh"})
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(name))) << name;
+}

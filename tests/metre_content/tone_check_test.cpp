@@ -1,17 +1,18 @@
 // The tone check over everything shipped: every example of a pattern entry that has a real
-// pattern fits the pattern's fixed tones by the tone table, and its rhyme characters share one
+// pattern fits the pattern's fixed tones by the 平水韵 rhyme book, and its rhyme characters share one
 // group of the rhyme book the pattern uses. A break is allowed only where the example's own
-// note names it (「注」 line naming 第N句第M字, 又一体 for another length, or the rhymes).
+// note names it (a 「注」 line quoting the line and naming the place, or the rhymes); an example
+// of another length is a fault: a variant form is shown under its own entry and chart.
 #include "metre/tables/pattern_books.h"
 #include "metre/tables/rhyme_books.h"
 #include "tests/metre_content/shipped_text.h"
 
-#include <QFile>
 #include <QHash>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
+#include <functional>
 #include <iostream>
 #include <optional>
 
@@ -79,6 +80,77 @@ bool noted(const Example& e, const QString& what)
     return false;
 }
 
+// How a note names a sentence: 「第三句」, or 「首句」 for the first, with the sentence's words
+// quoted after it: 第三句「正是江南好风景」第五字.
+QString sentenceName(int sentence)
+{
+    return sentence == 1 ? QStringLiteral("(?:第一句|首句)") : QStringLiteral("第%1句").arg(numeral(sentence));
+}
+
+// Whether a note names this place of this sentence (the sentence quoted, then its places up to
+// the next sentence the note quotes) and, where asked, names the reason.
+bool notedPlace(const Example& e, int sentence, int place, const QString& reason = QString())
+{
+    const QRegularExpression named(sentenceName(sentence) + QStringLiteral("「[^」]+」"));
+    for (const QString& note : e.notes) {
+        const QRegularExpressionMatch m = named.match(note);
+        if (!m.hasMatch()) continue;
+        const qsizetype next = note.indexOf(QStringLiteral("句「"), m.capturedEnd());
+        const QString places = note.mid(m.capturedEnd(), next < 0 ? -1 : next - m.capturedEnd());
+        if ((place == 0 || places.contains(QStringLiteral("第%1字").arg(numeral(place))))
+            && (reason.isEmpty() || note.contains(reason)))
+            return true;
+    }
+    return false;
+}
+
+// The notes that name a sentence without quoting its own words: a note belongs to its poem.
+QStringList unquotedNotes(const Example& e, const QList<Slot>& pattern)
+{
+    QHash<int, QString> sentences;
+    for (qsizetype i = 0; i < pattern.size() && i < e.characters.size(); ++i) sentences[pattern[i].sentence] += e.characters[i];
+    QStringList out;
+    static const QRegularExpression ref(QStringLiteral("(?:第([一二三四五六七八九十]+)句|(首)句)(「([^」]*)」)?(第[一二三四五六七八九十]+字)?"));
+    for (const QString& note : e.notes) {
+        for (auto it = ref.globalMatch(note); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            int n = 1;
+            if (m.captured(2).isEmpty()) {
+                for (n = 1; n < 40 && numeral(n) != m.captured(1); ++n) {}
+            }
+            const QString quoted = m.captured(4);
+            if (!m.captured(5).isEmpty() && quoted.isEmpty())
+                out << QStringLiteral("note names a place without its line: ") + note;
+            else if (!quoted.isEmpty() && !sentences.value(n).contains(quoted))
+                out << QStringLiteral("note quotes 「%1」, not in sentence %2: ").arg(quoted).arg(n) + note;
+        }
+    }
+    return out;
+}
+
+// 孤平 and 三平尾 in a regulated line of five or seven characters, whatever the pattern allows
+// at its free places: the last three characters all level, or a line ending level whose last
+// five read 仄平仄仄平 (only one level tone besides the rhyme). Tones that the book gives both
+// ways or not at all decide nothing.
+QStringList regulatedLineFaults(const Example& e, const QList<Slot>& pattern, const std::function<QString(const QString&)>& tone)
+{
+    QStringList out;
+    QMap<int, QList<qsizetype>> lines;
+    for (qsizetype i = 0; i < pattern.size() && i < e.characters.size(); ++i) lines[pattern[i].sentence] << i;
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        const QList<qsizetype>& at = it.value();
+        if (at.size() != 5 && at.size() != 7) continue;
+        QString tones;
+        for (const qsizetype i : at) tones += tone(e.characters[i]);
+        const QString tail = tones.right(5);
+        if (tail.right(3) == QStringLiteral("平平平") && !notedPlace(e, it.key(), 0, QStringLiteral("三平尾")))
+            out << QStringLiteral("第%1句 三平尾 ").arg(numeral(it.key())) + tones;
+        if (tail == QStringLiteral("仄平仄仄平") && !notedPlace(e, it.key(), 0, QStringLiteral("孤平")))
+            out << QStringLiteral("第%1句 孤平 ").arg(numeral(it.key())) + tones;
+    }
+    return out;
+}
+
 // Tunes whose rhymes change: the set of each rhyme position in order. Any other entry keeps
 // one rhyme group throughout.
 const QHash<QString, QString>& rhymeSets()
@@ -99,11 +171,6 @@ public:
 
     Tables()
     {
-        QFile f(QStringLiteral(VELMORA_SOURCE) + "/content/third_party/chinese_word_rhyme/Word_Tune.json");
-        if (f.open(QIODevice::ReadOnly)) {
-            const QJsonObject o = QJsonDocument::fromJson(f.readAll()).object();
-            for (auto it = o.begin(); it != o.end(); ++it) tone_.insert(it.key(), it.value().toString());
-        }
         // Groups as the shipped rhyme books list them: 平水韵 by group, 词韵 by 部 (both halves).
         for (const RhymeBookId id : {RhymeBookId::Pingshui, RhymeBookId::Ci}) {
             const RhymeBook& book = rhymeBook(id);
@@ -117,21 +184,18 @@ public:
         }
     }
     // A character's tone as 平水韵 lists it: 平 when it stands in level-tone groups only, 仄 in
-    // oblique ones only, 多 in both. The tone table answers for characters the book lacks; it
-    // gives some two-tone characters (长, 行, 重) one tone only, so the book goes first.
+    // oblique ones only, 多 in both; empty when the book lacks it.
     QString tone(const QString& c) const
     {
         const QSet<int> g = groups_[int(RhymeBookId::Pingshui)].value(c);
-        if (g.isEmpty()) return tone_.value(c);
         const bool level = std::any_of(g.begin(), g.end(), [](int i) { return i <= kLevelGroups; });
         const bool oblique = std::any_of(g.begin(), g.end(), [](int i) { return i > kLevelGroups && i <= kToneGroups; });
-        return level && oblique ? QStringLiteral("多") : level ? QStringLiteral("平") : oblique ? QStringLiteral("仄") : tone_.value(c);
+        return level && oblique ? QStringLiteral("多") : level ? QStringLiteral("平") : oblique ? QStringLiteral("仄") : QString();
     }
     QSet<int> groups(RhymeBookId book, const QString& c) const { return groups_[int(book)].value(c); }
-    bool loaded() const { return !tone_.isEmpty() && !groups_[0].isEmpty() && !groups_[1].isEmpty(); }
+    bool loaded() const { return !groups_[0].isEmpty() && !groups_[1].isEmpty(); }
 
 private:
-    QHash<QString, QString> tone_;
     QHash<QString, QSet<int>> groups_[2];
 };
 
@@ -144,16 +208,17 @@ const Tables& tables()
 struct Tally {
     int examples = 0;
     int positions = 0;
-    int skipped = 0; // characters marked 多 or missing from the tone table
+    int skipped = 0; // characters of both tones or missing from the rhyme book
 };
 
 // The unexplained breaks of one example against its pattern, each as a reader would say it.
-QStringList breaks(const QString& entry, const QList<Slot>& pattern, const Example& e, RhymeBookId book, Tally& tally)
+QStringList breaks(const QString& entry, const QList<Slot>& pattern, const Example& e, RhymeBookId book, Tally& tally,
+                   bool regulated = false)
 {
-    QStringList out;
+    QStringList out = unquotedNotes(e, pattern);
     if (e.characters.size() != pattern.size()) {
-        if (!noted(e, QStringLiteral("又一体")))
-            out << QStringLiteral("%1 characters for a pattern of %2").arg(e.characters.size()).arg(pattern.size());
+        // Another form of the tune is shown under its own entry, against its own chart.
+        out << QStringLiteral("%1 characters for a pattern of %2").arg(e.characters.size()).arg(pattern.size());
         return out;
     }
     QStringList rhymes;
@@ -170,9 +235,10 @@ QStringList breaks(const QString& entry, const QList<Slot>& pattern, const Examp
         const bool level = s.symbol == QChar(u'○') || s.symbol == QChar(u'△');
         if ((t == QStringLiteral("平")) != level) {
             const QString where = QStringLiteral("第%1句第%2字").arg(numeral(s.sentence), numeral(s.place));
-            if (!noted(e, where)) out << where + "「" + e.characters[i] + "」";
+            if (!notedPlace(e, s.sentence, s.place)) out << where + "「" + e.characters[i] + "」";
         }
     }
+    if (regulated) out += regulatedLineFaults(e, pattern, [](const QString& c) { return tables().tone(c); });
     const QString sets = rhymeSets().value(entry, QString(rhymes.size(), QChar('A')));
     if (sets.size() != rhymes.size()) {
         out << QStringLiteral("rhyme table of %1 has %2 places for %3 rhymes").arg(entry).arg(sets.size()).arg(rhymes.size());
@@ -213,7 +279,13 @@ TEST(ToneCheck, ReportsWhatBreaksThePatternAndAcceptsWhatIsNoted)
         {"a level tone where an oblique one is fixed", "△，◎●○○◎●△。○○●，◎●●○△。",
          "标题\n作者\n\n山，快马加鞭未下鞍。惊回首，离天三尺三。", "第四句第二字「天」 | 第四句第四字「尺」 | rhymes 山鞍三 share no group"},
         {"the same break with its note", "△，◎●○○◎●△。○○●，◎●●○△。",
-         "标题\n作者\n\n山，快马加鞭未下鞍。惊回首，离天三尺三。\n注：第四句第二字「天」、第三字「三」、第四字「尺」与谱不合，第四句第二字、第四句第三字、第四句第四字都是变格；「三」与「山」「鞍」古不同韵。", ""},
+         "标题\n作者\n\n山，快马加鞭未下鞍。惊回首，离天三尺三。\n注：第四句「离天三尺三」第二字「天」用平、第四字「尺」用仄，与谱不合；「三」与「山」「鞍」古不同韵。", ""},
+        {"a note that names the place but not the line", "△，◎●○○◎●△。○○●，◎●●○△。",
+         "标题\n作者\n\n山，快马加鞭未下鞍。惊回首，离天三尺三。\n注：第四句第二字「天」、第四字「尺」与谱不合；「三」与「山」「鞍」古不同韵。",
+         "note names a place without its line: 注：第四句第二字「天」、第四字「尺」与谱不合；「三」与「山」「鞍」古不同韵。 | 第四句第二字「天」 | 第四句第四字「尺」"},
+        {"a note that quotes another poem's line", "△，◎●○○◎●△。○○●，◎●●○△。",
+         "标题\n作者\n\n山，快马加鞭未下鞍。惊回首，离天三尺三。\n注：第四句「白日依山尽」第二字「天」、第四字「尺」与谱不合；「三」与「山」「鞍」古不同韵。",
+         "note quotes 「白日依山尽」, not in sentence 4: 注：第四句「白日依山尽」第二字「天」、第四字「尺」与谱不合；「三」与「山」「鞍」古不同韵。"},
         {"another length", "◎●○○●，○○●●△。", "标题\n作者\n\n白日依山尽，黄河入海。", "9 characters for a pattern of 10"},
         {"a quatrain that fits", "◎●○○●，○○●●△。◎○○●●，◎●●○△。",
          "标题\n作者\n\n白日依山尽，黄河入海流。欲穷千里目，更上一层楼。", ""},
@@ -224,6 +296,33 @@ TEST(ToneCheck, ReportsWhatBreaksThePatternAndAcceptsWhatIsNoted)
         Tally tally;
         const QStringList found = breaks(QString(), parsePattern(QString::fromUtf8(c.pattern)),
                                          parseExample(QString::fromUtf8(c.example)), RhymeBookId::Pingshui, tally);
+        EXPECT_EQ(found.join(" | ").toStdString(), std::string(c.expected)) << c.name;
+    }
+}
+
+// In regulated verse 孤平 and 三平尾 are faults wherever they fall, at free places (◎) too,
+// unless a note names the line and the fault.
+TEST(ToneCheck, FindsLoneLevelToneAndThreeLevelEndingAtFreePlaces)
+{
+    ASSERT_TRUE(tables().loaded());
+    struct Case {
+        const char* name;
+        const char* pattern;
+        const char* example;
+        const char* expected;
+    } const cases[] = {
+        {"fits", "◎●◎○●，◎○◎●△。", "标题\n作者\n\n白日依山尽，黄河入海流。", ""},
+        {"三平尾", "◎●◎○●，◎●◎○△。", "标题\n作者\n\n白日依山尽，白日黄河流。", "第二句 三平尾 仄仄平平平"},
+        {"孤平", "◎●◎○●，◎○◎●△。", "标题\n作者\n\n白日依山尽，马河入海流。", "第二句 孤平 仄平仄仄平"},
+        {"孤平 named", "◎●◎○●，◎○◎●△。",
+         "标题\n作者\n\n白日依山尽，马河入海流。\n注：第二句「马河入海流」第一字「马」、第三字「入」同用仄声，犯孤平。", ""},
+        {"孤平 named for another line", "◎●◎○●，◎○◎●△。",
+         "标题\n作者\n\n白日依山尽，马河入海流。\n注：第一句「白日依山尽」犯孤平。", "第二句 孤平 仄平仄仄平"},
+    };
+    for (const Case& c : cases) {
+        Tally tally;
+        const QStringList found = breaks(QString(), parsePattern(QString::fromUtf8(c.pattern)),
+                                         parseExample(QString::fromUtf8(c.example)), RhymeBookId::Pingshui, tally, true);
         EXPECT_EQ(found.join(" | ").toStdString(), std::string(c.expected)) << c.name;
     }
 }
@@ -252,16 +351,70 @@ TEST(ToneCheck, EveryShippedExampleFitsItsPatternOrSaysWhy)
                 const QString text = shipped::documentText(path);
                 if (placeholder(text)) continue;
                 ++tally.examples;
-                for (const QString& f : breaks(tableText(entry.name), pattern, parseExample(text), b.rhymes, tally))
+                for (const QString& f : breaks(tableText(entry.name), pattern, parseExample(text), b.rhymes, tally,
+                                               b.book != PatternBookId::CommonCi))
                     faults << path + ": " + f;
             }
         }
     }
     std::cout << "tone check: " << tally.examples << " examples, " << tally.positions << " fixed positions checked, "
-              << tally.skipped << " characters skipped (多 or not in the tone table)\n";
+              << tally.skipped << " characters skipped (多 or not in the rhyme book)\n";
     RecordProperty("examples", tally.examples);
     RecordProperty("positions", tally.positions);
     RecordProperty("skipped", tally.skipped);
     EXPECT_GT(tally.examples, 150);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " unexplained breaks:\n" << faults.join('\n').toStdString();
+}
+
+// Every shipped example names its poet in full after the dynasty: the open data cut some names
+// to their first character (「宋·向」), which names nobody.
+TEST(ShippedExamples, NameTheirPoetsInFull)
+{
+    QStringList cut;
+    int examples = 0;
+    for (const PatternBook& book : patternBooks()) {
+        for (const PatternEntry& entry : book.entries) {
+            for (int kind = 1; kind <= 5; ++kind) {
+                const QString path = patternDocumentPath(book, entry, kind);
+                const QString text = shipped::documentText(path);
+                if (placeholder(text)) continue;
+                const QString byline = text.section('\n', 1, 1).trimmed();
+                const qsizetype dot = byline.indexOf(QStringLiteral("·"));
+                if (dot < 0) continue;
+                ++examples;
+                const QString name = byline.mid(dot + 1).section(QStringLiteral("（"), 0, 0);
+                if (shipped::characters(name).size() < 2) cut << path + ": " + byline;
+            }
+        }
+    }
+    EXPECT_GT(examples, 300);
+    EXPECT_TRUE(cut.isEmpty()) << cut.join('\n').toStdString();
+}
+
+// A qu example is one piece: no heading of another piece inside it, no suite's 「套数」, and a
+// title that is a title (tune and subject), not a line of the text or a stray sign.
+TEST(ShippedExamples, QuExamplesAreSinglePieces)
+{
+    const PatternBook& book = patternBook(PatternBookId::CommonQu);
+    const QRegularExpression title(QStringLiteral("^[\\x{3400}-\\x{9FFF}]+(·[\\x{3400}-\\x{9FFF}]+|（[^（）]+）)?$"));
+    QStringList faults;
+    int examples = 0;
+    for (const PatternEntry& entry : book.entries) {
+        for (int kind = 1; kind <= 5; ++kind) {
+            const QString path = patternDocumentPath(book, entry, kind);
+            const QString text = shipped::documentText(path);
+            if (placeholder(text)) continue;
+            ++examples;
+            const QStringList lines = text.split('\n');
+            if (!title.match(lines.value(0).trimmed()).hasMatch()) faults << path + ": title " + lines.value(0);
+            for (qsizetype i = 3; i < lines.size(); ++i) {
+                const QString line = lines[i].trimmed();
+                if (line.isEmpty() || line.startsWith(QStringLiteral("据"))) continue;
+                const bool punctuated = std::any_of(line.begin(), line.end(), [](QChar c) { return kPunctuation.contains(c); });
+                if (!punctuated || line.contains(QStringLiteral("套数"))) faults << path + ": " + line;
+            }
+        }
+    }
+    EXPECT_GT(examples, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }

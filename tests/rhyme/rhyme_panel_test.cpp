@@ -97,7 +97,7 @@ TEST_F(RhymePanel, CombosListTheBooksGroups)
     for (int t = 0; t < 4; ++t) EXPECT_EQ(combo(t)->count(), counts[t]) << t;
     EXPECT_EQ(window->s1->items().value(107), QStringLiteral("[可平可仄]"));
     EXPECT_EQ(window->s4->items().value(0), QStringLiteral("一、麻 a、ia、ua "));
-    EXPECT_EQ(window->s4->items().value(12), QStringLiteral("十三、支 (-i）零韵母"));
+    EXPECT_EQ(window->s4->items().value(12), QStringLiteral("十三、支 （-i）零韵母"));
 }
 
 TEST_F(RhymePanel, PickedGroupLoadsItsDocumentsIntoItsViews)

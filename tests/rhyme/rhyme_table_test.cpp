@@ -86,8 +86,9 @@ TEST(RhymeTable, CaptionsKeepTheirBlanksAndBrackets)
     ASSERT_EQ(xin.size(), 14);
     for (int p = 0; p < xin.size(); ++p)
         EXPECT_EQ(xin[p].endsWith(' '), p != 12) << "新韵 " << p << ": [" << xin[p].toStdString() << "]";
-    EXPECT_EQ(xin[12], QStringLiteral("十三、支 (-i）零韵母")); // half-width open, full-width close
-    EXPECT_EQ(xin[7], QStringLiteral("八、寒 an ian uan van "));
+    EXPECT_EQ(xin[12], QStringLiteral("十三、支 （-i）零韵母")); // brackets of one width
+    EXPECT_EQ(rhymeCaptions(rhymeBook(RhymeBookId::Ci))[3], QStringLiteral("[平仄]鱼虞语麌御遇韵"));
+    EXPECT_EQ(xin[7], QStringLiteral("八、寒 an ian uan üan "));
 
     const QStringList ci = rhymeCaptions(rhymeBook(RhymeBookId::Ci));
     EXPECT_EQ(ci[2], QStringLiteral("[平仄]支微齐灰[半]纸尾荠贿[半]未霁泰[半]队[半]韵"));

@@ -26,6 +26,7 @@ public:
     QString content(const QString& relativePath) const;
 
     QString realPath(const QString& programPath) const;
+    QString contentDir() const { return contentDir_; }
     int filesWritten() const { return written_; }
 
 private:
@@ -46,3 +47,4 @@ void writeAssistantFiles(DataTree& tree);
 void writeAppreciationCollections(DataTree& tree);
 void writeAuthorsCollections(DataTree& tree);
 void writeReadingLibrary(DataTree& tree);
+void writeLicences(DataTree& tree);

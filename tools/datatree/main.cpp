@@ -21,6 +21,7 @@ int main(int argc, char** argv)
         writeAppreciationCollections(tree);
         writeAuthorsCollections(tree);
         writeReadingLibrary(tree);
+        writeLicences(tree);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "datatree: %s\n", e.what());
         return 1;

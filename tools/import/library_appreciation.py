@@ -13,6 +13,7 @@ SIMPLIFIED_DIR defaults to build/import/simplified. Re-running the script reprod
 output byte for byte: every choice below is a fixed rule over the package's data.
 """
 import collections
+import difflib
 import glob
 import json
 import math
@@ -20,6 +21,11 @@ import os
 import re
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from variants import Normaliser  # noqa: E402
+
+NORMALISE = Normaliser()
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 OWNED_FOLDERS = ['唐诗鉴赏', '宋词鉴赏', '元曲鉴赏', '名家文集']
@@ -54,14 +60,19 @@ def clean_line(s):
     s = s.replace('\u30fb', '\u00b7').replace('\u3000', ' ').strip()
     s = re.sub(r'\{[^{}]*\}', '□', s).replace('/', '')  # "/": a slip of the package's typing
     s = s.replace('[', '〔').replace(']', '〕').replace('<', '《').replace('>', '》')
-    return s
+    return NORMALISE(s)
+
+
+# A line that is only an editor's note of where the text was found: 「（见《会稽掇英总集》卷六）。」,
+# 「（同前）。」. It is no line of the poem.
+SOURCE_NOTE = re.compile(r'^（(见|同前)[^（）]*）。?$')
 
 
 def lines_of(paragraphs):
     out = []
     for p in paragraphs:
         line = clean_line(p)
-        if line:
+        if line and not SOURCE_NOTE.match(line):
             out.append(line)
     return out
 
@@ -132,10 +143,40 @@ def eligible_poem(p):
             and '〔' not in text and '\u3000' not in title)
 
 
+# Titles and lines the package's data holds wrongly, each against the poem as every edition
+# prints it: (author, title in the data, what it reads, the title or line as it is).
+TANG_FIXES = [
+    ('骆宾王', '在岳咏蝉', 'title', '在狱咏蝉'),
+    ('王勃', '杜少府之任蜀州', 'title', '送杜少府之任蜀州'),
+    ('张继', '枫桥夜泊', '江枫渔父对愁眠', '江枫渔火对愁眠'),
+]
+
+
+def fixed_poem(author, title, lines):
+    for a, t, what, right in TANG_FIXES:
+        if a == author and t == title:
+            if what == 'title':
+                title = right
+            else:
+                lines = [line.replace(what, right) for line in lines]
+    return title, lines
+
+
+def single_biography(text):
+    """The package gives some poets' biography two or three times over, the copies set apart by
+    blanks and differing only in punctuation: the first copy."""
+    parts = [p for p in re.split(r'\s+', text.strip()) if p]
+    kept = []
+    for p in parts:
+        if not any(p[:8] == k[:8] for k in kept):
+            kept.append(p)
+    return '\n'.join(kept)
+
+
 def select_tang(src, poems):
     bios = {}
     for a in load(src, 'quantangshi/authors.tang.json'):
-        bios.setdefault(a['name'], a.get('desc', '').strip())
+        bios.setdefault(a['name'], single_biography(a.get('desc', '')))
     score_by_id = {p['id']: s for p, s in poems}
     by_author = collections.defaultdict(list)
     for p, s in poems:
@@ -153,8 +194,8 @@ def select_tang(src, poems):
         best = max(candidates, key=lambda c: c[0])[1]  # the first of equals, in the set's order
         quota[len(author)] -= 1
         taken.add(author)
-        rows.append({'author': author, 'title': clean_title(best['title']),
-                     'lines': lines_of(best['paragraphs']), 'bio': bios.get(author, ''), 'source': source})
+        title, lines = fixed_poem(author, clean_title(best['title']), lines_of(best['paragraphs']))
+        rows.append({'author': author, 'title': title, 'lines': lines, 'bio': bios.get(author, ''), 'source': source})
 
     anthology = load(src, 'quantangshi/唐诗三百首.json')
     in_anthology = collections.OrderedDict()
@@ -202,6 +243,69 @@ def eligible_ci(p):
     return body and is_clean(text) and '□' not in text and '〔' not in text
 
 
+def han_text(p):
+    return ''.join(c for c in ''.join(p['paragraphs']) if '\u4e00' <= c <= '\u9fff' or c > '\U00020000')
+
+
+def complete_text(p, candidates):
+    """The ci of the anthology file as the complete collection holds it: the anthology file drops
+    characters its font lacked (李清照's 声声慢 "如今有谁堪摘" without 堪). The same author's ci
+    to the same tune whose text is nearest, when it is near enough to be the same ci."""
+    text = han_text(p)
+    best, best_ratio = None, 0.0
+    for c in candidates:
+        if clean_title(c['rhythmic']).split('・')[0] != clean_title(p['rhythmic']).split('・')[0]:
+            continue
+        ratio = difflib.SequenceMatcher(None, text, han_text(c), autojunk=False).ratio()
+        if ratio > best_ratio:
+            best, best_ratio = c, ratio
+    if best is None or best_ratio < 0.9:
+        sys.exit('no complete text for %s %s' % (p['author'], p['rhythmic']))
+    return mended(best, ''.join(p['paragraphs']))
+
+
+def is_han(c):
+    return '\u3400' <= c <= '\u9fff' or c >= '\U00020000'
+
+
+def mended(ci, anthology):
+    """The complete collection's ci where it has a stray sign for a character (雕弓ㄇ柳) and the
+    anthology file has the character in the same words (雕弓笮柳): the character."""
+    paragraphs = []
+    for para in ci['paragraphs']:
+        out = list(para)
+        for i, c in enumerate(para):
+            if is_han(c) or c in '，。、？！；：“”‘’（）《》·…—' or i < 2 or i + 2 >= len(para):
+                continue
+            found = re.findall(re.escape(para[i - 2:i]) + '(.)' + re.escape(para[i + 1:i + 3]), anthology)
+            if len(found) == 1 and is_han(found[0]):
+                out[i] = found[0]
+        paragraphs.append(''.join(out))
+    return dict(ci, paragraphs=paragraphs)
+
+
+def song_text_faults(src, root):
+    """Each shipped 宋词鉴赏 text against the complete collection: the faults, empty when every
+    text is a ci of its author there, character for character (after the same normalising)."""
+    punctuation = set('，。、？！；：“”‘’（）《》〔〕·…— \t')
+    complete = collections.defaultdict(set)
+    for path in numbered(src, 'songci/ci.song.*.json'):
+        for p in load(src, path):
+            complete[p['author']].add(''.join(c for c in ''.join(lines_of(p['paragraphs'])) if c not in punctuation))
+
+    def same(shipped, full):  # a stray sign of the collection stands for the character shipped
+        return len(shipped) == len(full) and all(a == b or not is_han(b) for a, b in zip(shipped, full))
+    faults = []
+    for path in sorted(glob.glob(os.path.join(root, 'content', 'data', '宋词鉴赏', '*.txt'))):
+        lines = open(path, encoding='utf-8').read().split('\n')
+        author, body = lines[1], lines[3:lines.index('赏析') - 1]
+        text = ''.join(c for c in ''.join(body) if c not in punctuation)
+        if not any(same(text, full) for full in complete.get(author, ())):
+            near = max(complete.get(author, ['']), key=lambda t: difflib.SequenceMatcher(None, text, t).ratio())
+            faults.append('%s: %s, not the complete text %s' % (os.path.basename(path), text[:20], near[:20]))
+    return faults
+
+
 def select_song(src, poems):
     score_by_text = {}
     by_author = collections.defaultdict(list)
@@ -210,10 +314,15 @@ def select_song(src, poems):
             by_author[p['author']].append((s, p))
             score_by_text.setdefault((p['author'], p['paragraphs'][0]), s)
 
+    complete = collections.defaultdict(list)
+    for p, _ in poems:
+        complete[p['author']].append(p)
     anthology = collections.OrderedDict()
     for p in load(src, 'songci/宋词三百首.json'):
-        if eligible_ci(p):
-            anthology.setdefault(p['author'], []).append((score_by_text.get((p['author'], p['paragraphs'][0]), 0.0), p))
+        # Names the package cut short are no poets' names; their ci are not taken below.
+        if eligible_ci(p) and p['author'] not in SONG_NOT_AUTHORS and len(p['author']) >= 2:
+            full = complete_text(p, complete[p['author']])
+            anthology.setdefault(p['author'], []).append((score_by_text.get((p['author'], p['paragraphs'][0]), 0.0), full))
 
     def poet_score(author):
         return sum(sorted((s for s, _ in by_author[author]), reverse=True)[:10])
@@ -664,6 +773,9 @@ def main(argv):
     src = os.path.join(src, 'dist') if os.path.isdir(os.path.join(src, 'dist')) else src
     files = build(src)
     existing = owned_files(ROOT)
+    faults = song_text_faults(src, ROOT)
+    for f in faults:
+        print('宋词鉴赏 ' + f)
     if check:
         differ = sorted(p for p in files if p not in existing or open(os.path.join(ROOT, p), 'rb').read() != files[p])
         extra = sorted(existing - set(files))
@@ -671,7 +783,7 @@ def main(argv):
             print('differs: ' + p)
         for p in extra:
             print('not written by the import: ' + p)
-        return 1 if differ or extra else 0
+        return 1 if differ or extra or faults else 0
     for p in existing - set(files):
         os.remove(os.path.join(ROOT, p))
     for p, data in sorted(files.items()):

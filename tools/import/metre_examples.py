@@ -19,6 +19,11 @@ import re
 import sys
 from collections import Counter, OrderedDict
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from variants import Normaliser  # noqa: E402
+
+NORMALISE = Normaliser()
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'content', 'data')
 TABLES = os.path.join(ROOT, 'content', 'third_party', 'chinese_word_rhyme')
@@ -144,12 +149,38 @@ class Rules:
 # ---- the open data -----------------------------------------------------------------------
 
 def clean(paragraphs):
-    text = ''.join(paragraphs)
+    text = NORMALISE(''.join(paragraphs))
     if not text or re.search(r'[□（）()\[\]【】〔〕《》<>0-9A-Za-z_/]', text):
         return None
     if any(not (han(c) or c in PUNCT + '“”‘’「」·') for c in text):
         return None
     return text
+
+
+# OpenCC writes 寘 as 置, also in a poet's name.
+AUTHOR_NAMES = {'侯置': '侯寘'}
+
+
+def full_names(items):
+    """The authors of a file of the complete collection, with the names the package cut to their
+    first character restored where the works stand right beside works of one poet whose full
+    name begins with that character (the package's 「向」 between 向滈's). Others stay cut."""
+    names = [w['author'] for w in items]
+    runs = []  # [name, first, end]
+    for i, n in enumerate(names):
+        if runs and runs[-1][0] == n:
+            runs[-1][2] = i + 1
+        else:
+            runs.append([n, i, i + 1])
+    out = list(names)
+    for k, (name, first, end) in enumerate(runs):
+        if len(name) != 1:
+            continue
+        beside = {runs[j][0] for j in (k - 1, k + 1)
+                  if 0 <= j < len(runs) and len(runs[j][0]) >= 2 and runs[j][0][0] == name}
+        if len(beside) == 1:
+            out[first:end] = [beside.pop()] * (end - first)
+    return [AUTHOR_NAMES.get(NORMALISE(n), NORMALISE(n)) for n in out]
 
 
 def song_ci(source):
@@ -163,14 +194,15 @@ def song_ci(source):
     for path in files:
         ranks = load_json(path.replace(os.sep + 'songci' + os.sep, os.sep + 'rank' + os.sep + 'ci' + os.sep)
                           .replace('ci.song.', 'ci.song.rank.'))
-        for work, rank in zip(load_json(path), ranks):
+        items = load_json(path)
+        for work, rank, author in zip(items, ranks, full_names(items)):
             order += 1
             text = clean(work['paragraphs'])
-            if text is None:
+            if text is None or len(author) < 2:
                 continue
             famous = (work['author'], ''.join(work['paragraphs'])) in three_hundred
             works.append({
-                'tune': work['rhythmic'], 'author': work['author'], 'dynasty': '宋', 'text': text,
+                'tune': work['rhythmic'], 'author': author, 'dynasty': '宋', 'text': text,
                 'key': (not famous, work['author'] == '无名氏', -int(rank.get('baidu') or 0), order),
                 'source': '开放数据 chinese-poetry「宋词」',
             })
@@ -197,6 +229,25 @@ def five_dynasties(source):
     return works
 
 
+# Pieces every anthology of 散曲 opens with: they lead their tune's examples.
+BEST_KNOWN_QU = {('马致远', '越调・天净沙秋思'), ('关汉卿', '南吕・四块玉别情'), ('贯云石', '正宫・塞鸿秋代人作'),
+                 ('张养浩', '双调・雁儿落兼清江引'), ('白朴', '越调・天净沙秋')}
+# Tunes the data writes otherwise than the entry table: the table's name, then the data's.
+QU_TUNE_NAMES = {'袄神急': '祆神急'}
+
+
+def single_piece(q, rest):
+    """Whether a work of the set is one piece under a title: not a set of several (「（四首）」, a
+    heading line inside, a suite's 「套数」), and its title is a title, not a line of the text or
+    a slip of the data's typing (a katakana sign in place of a character)."""
+    if re.search(r'[一二三四五六七八九十百\d]+首', rest) or any(not (han(c) or c in '（）') for c in rest):
+        return False
+    for p in q['paragraphs']:
+        if '套数' in p or (p and not any(c in p for c in PUNCT + '“”‘’「」') and len(p) <= 10):
+            return False
+    return True
+
+
 def yuan_qu(source):
     data = load_json(os.path.join(source, 'dist', 'yuanqu', 'yuanqu.json'))
     counts = Counter(q['author'] for q in data)
@@ -206,12 +257,23 @@ def yuan_qu(source):
             continue
         mode, rest = q['title'].split('・', 1)
         text = clean(q['paragraphs'])
-        if text is None:
+        if text is None or not single_piece(q, rest):
             continue
         works.append({'mode': mode, 'rest': rest, 'author': q['author'], 'dynasty': '元', 'text': text,
-                      'key': (q['author'] in ('无名氏', ''), -counts[q['author']], order),
+                      'key': ((q['author'], q['title']) not in BEST_KNOWN_QU, q['author'] in ('无名氏', ''),
+                              -counts[q['author']], order),
                       'source': '开放数据 chinese-poetry「元曲」'})
     return works
+
+
+def without_sets(candidates):
+    """The candidates of one tune less the works far longer than one piece of it (pieces run
+    together without a heading): more than 1.6 times the length of the shortest."""
+    if len(candidates) < 2:
+        return candidates
+    sizes = sorted(sum(1 for c in w['text'] if han(c)) for w in candidates)
+    limit = 1.6 * sizes[0]
+    return [w for w in candidates if sum(1 for c in w['text'] if han(c)) <= limit]
 
 
 # ---- documents ---------------------------------------------------------------------------
@@ -311,16 +373,19 @@ def main():
         report.append('%s %d+%d' % (tune, kept, added))
 
     qu = yuan_qu(source)
+    # A title that goes on with another tune's name is a longer suite (雁儿落带过清江引碧玉箫).
+    tune_names = tuple(sorted({t for e in QU_ENTRIES for t in e.split('］')[1].split('带过')}))
     for number, entry in enumerate(QU_ENTRIES, 1):
         mode, tune = entry[1:].split('］')
+        tune = QU_TUNE_NAMES.get(tune, tune)
         if '带过' in tune:
             parts = tune.split('带过')
             names = [parts[0] + '带过' + parts[1], parts[0] + '带' + parts[1], parts[0] + '过' + parts[1]]
         else:
             names = [tune]
         # A single tune's name must not be the head of a linked suite (叨叨令过折桂令).
-        candidates = [w for w in qu if w['mode'] == mode and any(
-            w['rest'].startswith(n) and not w['rest'][len(n):].startswith(('过', '带', '兼')) for n in names)]
+        candidates = without_sets([w for w in qu if w['mode'] == mode and any(
+            w['rest'].startswith(n) and not w['rest'][len(n):].startswith(('过', '带', '兼') + tune_names) for n in names)])
 
         def title(work, tune=tune):
             rest = work['rest']

@@ -1,0 +1,78 @@
+"""Variant forms that OpenCC's conversion to simplified characters leaves or makes, and the
+forms the shipped texts write instead. Used by the selection scripts after OpenCC.
+
+- VARIANTS: old and variant forms with one standard form whatever the meaning (疎 -> 疏,
+  劒 -> 剑, 鴈 -> 雁), reviewed one by one against the standard character list.
+- IN_CONTEXT: conversions that depend on the meaning, by the words they stand in: OpenCC writes
+  蘋 (pín, a water plant: 白蘋, 蘋洲, 采蘋) as 苹 and 徵 (zhǐ, the note: 宫徵) as 征; 沈沈 and
+  沈吟 are 沉沉 and 沉吟 while 沈 the surname stays.
+- gbk_forms(): a character OpenCC writes outside GBK (殢 -> 𣨼, 鬖 -> 𩭹, 圞 -> 𪢮) where the
+  character it came from is in GBK: the texts keep that one, which every shipped font shows.
+"""
+import subprocess
+
+VARIANTS = {
+    '疎': '疏', '劒': '剑', '劔': '剑', '鴈': '雁', '猨': '猿', '桮': '杯', '盃': '杯', '隣': '邻',
+    '鬬': '斗', '鬭': '斗', '堦': '阶', '鏁': '锁', '粧': '妆', '幷': '并', '竝': '并', '秪': '只',
+    '牋': '笺', '菓': '果', '廻': '回', '逈': '迥', '霑': '沾', '牎': '窗', '窻': '窗', '窓': '窗',
+    '牕': '窗', '煖': '暖', '揔': '总', '摠': '总', '虵': '蛇', '峯': '峰', '羣': '群', '畱': '留',
+    '徧': '遍', '鷄': '鸡', '鵰': '雕', '甎': '砖', '椀': '碗', '筭': '算', '皷': '鼓', '躰': '体',
+    '舩': '船', '攜': '携', '觧': '解', '嵗': '岁', '氷': '冰', '緜': '绵', '棊': '棋',
+    '碁': '棋', '蔴': '麻', '塲': '场', '飜': '翻', '歎': '叹', '醻': '酬', '詠': '咏', '鞵': '鞋',
+}
+
+# (as OpenCC writes it, as the text means it); longer words first where they overlap.
+IN_CONTEXT = [
+    ('白苹', '白蘋'), ('绿苹', '绿蘋'), ('青苹', '青蘋'), ('汀苹', '汀蘋'), ('苹洲', '蘋洲'),
+    ('采苹', '采蘋'), ('苹花', '蘋花'), ('苹末', '蘋末'),
+    ('宫征', '宫徵'), ('征羽', '徵羽'), ('商征', '商徵'),
+    ('沈沈', '沉沉'), ('沈吟', '沉吟'), ('沈醉', '沉醉'), ('浮沈', '浮沉'), ('消沈', '消沉'),
+    ('沈香', '沉香'), ('陆沈', '陆沉'), ('沈沦', '沉沦'), ('深沈', '深沉'), ('沈浮', '沉浮'),
+    ('沈郁', '沉郁'), ('沈寂', '沉寂'), ('沈痛', '沉痛'), ('沈思', '沉思'), ('沈水', '沉水'),
+    ('沈埋', '沉埋'), ('沈冥', '沉冥'), ('沈迷', '沉迷'), ('沈湎', '沉湎'), ('销沈', '销沉'),
+]
+
+
+def gbk_forms():
+    """Non-GBK character OpenCC makes -> the GBK character it made it from, where only one."""
+    chars = []
+    for a in range(0x81, 0xFF):
+        for b in range(0x40, 0xFF):
+            if b == 0x7F:
+                continue
+            try:
+                c = bytes([a, b]).decode('gbk')
+            except UnicodeDecodeError:
+                continue
+            if '\u3400' <= c <= '\u9fff':
+                chars.append(c)
+    out = subprocess.run(['opencc', '-c', 't2s.json'], input=('\n'.join(chars) + '\n').encode('utf-8'),
+                         stdout=subprocess.PIPE, check=True).stdout.decode('utf-8').split('\n')
+    made = {}
+    for c, o in zip(chars, out):
+        if o != c and len(o) <= 2:
+            try:
+                o.encode('gbk')
+            except UnicodeEncodeError:
+                made.setdefault(o, []).append(c)
+    return {o: cs[0] for o, cs in made.items() if len(cs) == 1}
+
+
+class Normaliser:
+    def __init__(self):
+        self.gbk = gbk_forms()
+        self.counts = {}
+
+    def __call__(self, text):
+        out = []
+        for c in text:
+            n = VARIANTS.get(c) or self.gbk.get(c)
+            if n:
+                self.counts[c] = self.counts.get(c, 0) + 1
+            out.append(n or c)
+        text = ''.join(out)
+        for old, new in IN_CONTEXT:
+            if old in text:
+                self.counts[old] = self.counts.get(old, 0) + text.count(old)
+                text = text.replace(old, new)
+        return text
