@@ -126,11 +126,11 @@ TEST_F(StoreFiles, AFailedStageChangesNoFile)
     QDir(wf.file(QStringLiteral("data\\作品\\4\\内容"))).removeRecursively(); // the content folder is gone
     wf.write(QStringLiteral("data\\作品\\4\\标题\\01.rtf"), "old title");
     {
-        userlists::StagedWrites batch;
+        userlists::StagedWrites batch(UserList::works(4).journalFile());
         EXPECT_THROW(UserList::works(4).stageSlot(batch, 0, {"new title", "new content"}), FileError);
     }
     EXPECT_EQ(wf.read(QStringLiteral("data\\作品\\4\\标题\\01.rtf")), "old title");
-    EXPECT_FALSE(QFile::exists(wf.file(QStringLiteral("data\\作品\\4\\标题\\01.rtf.staged"))));
+    EXPECT_EQ(QDir(wf.file(QStringLiteral("data\\作品\\4\\标题"))).entryList(QDir::Files), QStringList{"01.rtf"});
 }
 
 // Edits of the list as text, and where each work's files are afterwards.
@@ -156,7 +156,7 @@ TEST_F(StoreFiles, EveryWorkThatStaysKeepsItsOwnTitleAndContent)
         putWork(2, 0, "A", "a");
         putWork(2, 1, "B", "b");
         putWork(2, 2, "C", "c");
-        userlists::StagedWrites batch;
+        userlists::StagedWrites batch(UserList::works(2).journalFile());
         UserList::works(2).stageEdit(batch, {"A", "B", "C"}, c.newText);
         batch.commit();
         QStringList stored;
@@ -173,7 +173,7 @@ TEST_F(StoreFiles, AnEditThatCannotBeStoredLeavesListAndSlotsAsTheyWere)
     wf.write(QStringLiteral("data\\作品\\zuopin3.dat"), "A\r\nB\r\n");
     QFile(wf.file(QStringLiteral("data\\作品\\zuopin3.dat"))).setPermissions(QFileDevice::ReadOwner);
     {
-        userlists::StagedWrites batch;
+        userlists::StagedWrites batch(UserList::works(3).journalFile());
         EXPECT_THROW(UserList::works(3).stageEdit(batch, {"A", "B"}, "B\n"), FileError);
     }
     EXPECT_EQ(work(3, 0), "A|a");
@@ -186,7 +186,7 @@ TEST_F(StoreFiles, ClearingRemovesTheClearedEntriesSlotFilesOnly)
     putWork(5, 0, "A", "a");
     putWork(5, 1, "B", "b");
     putWork(5, 5, "stale", "stale"); // beyond the end of the list, out of use
-    userlists::StagedWrites batch;
+    userlists::StagedWrites batch(UserList::works(5).journalFile());
     UserList::works(5).stageClear(batch, 2);
     batch.commit();
     EXPECT_EQ(work(5, 0), "-|-");
