@@ -37,7 +37,8 @@ struct Figures {
     int strayFiles = 0;
     ~Figures()
     {
-        std::cout << "[ store crash ] kill points " << killPoints << ", files checked " << filesChecked
+        if (killPoints > 0)
+            std::cout << "[ store crash ] kill points " << killPoints << ", files checked " << filesChecked
                   << ", stray files after restart " << strayFiles << std::endl;
     }
 };
