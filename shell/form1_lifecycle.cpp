@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/inifile.h"
 #include "common/paths.h"
+#include "common/recovery.h"
 #include "common/user_lists.h"
 #include "metre/tables/imperial_book.h"
 #include "metre/tables/pattern_books.h"
@@ -95,7 +96,8 @@ void TForm1::showFirstStartView()
 void TForm1::removeSaveLeftovers()
 {
     userlists::recoverStores();
-    for (const QString& folder : {QStringLiteral("save"), QStringLiteral("tem"), QFileInfo(settingsFilePath()).path()})
+    for (const QString& folder :
+         {QStringLiteral("save"), QStringLiteral("tem"), QFileInfo(settingsFilePath()).path(), recovery::folder()})
         files::removeSaveLeftovers(folder);
 }
 
