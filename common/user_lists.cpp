@@ -330,14 +330,19 @@ void recoverStores()
 {
     std::vector<UserList> stores{UserList::favourites()};
     for (int c = 1; c <= 8; ++c) stores.push_back(UserList::works(c));
-    QStringList journals, folders;
+    // The journals first: the staged files they name are ours too, and still wanted. A journal
+    // that could not be carried out all the way keeps its store's staged files for the next try.
+    QStringList finished, folders;
     for (const UserList& store : stores) {
-        if (!journals.contains(store.journalFile())) journals << store.journalFile();
+        const QString journal = store.journalFile();
+        if (!finished.contains(journal)) {
+            finishChange(journal);
+            finished << journal;
+        }
+        if (files::exists(journal)) continue;
         for (const QString& folder : store.folders())
             if (!folders.contains(folder)) folders << folder;
     }
-    // The journals first: the staged files they name are ours too, and still wanted.
-    for (const QString& journal : journals) finishChange(journal);
     for (const QString& folder : folders) files::removeSaveLeftovers(folder);
 }
 
