@@ -5,6 +5,7 @@
 #include "writing/favourite_dialogs.h"
 #include "writing/works_dialogs.h"
 
+
 namespace {
 
 // A title another program wrote: bytes the code page has no character for, between GBK.
@@ -103,6 +104,21 @@ TEST_F(UntouchedBytes, ListLinesNobodyEditedKeepTheirBytes)
         EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
         EXPECT_EQ(read(c.listFile), c.bytes);
     }
+}
+
+// Only the categories that changed are written: another one keeps its list file as it lies,
+// line ends and all.
+TEST_F(UntouchedBytes, TheWorksListDialogWritesOnlyTheCategoriesThatChanged)
+{
+    fillCategory(3, {"p", "q"});
+    wf.write("data\\作品\\zuopin3.dat", "p\nq");
+    respond<TForm5>([](TForm5& d) {
+        d.suilistbox2->setText("A\n");
+        d.suiButton1->click();
+    });
+    TForm5(*form, shown).showModal();
+    EXPECT_EQ(read("data\\作品\\zuopin1.dat"), "A\r\n");
+    EXPECT_EQ(read("data\\作品\\zuopin3.dat"), "p\nq");
 }
 
 TEST_F(UntouchedBytes, MovedEntriesCarryTheirSlotFilesByteForByte)
