@@ -46,6 +46,11 @@ QString TForm1::viewFile(Book book)
 
 void TForm1::FormCreate()
 {
+    // What a save cut off at the wrong instant left goes first: only names our saves make,
+    // and never the file of a save still running (Velmora may be writing into "tem").
+    files::removeSaveLeftovers(viewFile(Book::Couplets).section('\\', 0, -2));
+    files::removeSaveLeftovers(QFileInfo(settingsFile_).path());
+    files::removeSaveLeftovers(recovery::folder());
     // Each step that fails is reported and the others still run: one missing file must
     // not leave the lists, the settings and the other panes unrestored.
     QStringList failures;

@@ -19,17 +19,11 @@
 namespace files {
 namespace {
 
-// The temporary file of a save: the target's name, a dot and six letters or digits.
-constexpr int suffixLength = 6;
-const char suffixCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-
-QString temporaryName(const QString& realPath)
-{
-    QString name = realPath + '.';
-    for (int i = 0; i < suffixLength; ++i)
-        name += QChar::fromLatin1(suffixCharacters[QRandomGenerator::global()->bounded(int(sizeof suffixCharacters) - 1)]);
-    return name;
-}
+// The marker of our temporary files and the length of their random part.
+const QString marker = QStringLiteral(".velmora~");
+const QString markerEnd = QStringLiteral(".tmp");
+constexpr int randomLength = 8;
+const char randomCharacters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -45,7 +39,80 @@ bool writeAll(int fd, const QByteArray& bytes)
     return true;
 }
 
+// A temporary file beside `realPath`, written whole and synced, still open and locked: a
+// start-up tidy never takes a file whose lock is held. -1 when it failed (nothing left).
+struct OpenTemporary {
+    int fd = -1;
+    QByteArray name;
+    bool notWritten = false;
+};
+
+OpenTemporary openTemporary(const QString& realPath, const QByteArray& bytes)
+{
+    OpenTemporary t;
+    for (int attempt = 0; attempt < 100 && t.fd < 0; ++attempt) {
+        t.name = QFile::encodeName(temporaryName(realPath));
+        t.fd = ::open(t.name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (t.fd < 0 && errno != EEXIST) return t;
+    }
+    if (t.fd < 0) return t;
+    ::flock(t.fd, LOCK_EX);
+
+    struct stat old;
+    if (::stat(QFile::encodeName(realPath).constData(), &old) == 0) ::fchmod(t.fd, old.st_mode & 07777);
+
+    bool ok = writeAll(t.fd, bytes);
+    // Data a file system accepted late (delayed allocation, network folders) fails here.
+    if (ok && ::fsync(t.fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) ok = false;
+    if (!ok) {
+        ::unlink(t.name.constData());
+        ::close(t.fd);
+        t.fd = -1;
+        t.notWritten = true;
+    }
+    return t;
+}
+
 } // namespace
+
+QString temporaryName(const QString& realPath)
+{
+    QString name = realPath + marker;
+    for (int i = 0; i < randomLength; ++i)
+        name += QChar::fromLatin1(randomCharacters[QRandomGenerator::global()->bounded(int(sizeof randomCharacters) - 1)]);
+    return name + markerEnd;
+}
+
+bool isTemporaryName(const QString& fileName)
+{
+    static const QRegularExpression ours(QStringLiteral("^.+%1[A-Za-z0-9]{%2}%3$")
+                                             .arg(QRegularExpression::escape(marker))
+                                             .arg(randomLength)
+                                             .arg(QRegularExpression::escape(markerEnd)));
+    return ours.match(fileName).hasMatch();
+}
+
+std::optional<QString> writeTemporary(const QString& realPath, const QByteArray& bytes, bool* notWritten)
+{
+    OpenTemporary t = openTemporary(realPath, bytes);
+    if (notWritten) *notWritten = t.notWritten;
+    if (t.fd < 0) return std::nullopt;
+    if (::close(t.fd) != 0 && errno != EINTR) {
+        ::unlink(t.name.constData());
+        if (notWritten) *notWritten = true;
+        return std::nullopt;
+    }
+    return QFile::decodeName(t.name);
+}
+
+void syncFolder(const QString& realFolder)
+{
+    const int fd = ::open(QFile::encodeName(realFolder.isEmpty() ? QStringLiteral(".") : realFolder).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 Replaced replaceFile(const QString& realPath, const QByteArray& bytes)
 {
@@ -57,41 +124,24 @@ Replaced replaceFile(const QString& realPath, const QByteArray& bytes)
     if (existing.exists() && (!existing.isWritable() || !(existing.permissions() & QFileDevice::WriteOwner)))
         return Replaced::notCreated;
 
-    int fd = -1;
-    QByteArray temporary;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(temporaryName(path));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return Replaced::notCreated;
-    }
-    if (fd < 0) return Replaced::notCreated;
-    // Held until the rename, so a start-up that tidies leftovers never takes a save in progress.
-    ::flock(fd, LOCK_EX);
-
-    struct stat old;
-    if (::stat(QFile::encodeName(path).constData(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-
-    bool ok = writeAll(fd, bytes);
-    // Data a file system accepted late (delayed allocation, network folders) fails here.
-    if (ok && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) ok = false;
-    if (::close(fd) != 0 && errno != EINTR) ok = false;
-    if (ok && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) ok = false;
-    if (!ok) ::unlink(temporary.constData());
-    return ok ? Replaced::whole : Replaced::notWritten;
+    OpenTemporary t = openTemporary(path, bytes);
+    if (t.fd < 0) return t.notWritten ? Replaced::notWritten : Replaced::notCreated;
+    // The lock is held until the rename, so a start-up tidy never takes a save in progress.
+    const bool ok = ::rename(t.name.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) ::unlink(t.name.constData());
+    ::close(t.fd);
+    if (!ok) return Replaced::notWritten;
+    syncFolder(QFileInfo(path).path());
+    return Replaced::whole;
 }
 
-int removeSaveLeftovers(const QString& programFolder, const QStringList& savedNames)
+int removeSaveLeftovers(const QString& programFolder)
 {
     const QString folder = paths::resolve(programFolder);
-    QStringList alternatives;
-    for (const QString& name : savedNames)
-        alternatives << QRegularExpression::wildcardToRegularExpression(name, QRegularExpression::UnanchoredWildcardConversion);
-    const QRegularExpression leftover(QStringLiteral("^(?:%1)\\.[A-Za-z0-9]{%2}$").arg(alternatives.join('|')).arg(suffixLength),
-                                      QRegularExpression::CaseInsensitiveOption);
     int removed = 0;
     const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
     for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!leftover.match(entry).hasMatch()) continue;
+        if (!isTemporaryName(entry)) continue;
         const QByteArray file = QFile::encodeName(dir.filePath(entry));
         const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0) continue;
@@ -99,6 +149,7 @@ int removeSaveLeftovers(const QString& programFolder, const QStringList& savedNa
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.constData()) == 0) ++removed;
         ::close(fd);
     }
+    if (removed > 0) syncFolder(dir.path());
     return removed;
 }
 

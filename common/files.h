@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Whole-file reads and writes by program path (see paths.h). Reads fail with
 // "Cannot open file %s"; writes go through an atomic save and fail with
@@ -9,18 +10,30 @@
 // (not every byte reached the disk), leaving the old file whole either way.
 namespace files {
 
+// Every temporary file our saves make is named after its target, then a marker no person
+// or other program picks, then a random part: "tc1.rtf.velmora~k3J9x0Qa.tmp". The start-up
+// tidy removes only names of that form, so a user's "tc1.rtf.backup" is never touched.
+QString temporaryName(const QString& realPath);
+bool isTemporaryName(const QString& fileName);
+
+// Writes `bytes` to a new temporary file beside `realPath` (named as above), checks every
+// write and syncs it. Returns its real path, or nothing when it could not be made or written
+// whole (the partial file is then removed); `notWritten` tells which.
+std::optional<QString> writeTemporary(const QString& realPath, const QByteArray& bytes, bool* notWritten = nullptr);
+
+// Makes a rename or a removal in `realFolder` durable.
+void syncFolder(const QString& realFolder);
+
 // The atomic save itself, on a real path: the bytes go to a temporary file in the same
-// folder (the target's name, a dot and six letters or digits), every write is checked and
-// the file synced before it takes the target's place. On failure the temporary file is
-// removed and the old file is untouched.
+// folder, synced, then renamed over the target and the folder synced. On failure the
+// temporary file is removed and the old file is untouched.
 enum class Replaced { whole, notCreated, notWritten };
 Replaced replaceFile(const QString& realPath, const QByteArray& bytes);
 
 // Removes from a folder the temporary files of saves that were cut off (the program was
-// killed or the machine stopped mid-save): only files named after one of `savedNames`
-// (wildcards allowed, letter case ignored) followed by the save's suffix, and never the
-// file of a save still running. Returns how many were removed.
-int removeSaveLeftovers(const QString& programFolder, const QStringList& savedNames);
+// killed or the machine stopped mid-save): only our temporary names, and never the file of
+// a save still running. Returns how many were removed.
+int removeSaveLeftovers(const QString& programFolder);
 
 QByteArray readBytes(const QString& programPath);
 QString readText(const QString& programPath); // code page 936

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cstdio>
 
 namespace userlists {
@@ -21,7 +22,8 @@ std::optional<QString> slotNumber(int position)
 
 namespace {
 
-QString stagedName(const QString& programPath) { return programPath + QStringLiteral(".staged"); }
+const QByteArray journalHeader = "velmora journal 1";
+const QByteArray journalEnd = "end";
 
 // A removal needs a folder in which names may change.
 void checkRemovable(const QString& programPath)
@@ -33,65 +35,185 @@ void checkRemovable(const QString& programPath)
         throw FileError::cannotCreate(programPath);
 }
 
+QByteArray encoded(const QString& realPath) { return QFile::encodeName(realPath); }
+
+void step()
+{
+    if (StagedWrites::afterEachStep()) StagedWrites::afterEachStep()();
+}
+
+QString folderOf(const QString& realPath) { return QFileInfo(realPath).path(); }
+
+struct Journal {
+    bool whole = false;
+    std::vector<std::pair<QString, QString>> renames; // staged, target (real paths)
+    QStringList removals;
+};
+
+Journal readJournal(const QString& realPath)
+{
+    Journal j;
+    QFile f(realPath);
+    if (!f.open(QIODevice::ReadOnly)) return j;
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    // A whole journal: the header, its lines, the end line, and a final line end.
+    if (lines.size() < 3 || lines.first() != journalHeader || lines.last() != "" || lines[lines.size() - 2] != journalEnd)
+        j.whole = false;
+    else
+        j.whole = true;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() == 3 && parts[0] == "rename")
+            j.renames.emplace_back(QFile::decodeName(parts[1]), QFile::decodeName(parts[2]));
+        else if (parts.size() == 2 && parts[0] == "remove")
+            j.removals << QFile::decodeName(parts[1]);
+    }
+    return j;
+}
+
+// Carries out a journal; every step may already have been done by the run that wrote it.
+// Returns whether every step succeeded.
+bool carryOut(const Journal& j)
+{
+    bool ok = true;
+    for (const auto& [staged, target] : j.renames) {
+        if (!QFileInfo::exists(staged)) continue; // renamed before the stop
+        if (std::rename(encoded(staged).constData(), encoded(target).constData()) != 0) {
+            ok = false;
+            continue;
+        }
+        files::syncFolder(folderOf(target));
+        step();
+    }
+    for (const QString& target : j.removals) {
+        if (!QFileInfo::exists(target)) continue;
+        if (!QFile::remove(target)) {
+            ok = false;
+            continue;
+        }
+        files::syncFolder(folderOf(target));
+        step();
+    }
+    return ok;
+}
+
+void dropJournal(const QString& realPath)
+{
+    QFile::remove(realPath);
+    files::syncFolder(folderOf(realPath));
+    step();
+}
+
 } // namespace
+
+std::function<void()>& StagedWrites::afterEachStep()
+{
+    static std::function<void()> hook;
+    return hook;
+}
 
 StagedWrites::~StagedWrites()
 {
-    for (const Staged& s : writes_) QFile::remove(paths::resolve(s.stagedPath));
+    if (journalWritten_) return; // the journal names them: the next start finishes the change
+    for (const Staged& s : writes_) QFile::remove(s.staged);
 }
 
 void StagedWrites::write(const QString& programPath, const QByteArray& bytes)
 {
+    const QString target = paths::resolve(programPath);
     // The target's own rules first: a read-only file stays as it is.
-    const QFileInfo target(paths::resolve(programPath));
-    if (target.exists() && (!target.isWritable() || !(target.permissions() & QFileDevice::WriteOwner)))
+    const QFileInfo info(target);
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
         throw FileError::cannotCreate(programPath);
-    const QString staged = stagedName(programPath);
-    switch (files::replaceFile(paths::resolve(staged), bytes)) {
-    case files::Replaced::whole:
-        break;
-    case files::Replaced::notCreated:
-        throw FileError::cannotCreate(programPath);
-    case files::Replaced::notWritten:
-        throw FileError::unableToWrite(programPath);
+    removals_.removeAll(target);
+    for (auto it = writes_.begin(); it != writes_.end(); ++it) {
+        if (it->target == target) {
+            QFile::remove(it->staged);
+            writes_.erase(it);
+            break;
+        }
     }
-    removals_.removeAll(programPath);
-    for (const Staged& s : writes_)
-        if (s.programPath == programPath) return;
-    writes_.push_back({programPath, staged});
+    if (info.exists()) {
+        QFile old(target);
+        if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes) return;
+    }
+    bool notWritten = false;
+    const std::optional<QString> staged = files::writeTemporary(target, bytes, &notWritten);
+    if (!staged) throw notWritten ? FileError::unableToWrite(programPath) : FileError::cannotCreate(programPath);
+    writes_.push_back({target, *staged});
+    step();
 }
 
 void StagedWrites::remove(const QString& programPath)
 {
     checkRemovable(programPath);
+    const QString target = paths::resolve(programPath);
     for (auto it = writes_.begin(); it != writes_.end(); ++it) {
-        if (it->programPath == programPath) {
-            QFile::remove(paths::resolve(it->stagedPath));
+        if (it->target == target) {
+            QFile::remove(it->staged);
             writes_.erase(it);
             break;
         }
     }
-    if (!removals_.contains(programPath)) removals_ << programPath;
+    if (!QFileInfo::exists(target)) return;
+    if (!removals_.contains(target)) removals_ << target;
 }
 
 void StagedWrites::commit()
 {
-    std::vector<Staged> pending;
-    pending.swap(writes_);
-    for (const Staged& s : pending) {
-        const QString from = paths::resolve(s.stagedPath);
-        const QString to = paths::resolve(s.programPath);
-        if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
-            QFile::remove(from);
-            throw FileError::cannotCreate(s.programPath);
-        }
+    if (empty()) return;
+    const QString journal = paths::resolve(journal_);
+    // A change this run could not finish goes first, so that this one starts from it.
+    if (QFileInfo::exists(journal)) finishChange(journal_);
+
+    QByteArray text = journalHeader + '\n';
+    for (const Staged& s : writes_) text += "rename\t" + encoded(s.staged) + '\t' + encoded(s.target) + '\n';
+    for (const QString& r : removals_) text += "remove\t" + encoded(r) + '\n';
+    text += journalEnd + '\n';
+    bool notWritten = false;
+    const std::optional<QString> temporary = files::writeTemporary(journal, text, &notWritten);
+    if (!temporary) throw notWritten ? FileError::unableToWrite(journal_) : FileError::cannotCreate(journal_);
+    step();
+    if (std::rename(encoded(*temporary).constData(), encoded(journal).constData()) != 0) {
+        QFile::remove(*temporary);
+        throw FileError::cannotCreate(journal_);
     }
-    const QStringList removals = removals_;
+    files::syncFolder(folderOf(journal));
+    journalWritten_ = true;
+    step();
+
+    Journal planned;
+    planned.whole = true;
+    for (const Staged& s : writes_) planned.renames.emplace_back(s.staged, s.target);
+    planned.removals = removals_;
+    const bool ok = carryOut(planned);
+    if (!ok) {
+        // The journal stays: the next change of the store, or the next start, finishes it.
+        for (const auto& [staged, target] : planned.renames)
+            if (QFileInfo::exists(staged)) throw FileError::cannotCreate(QString(target).replace('/', '\\'));
+        throw FileError::cannotCreate(QString(planned.removals.value(0)).replace('/', '\\'));
+    }
+    writes_.clear();
     removals_.clear();
-    for (const QString& p : removals) {
-        const QString real = paths::resolve(p);
-        if (QFileInfo::exists(real) && !QFile::remove(real)) throw FileError::cannotCreate(p);
+    journalWritten_ = false;
+    dropJournal(journal);
+}
+
+bool finishChange(const QString& journalFile)
+{
+    const QString journal = paths::resolve(journalFile);
+    if (!QFileInfo::exists(journal)) return false;
+    const Journal j = readJournal(journal);
+    if (!j.whole) {
+        // Cut off while it was written: nothing has moved yet; only our staged files go.
+        for (const auto& [staged, target] : j.renames)
+            if (files::isTemporaryName(QFileInfo(staged).fileName())) QFile::remove(staged);
+        dropJournal(journal);
+        return false;
     }
+    if (!carryOut(j)) return false; // kept for the next try; every target it moved stays moved
+    dropJournal(journal);
+    return true;
 }
 
 // ----- the lists ----------------------------------------------------------------------------
@@ -99,20 +221,28 @@ void StagedWrites::commit()
 UserList UserList::works(int category)
 {
     const QString folder = QStringLiteral("data\\作品\\%1\\").arg(category);
-    return UserList(QStringLiteral("data\\作品\\zuopin%1.dat").arg(category),
+    return UserList(QStringLiteral("data\\作品\\zuopin%1.dat").arg(category), QStringLiteral("data\\作品\\velmora.journal"),
                     {{folder + QStringLiteral("标题"), QStringLiteral(".rtf"), false},
                      {folder + QStringLiteral("内容"), QStringLiteral(".rtf"), true}});
 }
 
 UserList UserList::favourites()
 {
-    return UserList(QStringLiteral("data\\收藏\\shoucang.dat"),
+    return UserList(QStringLiteral("data\\收藏\\shoucang.dat"), QStringLiteral("data\\收藏\\velmora.journal"),
                     {{QStringLiteral("data\\收藏\\标题"), QStringLiteral(".txt"), false},
                      {QStringLiteral("data\\收藏\\例句"), QStringLiteral(".txt"), false},
                      {QStringLiteral("data\\收藏\\格律"), QStringLiteral(".txt"), true}});
 }
 
 QString UserList::listFile() const { return listFile_; }
+QString UserList::journalFile() const { return journalFile_; }
+
+QStringList UserList::folders() const
+{
+    QStringList out{listFile_.section('\\', 0, -2)};
+    for (const Field& f : fields_) out << f.folder;
+    return out;
+}
 bool UserList::richField(int field) const { return fields_.at(field).rich; }
 
 std::optional<QString> UserList::slotFile(int field, int position) const
@@ -145,10 +275,20 @@ void UserList::stageSlot(StagedWrites& batch, int position, const QList<QByteArr
     for (int f = 0; f < fieldCount(); ++f) batch.write(*slotFile(f, position), fields.value(f));
 }
 
+void UserList::stageList(StagedWrites& batch, const QStringList& titles) const
+{
+    QString text;
+    for (const QString& t : titles) text += t + '\n';
+    batch.write(listFile_, listBytesKeeping(readIfPresent(listFile_).value_or(QByteArray()), text));
+}
+
 QList<int> UserList::stageEdit(StagedWrites& batch, const QStringList& oldTitles, const QString& newText) const
 {
     const QStringList newTitles = files::splitLines(newText);
     const QList<int> origin = followEntries(oldTitles, newTitles);
+    // A list left as it was is not written at all, nor are its slots.
+    const std::optional<QByteArray> oldList = readIfPresent(listFile_);
+    if (newTitles == oldTitles && oldList && files::splitLines(cp936::decode(*oldList)) == newTitles) return origin;
 
     // Everything that moves is read before anything is staged.
     const int oldSlots = std::min<int>(int(oldTitles.size()), slotCount);
@@ -175,7 +315,7 @@ QList<int> UserList::stageEdit(StagedWrites& batch, const QStringList& oldTitles
     }
     for (int p = newSlots; p < oldSlots; ++p)
         for (int f = 0; f < fieldCount(); ++f) batch.remove(*slotFile(f, p));
-    batch.write(listFile_, files::crlfText(newText));
+    batch.write(listFile_, listBytesKeeping(oldList.value_or(QByteArray()), newText));
     return origin;
 }
 
@@ -184,6 +324,26 @@ void UserList::stageClear(StagedWrites& batch, int oldCount) const
     for (int p = 0; p < std::min(oldCount, slotCount); ++p)
         for (int f = 0; f < fieldCount(); ++f) batch.remove(*slotFile(f, p));
     batch.write(listFile_, QByteArray());
+}
+
+void recoverStores()
+{
+    std::vector<UserList> stores{UserList::favourites()};
+    for (int c = 1; c <= 8; ++c) stores.push_back(UserList::works(c));
+    // The journals first: the staged files they name are ours too, and still wanted. A journal
+    // that could not be carried out all the way keeps its store's staged files for the next try.
+    QStringList finished, folders;
+    for (const UserList& store : stores) {
+        const QString journal = store.journalFile();
+        if (!finished.contains(journal)) {
+            finishChange(journal);
+            finished << journal;
+        }
+        if (files::exists(journal)) continue;
+        for (const QString& folder : store.folders())
+            if (!folders.contains(folder)) folders << folder;
+    }
+    for (const QString& folder : folders) files::removeSaveLeftovers(folder);
 }
 
 // ----- entries that follow their lines ------------------------------------------------------
@@ -247,6 +407,48 @@ QList<int> followEntries(const QStringList& before, const QStringList& after)
         j = k;
     }
     return origin;
+}
+
+namespace {
+
+// The lines of list-file bytes, split where the text splits (CR LF, CR, LF); in code page 936
+// neither byte occurs inside a character.
+QList<QByteArray> byteLines(const QByteArray& bytes)
+{
+    QList<QByteArray> out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        out << bytes.mid(start, i - start);
+        if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < bytes.size()) out << bytes.mid(start);
+    return out;
+}
+
+} // namespace
+
+QByteArray listBytesKeeping(const QByteArray& oldBytes, const QString& text)
+{
+    // Each old line under the text it reads as, in file order.
+    QHash<QString, QList<QByteArray>> kept;
+    for (const QByteArray& line : byteLines(oldBytes)) kept[cp936::decode(line)] << line;
+
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace('\r', '\n');
+    const QStringList lines = t.split('\n');
+    QByteArray out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
+        auto found = kept.find(line);
+        if (found != kept.end() && !found->isEmpty()) out += found->takeFirst();
+        else out += cp936::encode(line);
+        if (i + 1 < lines.size()) out += "\r\n";
+    }
+    return out;
 }
 
 QString oneLineTitle(const QString& title)

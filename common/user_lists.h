@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -16,29 +17,48 @@ constexpr int slotCount = 99;
 // "01" for position 0 to "99" for position 98; nothing for any other position.
 std::optional<QString> slotNumber(int position);
 
-// Several files written as one change: each is staged beside its target (through the common
-// atomic save), and only when every one is staged are they renamed into place and the
-// removals done. A failure while staging leaves every target as it was.
+// Several files of one store written as one change. Each file is staged beside its target
+// (a temporary file of ours, written whole and synced); commit() then writes the store's
+// journal, the list of planned renames and removals, synced before anything else moves, and
+// carries it out, syncing each folder after its rename. A change cut off before the journal
+// was whole leaves every target as it was, and its staged files are tidied at the next
+// start; one cut off after it is finished there by finishChange().
 class StagedWrites {
 public:
-    StagedWrites() = default;
+    explicit StagedWrites(QString journalFile) : journal_(std::move(journalFile)) {}
     StagedWrites(const StagedWrites&) = delete;
     StagedWrites& operator=(const StagedWrites&) = delete;
-    ~StagedWrites(); // staged files that were never committed are removed
+    ~StagedWrites(); // staged files that no journal names are removed
 
+    // A file whose bytes are already on disk is left alone, not written again.
     void write(const QString& programPath, const QByteArray& bytes);
     void remove(const QString& programPath);
     void commit();
     bool empty() const { return writes_.empty() && removals_.isEmpty(); }
 
+    // Called after every step that changes the disk (a staged file, the journal, each rename
+    // and removal): a test stops a change there and looks at what a crash would leave.
+    static std::function<void()>& afterEachStep();
+
 private:
     struct Staged {
-        QString programPath;
-        QString stagedPath; // program path of the staged copy
+        QString target; // real path
+        QString staged; // real path of the staged copy
     };
+    QString journal_; // program path
     std::vector<Staged> writes_;
-    QStringList removals_;
+    QStringList removals_; // real paths
+    bool journalWritten_ = false;
 };
+
+// The journal of a store at start-up: a whole one is carried out, any other removed with the
+// staged files it names. Returns whether a change was finished.
+bool finishChange(const QString& journalFile);
+
+// At start-up, before anything of the stores is read: a change of either store cut off after
+// its journal was whole is finished, one cut off before is dropped, and the temporary files
+// that cut-off saves left in the stores' folders are removed (only names of ours).
+void recoverStores();
 
 // One list of a store with its list file and slot files.
 class UserList {
@@ -47,6 +67,10 @@ public:
     static UserList favourites();
 
     QString listFile() const;
+    // The journal of the store's changes (one for the works, one for the favourites).
+    QString journalFile() const;
+    // The folders whose files the store writes, for the start-up tidy.
+    QStringList folders() const;
     int fieldCount() const { return int(fields_.size()); }
     bool richField(int field) const;
     // Program path of one field file of the slot of `position`; nothing where it owns no slot.
@@ -60,6 +84,10 @@ public:
 
     // Stages the field files of one slot (title first); a position without a slot stages nothing.
     void stageSlot(StagedWrites& batch, int position, const QList<QByteArray>& fields) const;
+
+    // The list file holding `titles`, each followed by CR LF; a title already in the file
+    // keeps the bytes it was read with.
+    void stageList(StagedWrites& batch, const QStringList& titles) const;
 
     // A list edited as text: `newText` is written unchanged as the list file (CR LF line
     // ends) and every entry that stays carries its slot files to its new position; a new line
@@ -76,10 +104,12 @@ private:
         QString extension;
         bool rich;
     };
-    UserList(QString listFile, std::vector<Field> fields) : listFile_(std::move(listFile)), fields_(std::move(fields)) {}
+    UserList(QString listFile, QString journalFile, std::vector<Field> fields)
+        : listFile_(std::move(listFile)), journalFile_(std::move(journalFile)), fields_(std::move(fields)) {}
     std::optional<QByteArray> readIfPresent(const QString& programPath) const;
 
     QString listFile_;
+    QString journalFile_;
     std::vector<Field> fields_;
 };
 
@@ -88,6 +118,11 @@ private:
 // title; a line typed over another (a changed title between two kept ones) keeps the entry
 // that stood there.
 QList<int> followEntries(const QStringList& before, const QStringList& after);
+
+// The bytes of a list file holding `text` (lines as the text has them, each line end CR LF):
+// a line that reads the same as a line of `oldBytes` keeps that line's bytes, so a title
+// with bytes no code page maps comes back exactly as it was read.
+QByteArray listBytesKeeping(const QByteArray& oldBytes, const QString& text);
 
 // A title is one line: every line break (CR LF, CR or LF) becomes a blank.
 QString oneLineTitle(const QString& title);

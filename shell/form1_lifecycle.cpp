@@ -7,6 +7,7 @@
 #include "common/files.h"
 #include "common/inifile.h"
 #include "common/paths.h"
+#include "common/recovery.h"
 #include "common/user_lists.h"
 #include "metre/tables/imperial_book.h"
 #include "metre/tables/pattern_books.h"
@@ -90,14 +91,14 @@ void TForm1::showFirstStartView()
     suiPanel3->setVisible(!h1->checked());
 }
 
-// What a save cut off at the wrong instant left behind goes; only the names our saves make.
+// What a save cut off at the wrong instant left behind goes (only names our saves make), and
+// a change of a store cut off half-way is finished or dropped as a whole.
 void TForm1::removeSaveLeftovers()
 {
-    files::removeSaveLeftovers(QStringLiteral("save"), {QStringLiteral("tc?.rtf")});
-    files::removeSaveLeftovers(QStringLiteral("tem"), {QStringLiteral("??.dat")});
-    files::removeSaveLeftovers(QStringLiteral("data\\作品"), {QStringLiteral("zuopin?.dat")});
-    files::removeSaveLeftovers(QStringLiteral("data\\收藏"), {QStringLiteral("shoucang.dat")});
-    files::removeSaveLeftovers(QFileInfo(settingsFilePath()).path(), {QFileInfo(settingsFilePath()).fileName()});
+    userlists::recoverStores();
+    for (const QString& folder :
+         {QStringLiteral("save"), QStringLiteral("tem"), QFileInfo(settingsFilePath()).path(), recovery::folder()})
+        files::removeSaveLeftovers(folder);
 }
 
 void TForm1::loadStoreLists(QStringList& failures)

@@ -133,9 +133,9 @@ bool appendEntry(const userlists::UserList& store, ui::ListBox* list, const QStr
         ui::showMessage(fullMessage, ui::MessageIcon::Warning);
         return false;
     }
-    userlists::StagedWrites batch;
+    userlists::StagedWrites batch(store.journalFile());
     store.stageSlot(batch, position, QList<QByteArray>{userlists::plainBytes(title)} + fields);
-    batch.write(store.listFile(), files::listBytes(list->items() << title));
+    store.stageList(batch, list->items() << title);
     batch.commit();
     list->addItem(title);
     list->setItemIndex(position);

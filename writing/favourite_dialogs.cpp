@@ -163,7 +163,7 @@ void TForm6::FormActivate()
 
 void TForm6::suiButton1Click()
 {
-    userlists::StagedWrites batch;
+    userlists::StagedWrites batch(favourites::store().journalFile());
     favourites::store().stageEdit(batch, main_.suiListBox1->items(), suilistbox9->text());
     batch.commit();
     main_.suiListBox1->setItems(files::splitLines(suilistbox9->text()));
@@ -186,7 +186,7 @@ TForm7::TForm7(TForm1& main) : ui::Form(QStringLiteral("Form7"), main.widget()),
 
 void TForm7::suiButton1Click()
 {
-    userlists::StagedWrites batch;
+    userlists::StagedWrites batch(favourites::store().journalFile());
     favourites::store().stageClear(batch, main_.suiListBox1->count());
     batch.commit();
     main_.suiListBox1->clear();

@@ -50,7 +50,8 @@ void TForm1::V2Click()
 {
     const int position = suiListBox1->itemIndex();
     if (!userlists::slotNumber(position)) return;
-    userlists::StagedWrites batch;
-    favourites::store().stageSlot(batch, position, favourites::fieldsOf(edit1, Memo1, RichEdit8));
+    userlists::StagedWrites batch(favourites::store().journalFile());
+    favourites::store().stageSlot(batch, position,
+                                  keepUntouchedFields(favourites::store(), position, favourites::fieldsOf(edit1, Memo1, RichEdit8)));
     batch.commit();
 }

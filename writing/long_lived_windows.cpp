@@ -49,8 +49,8 @@ void TForm21::suiButton1Click()
 {
     if (main_ && filledFrom_ >= 0) {
         const QList<QByteArray> fields = favourites::fieldsOf(edit1, Memo1, memo2);
-        userlists::StagedWrites batch;
-        favourites::store().stageSlot(batch, filledFrom_, fields);
+        userlists::StagedWrites batch(favourites::store().journalFile());
+        favourites::store().stageSlot(batch, filledFrom_, keepUntouchedFields(favourites::store(), filledFrom_, fields));
         batch.commit();
         // The main window's editors take the texts only where they show this favourite.
         if (main_->suiListBox1->itemIndex() == filledFrom_) {

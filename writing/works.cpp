@@ -25,9 +25,11 @@ void TForm1::showSelectedWork(int category)
 void TForm1::N11Click()
 {
     if (!shownWork.known()) return;
-    userlists::StagedWrites batch;
+    userlists::StagedWrites batch(works::store(shownWork.category).journalFile());
     works::store(shownWork.category)
-        .stageSlot(batch, shownWork.position, {userlists::plainBytes(edit2->text()), RichEdit10->toRtf()});
+        .stageSlot(batch, shownWork.position,
+                   keepUntouchedFields(works::store(shownWork.category), shownWork.position,
+                                       {userlists::plainBytes(edit2->text()), RichEdit10->toRtf()}));
     batch.commit();
 }
 

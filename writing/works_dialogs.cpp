@@ -96,7 +96,7 @@ void TForm5::suiButton3Click()
 {
     // All eight lists change together or not at all.
     const QList<ui::Memo*> all = panes();
-    userlists::StagedWrites batch;
+    userlists::StagedWrites batch(works::store(1).journalFile());
     QList<QList<int>> origins;
     for (int c = 1; c <= works::categoryCount; ++c)
         origins << works::store(c).stageEdit(batch, works::titleList(main_, c)->items(), all[c - 1]->text());
@@ -127,7 +127,7 @@ ClearWorksDialog::ClearWorksDialog(const QString& name, TForm1& main, works::Sho
 
 void ClearWorksDialog::clearCategories(const QList<int>& categories)
 {
-    userlists::StagedWrites batch;
+    userlists::StagedWrites batch(works::store(1).journalFile());
     for (int c : categories) works::store(c).stageClear(batch, works::titleList(main_, c)->count());
     batch.commit();
     for (int c : categories) works::titleList(main_, c)->clear();

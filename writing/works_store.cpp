@@ -1,10 +1,45 @@
 #include "writing/works_store.h"
 
 #include "shell/form1.h"
+#include "common/fileerror.h"
+#include "common/files.h"
+#include "ui/rtf/rtf.h"
 
 #include <QDateTime>
 #include <QLocale>
+#include <QTextDocument>
 #include <QTextEdit>
+
+namespace {
+
+// RTF as the editors read it and write it again: two texts that give the same bytes here show
+// the same document.
+QByteArray rewrittenRtf(const QByteArray& bytes)
+{
+    QTextDocument doc;
+    rtf::read(bytes, doc);
+    return rtf::write(doc);
+}
+
+} // namespace
+
+QList<QByteArray> keepUntouchedFields(const userlists::UserList& store, int position, QList<QByteArray> fields)
+{
+    for (int f = 0; f < fields.size() && f < store.fieldCount(); ++f) {
+        const std::optional<QString> file = store.slotFile(f, position);
+        if (!file || !files::exists(*file)) continue;
+        QByteArray old;
+        try {
+            old = files::readBytes(*file);
+        } catch (const FileError&) {
+            continue; // unreadable: the save itself says so
+        }
+        const bool same = store.richField(f) ? rewrittenRtf(old) == rewrittenRtf(fields[f])
+                                             : userlists::plainText(old) == userlists::plainText(fields[f]);
+        if (same) fields[f] = old;
+    }
+    return fields;
+}
 
 namespace works {
 

@@ -10,6 +10,11 @@ class RichEdit;
 class Memo;
 } // namespace ui
 
+// The field files of the slot of `position` about to be saved, where a field reads as its
+// file already does (the user did not change it) given as the file's own bytes: bytes that
+// no code page maps, or RTF another editor wrote, stay exactly as they were read.
+QList<QByteArray> keepUntouchedFields(const userlists::UserList& store, int position, QList<QByteArray> fields);
+
 // The works store as the main window shows it: category c (1 to 8) is entry c - 1 of `sz`,
 // its titles are in suiListBox2 to suiListBox9, and the editors edit2 and RichEdit10 show one
 // work at a time.

@@ -297,3 +297,24 @@ TEST_F(TonwickTest, AFullDiskLeavesTheViewFileWholeAndKeepsTheWindowOpenOnce)
         else qputenv("XDG_DATA_HOME", oldDataHome);
     }
 }
+
+// A start tidies what its own saves left when they were cut off (the view files under "tem"
+// and shiwen.ini), and nothing the user or another program put there.
+TEST_F(TonwickTest, StartUpRemovesItsOwnLeftoversAndNeverTheUsersFiles)
+{
+    const struct {
+        const char* path;
+        bool ours;
+    } cases[] = {
+        {"tem/shiwen.dat.backup", false},
+        {"tem/shiwen3.dat.2026v1", false},
+        {"tem/shiwen1.dat.a1B2c3", false},
+        {"shiwen.ini.backup", false},
+        {"tem/shiwen.dat.velmora~a1B2c3d4.tmp", true},
+        {"tem/shiwen3.dat.velmora~00000000.tmp", true},
+        {"shiwen.ini.velmora~ZZZZzzzz.tmp", true},
+    };
+    for (const auto& c : cases) wf.write(c.path, "x");
+    auto form = start();
+    for (const auto& c : cases) EXPECT_EQ(QFile::exists(wf.file(c.path)), !c.ours) << c.path;
+}

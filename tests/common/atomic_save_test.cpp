@@ -94,38 +94,64 @@ TEST(AtomicSave, KeepsTheOldFilesPermissions)
     EXPECT_EQ(QFile::permissions(wf.file("tem/13.dat")), before);
 }
 
-// What a save cut off at the wrong instant leaves (the target's name, a dot, six letters or
-// digits) goes at the next start; every other file stays.
-TEST(SaveLeftovers, OnlyTheTemporaryFilesOfOurOwnSavesAreRemoved)
+// What a save cut off at the wrong instant leaves goes at the next start; a file whose name
+// merely looks like one of ours plus a suffix is the user's, or another program's, and stays.
+TEST(SaveLeftovers, OnlyOurOwnTemporaryNamesAreRemoved)
 {
+    const struct {
+        const char* name;
+        bool ours;
+    } cases[] = {
+        {"tc1.rtf.backup", false},
+        {"TC2.RTF.backup", false},
+        {"13.dat.backup", false},
+        {"13.dat.2026v1", false},
+        {"13.dat.a1B2c3", false}, // the old six-letter form: a user's name as much as ours
+        {"13.dat.bak", false},
+        {"13.dat.velmora~abcdefgh", false},      // no end mark
+        {"13.dat.velmora~abc.tmp", false},       // random part too short
+        {"13.dat.velmora~abcd-fgh.tmp", false},  // not letters and digits
+        {"notes.velmora.tmp", false},
+        {"01.rtf.staged", false}, // a user may hold a stranded text in it: never ours to drop
+        {"13.dat", false},
+        {"13.dat.velmora~Ab12Cd9z.tmp", true},
+        {"zuopin1.dat.velmora~00000000.tmp", true},
+        {"velmora.journal.velmora~q1w2e3r4.tmp", true},
+    };
     harness::WorkFolder wf;
-    const QStringList kept = {"26.dat", "26.dat.bak", "26.dat.NezCd", "26.dat.NezCds7", "notes.txt.NezCds",
-                              "tc1.rtf.NezCds", "26.dat.Nez-ds"};
-    for (const QString& name : kept + QStringList{"26.dat.NezCds", "00.dat.a1B2c3"}) wf.write("tem/" + name, "x");
-    wf.write("Tcini.ini.giWetB", "x");
-    wf.write("Tcini.ini", "x");
-
-    EXPECT_EQ(files::removeSaveLeftovers("tem", {"??.dat"}), 2);
-    EXPECT_EQ(files::removeSaveLeftovers("", {"Tcini.ini"}), 1);
-
-    QStringList expected = kept;
-    expected.sort();
+    QStringList kept;
+    for (const auto& c : cases) {
+        wf.write(QStringLiteral("tem/") + c.name, "x");
+        if (!c.ours) kept << c.name;
+        EXPECT_EQ(files::isTemporaryName(c.name), c.ours) << c.name;
+    }
+    EXPECT_EQ(files::removeSaveLeftovers("tem"), 3);
     QStringList left = folderEntries(wf.file("tem"));
     left.sort();
-    EXPECT_EQ(left, expected);
-    EXPECT_EQ(folderEntries(wf.path()), QStringList{"Tcini.ini"});
+    kept.sort();
+    EXPECT_EQ(left, kept);
+}
+
+TEST(SaveLeftovers, EveryTemporaryNameIsOneTheTidyRecognises)
+{
+    for (int i = 0; i < 200; ++i) {
+        const QString name = files::temporaryName(QStringLiteral("tem/13.dat"));
+        ASSERT_TRUE(name.startsWith("tem/13.dat.velmora~")) << name.toStdString();
+        ASSERT_TRUE(files::isTemporaryName(name.section('/', -1))) << name.toStdString();
+    }
 }
 
 TEST(SaveLeftovers, ASaveStillRunningKeepsItsFile)
 {
     harness::WorkFolder wf;
-    wf.write("tem/13.dat.Ab12Cd", "being written");
-    const int fd = ::open(QFile::encodeName(wf.file("tem/13.dat.Ab12Cd")).constData(), O_RDONLY);
+    const QString name = QStringLiteral("tem/13.dat.velmora~Ab12Cd9z.tmp");
+    wf.write(name, "being written");
+    const int fd = ::open(QFile::encodeName(wf.file(name)).constData(), O_RDONLY);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    EXPECT_EQ(files::removeSaveLeftovers("tem", {"??.dat"}), 0);
+    EXPECT_EQ(files::removeSaveLeftovers("tem"), 0);
     ::close(fd);
-    EXPECT_EQ(files::removeSaveLeftovers("tem", {"??.dat"}), 1);
+    EXPECT_EQ(files::removeSaveLeftovers("tem"), 1);
 }
 
 } // namespace

@@ -37,6 +37,36 @@ QString besideCopyPattern(const char* base, const char* suffix)
                                                                                          QRegularExpression::escape(suffix));
 }
 
+// Files a start finds beside ours: true where the file is a leftover of one of our saves.
+const std::vector<std::pair<QString, bool>>& startUpTidyCases()
+{
+    static const std::vector<std::pair<QString, bool>> cases = {
+        {"save/tc1.rtf.backup", false},
+        {"save/TC2.RTF.backup", false},
+        {"save/tc4.rtf.a1B2c3", false},
+        {"tem/13.dat.backup", false},
+        {"tem/26.dat.NezCds", false},
+        {"tem/notes.txt.NezCds", false},
+        {"tem/shiwen2.dat.backup", false},
+        {"Tcini.ini.backup", false},
+        {"shiwen.ini.backup", false},
+        {QStringLiteral("data\\作品\\zuopin1.dat.2026v1"), false},
+        {QStringLiteral("data\\作品\\1\\内容\\01.rtf.bak"), false},
+        {QStringLiteral("data\\收藏\\格律\\01.txt.staged"), false},
+        {"save/tc4.rtf.velmora~a1B2c3d4.tmp", true},
+        {"tem/26.dat.velmora~NezCds00.tmp", true},
+        {"tem/shiwen2.dat.velmora~x0x0x0x0.tmp", true},
+        {"Tcini.ini.velmora~giWetB12.tmp", true},
+        {"shiwen.ini.velmora~giWetB34.tmp", true},
+        {QStringLiteral("data\\作品\\zuopin1.dat.velmora~20260101.tmp"), true},
+        {QStringLiteral("data\\作品\\3\\标题\\02.rtf.velmora~abcdefgh.tmp"), true},
+        {QStringLiteral("data\\作品\\8\\内容\\99.rtf.velmora~ABCDEFGH.tmp"), true},
+        {QStringLiteral("data\\收藏\\例句\\05.txt.velmora~q1w2e3r4.tmp"), true},
+        {QStringLiteral("data\\收藏\\velmora.journal.velmora~q1w2e3r4.tmp"), true},
+    };
+    return cases;
+}
+
 struct FaultCase {
     const char* name;
     std::function<void(const Folder&)> before;           // the working folder before start-up
@@ -204,20 +234,19 @@ INSTANTIATE_TEST_SUITE_P(
                       auto again = openMainWindow(wf);
                       EXPECT_EQ(again->memo2->text(), QStringLiteral("edited"));
                   }},
-        // Leftovers of a save cut off at the wrong instant go at the next start; nothing else.
-        FaultCase{"leftovers_of_cut_off_saves_are_removed",
+        // Leftovers of our own saves cut off at the wrong instant go at the next start, in
+        // every folder our saves write; a file the user or another program made stays, however
+        // much its name looks like one of ours.
+        FaultCase{"start_up_removes_our_leftovers_and_never_the_users_files",
                   [](const Folder& wf) {
-                      wf.write("tem/26.dat.NezCds", "half");
-                      wf.write("save/tc4.rtf.a1B2c3", "half");
-                      wf.write("tem/notes.txt.NezCds", "mine");
+                      for (const auto& [path, ours] : startUpTidyCases()) wf.write(path, "x");
                   },
                   {},
                   {true},
                   {},
                   [](TForm1&, const Folder& wf) {
-                      EXPECT_FALSE(QFile::exists(wf.file("tem/26.dat.NezCds")));
-                      EXPECT_FALSE(QFile::exists(wf.file("save/tc4.rtf.a1B2c3")));
-                      EXPECT_TRUE(QFile::exists(wf.file("tem/notes.txt.NezCds")));
+                      for (const auto& [path, ours] : startUpTidyCases())
+                          EXPECT_EQ(QFile::exists(wf.file(path)), !ours) << path.toStdString();
                   }},
         // Fault 10: a start with a missing file shows the first category's view, consistent.
         FaultCase{"first_start_view_after_a_failed_step",

@@ -126,11 +126,11 @@ TEST_F(StoreFiles, AFailedStageChangesNoFile)
     QDir(wf.file(QStringLiteral("data\\作品\\4\\内容"))).removeRecursively(); // the content folder is gone
     wf.write(QStringLiteral("data\\作品\\4\\标题\\01.rtf"), "old title");
     {
-        userlists::StagedWrites batch;
+        userlists::StagedWrites batch(UserList::works(4).journalFile());
         EXPECT_THROW(UserList::works(4).stageSlot(batch, 0, {"new title", "new content"}), FileError);
     }
     EXPECT_EQ(wf.read(QStringLiteral("data\\作品\\4\\标题\\01.rtf")), "old title");
-    EXPECT_FALSE(QFile::exists(wf.file(QStringLiteral("data\\作品\\4\\标题\\01.rtf.staged"))));
+    EXPECT_EQ(QDir(wf.file(QStringLiteral("data\\作品\\4\\标题"))).entryList(QDir::Files), QStringList{"01.rtf"});
 }
 
 // Edits of the list as text, and where each work's files are afterwards.
@@ -156,7 +156,7 @@ TEST_F(StoreFiles, EveryWorkThatStaysKeepsItsOwnTitleAndContent)
         putWork(2, 0, "A", "a");
         putWork(2, 1, "B", "b");
         putWork(2, 2, "C", "c");
-        userlists::StagedWrites batch;
+        userlists::StagedWrites batch(UserList::works(2).journalFile());
         UserList::works(2).stageEdit(batch, {"A", "B", "C"}, c.newText);
         batch.commit();
         QStringList stored;
@@ -173,7 +173,7 @@ TEST_F(StoreFiles, AnEditThatCannotBeStoredLeavesListAndSlotsAsTheyWere)
     wf.write(QStringLiteral("data\\作品\\zuopin3.dat"), "A\r\nB\r\n");
     QFile(wf.file(QStringLiteral("data\\作品\\zuopin3.dat"))).setPermissions(QFileDevice::ReadOwner);
     {
-        userlists::StagedWrites batch;
+        userlists::StagedWrites batch(UserList::works(3).journalFile());
         EXPECT_THROW(UserList::works(3).stageEdit(batch, {"A", "B"}, "B\n"), FileError);
     }
     EXPECT_EQ(work(3, 0), "A|a");
@@ -186,13 +186,61 @@ TEST_F(StoreFiles, ClearingRemovesTheClearedEntriesSlotFilesOnly)
     putWork(5, 0, "A", "a");
     putWork(5, 1, "B", "b");
     putWork(5, 5, "stale", "stale"); // beyond the end of the list, out of use
-    userlists::StagedWrites batch;
+    userlists::StagedWrites batch(UserList::works(5).journalFile());
     UserList::works(5).stageClear(batch, 2);
     batch.commit();
     EXPECT_EQ(work(5, 0), "-|-");
     EXPECT_EQ(work(5, 1), "-|-");
     EXPECT_EQ(work(5, 5), "stale|stale");
     EXPECT_EQ(wf.read(QStringLiteral("data\\作品\\zuopin5.dat")), "");
+}
+
+// A journal cut off while it was written (no end line): nothing of the change has moved, so
+// the change is dropped with its staged files; a file the journal names that is not one of
+// ours stays, and so does every target.
+TEST_F(StoreFiles, ATornJournalIsDroppedWithItsStagedFilesOnly)
+{
+    putWork(1, 0, "old title", "old content");
+    wf.write("data\\作品\\zuopin1.dat", "old title\r\n");
+    const QString staged = QStringLiteral("data/作品/1/标题/01.rtf.velmora~aaaaaaaa.tmp");
+    wf.write(staged, "new title");
+    wf.write("data\\作品\\1\\内容\\mine.rtf", "the user's");
+    wf.write("data\\作品\\velmora.journal", "velmora journal 1\n"
+                                              "rename\t" + staged.toUtf8() + "\tdata/作品/1/标题/01.rtf\n"
+                                              "rename\tdata/作品/1/内容/mine.rtf\tdata/作品/1/内容/01.rtf\n"
+                                              "remove\tdata/作品/zuopin1.dat\n");
+    userlists::recoverStores();
+    EXPECT_EQ(work(1, 0), "old title|old content");
+    EXPECT_EQ(wf.read("data\\作品\\zuopin1.dat"), "old title\r\n");
+    EXPECT_EQ(wf.read("data\\作品\\1\\内容\\mine.rtf"), "the user's");
+    EXPECT_FALSE(QFile::exists(wf.file(staged)));
+    EXPECT_FALSE(QFile::exists(wf.file("data\\作品\\velmora.journal")));
+}
+
+// A whole journal found at start is carried out, also where the run that wrote it had done
+// part of it already.
+TEST_F(StoreFiles, AWholeJournalIsFinishedAtStart)
+{
+    putWork(1, 0, "A", "a");
+    putWork(1, 1, "B", "b");
+    wf.write("data\\作品\\zuopin1.dat", "A\r\nB\r\n");
+    wf.write("data/作品/1/标题/01.rtf.velmora~bbbbbbbb.tmp", "B");
+    wf.write("data/作品/1/内容/01.rtf.velmora~cccccccc.tmp", "b");
+    wf.write("data/作品/zuopin1.dat.velmora~dddddddd.tmp", "B\r\n");
+    wf.write("data\\作品\\velmora.journal", "velmora journal 1\n"
+                                              "rename\tdata/作品/1/标题/01.rtf.velmora~bbbbbbbb.tmp\tdata/作品/1/标题/01.rtf\n"
+                                              "rename\tdata/作品/1/内容/01.rtf.velmora~cccccccc.tmp\tdata/作品/1/内容/01.rtf\n"
+                                              "rename\tdata/作品/zuopin1.dat.velmora~dddddddd.tmp\tdata/作品/zuopin1.dat\n"
+                                              "remove\tdata/作品/1/标题/02.rtf\n"
+                                              "remove\tdata/作品/1/内容/02.rtf\n"
+                                              "end\n");
+    wf.remove("data/作品/1/标题/01.rtf.velmora~bbbbbbbb.tmp"); // renamed before the stop
+    wf.write("data/作品/1/标题/01.rtf", "B");
+    userlists::recoverStores();
+    EXPECT_EQ(work(1, 0), "B|b");
+    EXPECT_EQ(work(1, 1), "-|-");
+    EXPECT_EQ(wf.read("data\\作品\\zuopin1.dat"), "B\r\n");
+    EXPECT_FALSE(QFile::exists(wf.file("data\\作品\\velmora.journal")));
 }
 
 TEST(FollowEntries, LinesKeepTheEntryTheyContinue)
