@@ -103,9 +103,6 @@ public:
     void O4Click();
     void A1Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void buildTitleBar();
     void buildPages();
@@ -137,10 +134,6 @@ private:
     std::array<int, kBookCount> storedList_{};
     bool keptOpenOnce_ = false; // typed text could be saved nowhere: the first close did not quit
     std::unique_ptr<QTemporaryDir> readableCopies_;
-    QPoint pressPos_;       // where the title bar was grabbed, on the screen
-    QPoint pressWindowPos_; // where the window was then
-    bool pressed_ = false;
-    bool dragging_ = false;
 };
 
 } // namespace tonwick
