@@ -12,7 +12,6 @@
 #include "ui/services.h"
 #include "ui/stdctrls.h"
 
-#include <QEvent>
 #include <algorithm>
 #include <QGuiApplication>
 #include <QHBoxLayout>
