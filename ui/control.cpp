@@ -142,7 +142,7 @@ std::shared_ptr<const quint64> countChanges(QTextDocument* document)
     return count;
 }
 
-
+void Control::watchMouse() { new MouseWatch(this, widget_); }
 
 bool Control::visible() const
 {
@@ -151,8 +151,6 @@ bool Control::visible() const
     if (!widget_->testAttribute(Qt::WA_WState_ExplicitShowHide)) return true;
     return !widget_->isHidden();
 }
-
-void Control::watchMouse() { new MouseWatch(this, widget_); }
 
 void Control::setVisible(bool v)
 {

@@ -185,6 +185,7 @@ void Form::setOuterSize(int width, int height)
     outerSize_ = QSize(width, height);
     setClientSize(width, height);
 }
+
 void Form::moveTo(int left, int top) { widget()->move(left, top); }
 
 void Form::centreOnScreen()
