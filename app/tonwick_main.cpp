@@ -3,25 +3,6 @@
 #include "ui/control.h"
 
 #include <QApplication>
-#include <QEvent>
-
-namespace {
-
-// The program ends when its window has closed (the window is hidden, never destroyed,
-// when its close completes).
-class QuitWhenHidden : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && !event->spontaneous()) QApplication::quit(); // not on minimise
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,8 +15,9 @@ int main(int argc, char** argv)
     ui::setApplicationTitle(QStringLiteral("Tonwick"));
 
     tonwick::TForm1 form;
-    QuitWhenHidden quit;
     form.show();
-    form.widget()->installEventFilter(&quit);
+    // The program ends when its window has closed (the window is hidden, never destroyed,
+    // when its close completes).
+    form.onHide = [] { QApplication::quit(); };
     return app.exec();
 }

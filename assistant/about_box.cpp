@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScreen>
-#include <QShortcut>
 
 #include <algorithm>
 
@@ -107,8 +106,8 @@ TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
     suiButton1->onClick = [this] { suiButton3Click(); };
 
     // Enter and Esc close the box, as its one button "确定" does.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Escape)})
-        connect(new QShortcut(key, widget()), &QShortcut::activated, this, [this] { suiButton3Click(); });
+    setDefaultButton(suiButton1);
+    setCancelButton(suiButton1);
 
     // Over a window that stays on top, the box must stay on top too, or it would open
     // underneath the window it belongs to.

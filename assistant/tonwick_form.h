@@ -7,7 +7,6 @@
 #include "ui/richedit.h"
 #include "ui/stdctrls.h"
 
-#include <QPoint>
 #include <QTemporaryDir>
 #include <array>
 #include <memory>
@@ -29,49 +28,6 @@ public:
     static constexpr int kTitleHeight = 25;
     static constexpr int kUnrolledHeight = 434;
 
-    // Title bar
-    ui::Control* Shape2 = nullptr;
-    ui::Label* Label1 = nullptr;
-    ui::Image* Image2 = nullptr;
-    ui::Image* Image1 = nullptr;
-    ui::Button* FlatSpeedButton1;
-
-    // Pattern books
-    ui::PageControl* zong;
-    ui::TabSheet* suiTabSheet1;
-    ui::TabSheet* suiTabSheet2;
-    ui::TabSheet* suiTabSheet3;
-    ui::TabSheet* suiTabSheet4;
-    ui::ComboBox* c1;
-    ui::ComboBox* c2;
-    ui::ComboBox* c3;
-    ui::ComboBox* c4;
-    ui::RichEdit* RichEdit1;
-    ui::RichEdit* RichEdit2;
-    ui::RichEdit* RichEdit3;
-    ui::RichEdit* RichEdit4;
-    std::array<ui::Label*, 4> legends{};
-
-    // Ci-pattern search on 词谱
-    ui::Edit* Edit3 = nullptr;
-    ui::Button* suiButton1;
-
-    // Options
-    ui::CheckBox* CheckBox1;
-    ui::CheckBox* CheckBox2;
-
-    // Context menu of the four panes
-    ui::PopupMenu* PopupMenu1;
-    ui::MenuItem* Cut1;
-    ui::MenuItem* N1;
-    ui::MenuItem* Paste1;
-    ui::MenuItem* N3;
-    ui::MenuItem* O1;
-    ui::MenuItem* O2;
-    ui::MenuItem* O3;
-    ui::MenuItem* O4;
-    ui::MenuItem* A1;
-
     ui::ComboBox* combo(Book book) const { return combos_[static_cast<int>(book)]; }
     ui::RichEdit* pane(Book book) const { return panes_[static_cast<int>(book)]; }
     bool rolledUp() const;
@@ -82,7 +38,54 @@ public:
     // The five rhyme-book texts of the context menu, in menu order.
     static const QStringList& rhymeBookFiles();
 
-    // Handlers
+    // ===== Components =======================================================================
+
+    // Title bar
+    ui::Control* Shape2 = nullptr;
+    ui::Label* Label1 = nullptr;
+    ui::Image* Image2 = nullptr;
+    ui::Image* Image1 = nullptr;
+    ui::Button* FlatSpeedButton1 = nullptr;
+
+    // Pattern books
+    ui::PageControl* zong = nullptr;
+    ui::TabSheet* suiTabSheet1 = nullptr;
+    ui::TabSheet* suiTabSheet2 = nullptr;
+    ui::TabSheet* suiTabSheet3 = nullptr;
+    ui::TabSheet* suiTabSheet4 = nullptr;
+    ui::ComboBox* c1 = nullptr;
+    ui::ComboBox* c2 = nullptr;
+    ui::ComboBox* c3 = nullptr;
+    ui::ComboBox* c4 = nullptr;
+    ui::RichEdit* RichEdit1 = nullptr;
+    ui::RichEdit* RichEdit2 = nullptr;
+    ui::RichEdit* RichEdit3 = nullptr;
+    ui::RichEdit* RichEdit4 = nullptr;
+    std::array<ui::Label*, 4> legends{};
+
+    // Ci-pattern search on 词谱
+    ui::Edit* Edit3 = nullptr;
+    ui::Button* suiButton1 = nullptr;
+
+    // Options
+    ui::CheckBox* CheckBox1 = nullptr;
+    ui::CheckBox* CheckBox2 = nullptr;
+
+    // Context menu of the four panes
+    ui::PopupMenu* PopupMenu1 = nullptr;
+    ui::MenuItem* Cut1 = nullptr;
+    ui::MenuItem* N1 = nullptr;
+    ui::MenuItem* Paste1 = nullptr;
+    ui::MenuItem* N3 = nullptr;
+    ui::MenuItem* O1 = nullptr;
+    ui::MenuItem* O2 = nullptr;
+    ui::MenuItem* O3 = nullptr;
+    ui::MenuItem* O4 = nullptr;
+    ui::MenuItem* A1 = nullptr;
+
+    // ===== Handlers, grouped by the file that defines them ====================================
+
+    // assistant/window.cpp: the life of the window, its title bar and options
     void FormCreate();
     void FormClose(ui::CloseAction& action);
     void Shape2MouseDown();
@@ -91,11 +94,17 @@ public:
     void FlatSpeedButton1Click();
     void CheckBox1Click();
     void CheckBox2Click();
+
+    // assistant/pattern_books.cpp: the four pattern lists
     void c1Change();
     void c2Change();
     void c3Change();
     void c4Change();
+
+    // assistant/ci_search.cpp: the ci-pattern search
     void suiButton1Click();
+
+    // assistant/rhyme_menu.cpp: the rhyme books and the about box of the context menu
     void N3Click();
     void O1Click();
     void O2Click();
@@ -103,25 +112,29 @@ public:
     void O4Click();
     void A1Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    // assistant/window_layout.cpp
     void buildTitleBar();
     void buildPages();
     void buildMenu();
     ui::TabSheet* buildPage(Book book, const QString& name, const QString& caption);
     void applyWindowMask();
+
+    // assistant/pattern_books.cpp
     void loadPattern(Book book);
+
+    // assistant/rhyme_menu.cpp
+    void openRhymeBook(int index);
+
+    // assistant/window.cpp
     void writeSettings();
     // Saves a pane's text where it can go when its view file cannot take it; adds the
     // message lines. Returns whether the text was kept somewhere.
     bool saveElsewhere(Book book, const QByteArray& text, QStringList& lines);
     void reportFailures(const QStringList& lines, bool recovered = false);
     void moveOntoScreen(int left, int top);
-    void openRhymeBook(int index);
     enum class EditCommand { Cut, Copy, Paste };
-    void editCommand(EditCommand command); // on the focused pane or search box
+    void editCommand(EditCommand command); // on the focused pane or search box: 剪切, 复制, 粘贴
     void updateEditItems();
 
     QString settingsFile_;
@@ -137,10 +150,6 @@ private:
     std::array<int, kBookCount> storedList_{};
     bool keptOpenOnce_ = false; // typed text could be saved nowhere: the first close did not quit
     std::unique_ptr<QTemporaryDir> readableCopies_;
-    QPoint pressPos_;       // where the title bar was grabbed, on the screen
-    QPoint pressWindowPos_; // where the window was then
-    bool pressed_ = false;
-    bool dragging_ = false;
 };
 
 } // namespace tonwick

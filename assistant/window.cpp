@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -200,12 +199,7 @@ void TForm1::writeSettings()
     edit.commit();
 }
 
-void TForm1::Shape2MouseDown()
-{
-    // From here the window follows the mouse until the button is released, the point
-    // that was grabbed staying under the pointer.
-    dragging_ = true;
-}
+void TForm1::Shape2MouseDown() { startDrag(); }
 
 bool TForm1::rolledUp() const { return widget()->height() == kTitleHeight; }
 
@@ -228,33 +222,6 @@ void TForm1::FlatSpeedButton1Click() { close(); }
 void TForm1::CheckBox1Click() { setOpacity(CheckBox1->checked() ? 180 : 255); }
 
 void TForm1::CheckBox2Click() { Label1->setVisible(!CheckBox2->checked()); }
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    // The title bar moves the window. The move starts once the pressed mouse travels a
-    // little, so that a double-click still reaches the picture boxes; the window then
-    // catches up, so the grabbed point is where the pointer is.
-    const auto is = [watched](const ui::Control* c) { return c && watched == c->widget(); }; // events come while building
-    const bool onTitleBar = is(Shape2) || is(Label1) || is(Image1) || is(Image2);
-    const bool onWindow = watched == widget();
-    if (onTitleBar || onWindow) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && onTitleBar) {
-            pressed_ = true;
-            pressPos_ = mouse->globalPosition().toPoint();
-            pressWindowPos_ = widget()->pos();
-        } else if (event->type() == QEvent::MouseButtonRelease && (pressed_ || dragging_)) {
-            pressed_ = dragging_ = false;
-        } else if (event->type() == QEvent::MouseMove && pressed_) {
-            const QPoint at = mouse->globalPosition().toPoint();
-            if (!dragging_ && (at - pressPos_).manhattanLength() >= QApplication::startDragDistance())
-                ui::dispatch([this] { Shape2MouseDown(); });
-            if (dragging_) moveTo(pressWindowPos_.x() + at.x() - pressPos_.x(), pressWindowPos_.y() + at.y() - pressPos_.y());
-        }
-        if (onTitleBar) return false;
-    }
-    return ui::Form::eventFilter(watched, event);
-}
 
 void TForm1::editCommand(EditCommand command)
 {

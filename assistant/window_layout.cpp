@@ -4,9 +4,7 @@
 
 #include "common/paths.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,11 +81,7 @@ TForm1::TForm1(const QString& settingsFile)
     create();
 }
 
-TForm1::~TForm1()
-{
-    // Taking the window down moves the focus; nothing here may answer that any more.
-    disconnect(qApp, nullptr, this, nullptr);
-}
+TForm1::~TForm1() = default;
 
 void TForm1::buildTitleBar()
 {
@@ -109,9 +103,10 @@ void TForm1::buildTitleBar()
     Image1->setBounds(0, 0, 225, kTitleHeight);
     Image2->onDblClick = [this] { Image2DblClick(); };
     Image1->onDblClick = [this] { Image1DblClick(); };
+    // A press anywhere on the title bar moves the window.
     for (ui::Control* c : {Shape2, static_cast<ui::Control*>(Label1), static_cast<ui::Control*>(Image2),
                            static_cast<ui::Control*>(Image1)})
-        c->widget()->installEventFilter(this);
+        c->onMouseDown = [this] { Shape2MouseDown(); };
 
     FlatSpeedButton1 = new ui::Button(this, QStringLiteral("FlatSpeedButton1"), QStringLiteral("×"), ui::ButtonStyle::Flat);
     FlatSpeedButton1->setBounds(181, 6, 12, 12);
@@ -296,10 +291,9 @@ void TForm1::buildMenu()
     for (ui::RichEdit* pane : panes_) PopupMenu1->attachTo(pane);
 
     // 剪切 and 复制 are offered only while the focused pane or search box has a selection.
-    connect(PopupMenu1->menu(), &QMenu::aboutToShow, this, [this] { updateEditItems(); });
-    for (ui::RichEdit* pane : panes_) connect(pane->editor(), &QTextEdit::selectionChanged, this, [this] { updateEditItems(); });
-    connect(Edit3->lineEdit(), &QLineEdit::selectionChanged, this, [this] { updateEditItems(); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { updateEditItems(); });
+    PopupMenu1->onPopup = [this] { updateEditItems(); };
+    for (ui::RichEdit* pane : panes_) pane->onSelectionChange = [this] { updateEditItems(); };
+    Edit3->onSelectionChange = [this] { updateEditItems(); };
     updateEditItems();
 }
 

@@ -7,7 +7,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,41 +54,6 @@ public:
     }
 };
 
-// One 13 by 12 place holding pictures on top of each other, the last in front. It is shown
-// only while one of its pictures is.
-class PicturePlace : public QWidget {
-public:
-    PicturePlace(QWidget* parent, QWidget* back, QWidget* front) : QWidget(parent)
-    {
-        setFixedSize(13, 12);
-        for (QWidget* w : {back, front}) {
-            w->setParent(this);
-            w->setFixedSize(13, 12);
-            w->move(0, 0);
-            w->installEventFilter(this);
-            pictures_ << w;
-        }
-        front->raise();
-        follow();
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) follow();
-        return QWidget::eventFilter(watched, event);
-    }
-
-private:
-    void follow()
-    {
-        bool any = false;
-        for (QWidget* w : pictures_) any = any || !w->isHidden();
-        setVisible(any);
-    }
-    QList<QWidget*> pictures_;
-};
-
 } // namespace
 
 void TForm1::buildPatternBrowser(QBoxLayout* into)
@@ -116,16 +80,13 @@ void TForm1::buildPatternBrowser(QBoxLayout* into)
     pictures->setContentsMargins(0, 0, 2, 0);
     pictures->addStretch(1);
     Image1 = new ui::Image(suiPanel6, QStringLiteral("Image1"), QStringLiteral(":/writing/images/add.jpg"));
-    Image1->onMouseMove = [this] { Image1MouseMove(); };
+    Image1->onMouseMove = [this](QPoint) { Image1MouseMove(); };
     Image2 = new ui::Image(suiPanel6, QStringLiteral("Image2"), QStringLiteral(":/writing/images/add_hover.jpg"));
     Image2->onClick = [this] { Image2Click(); };
-    {
-        // The hover picture lies over the add-favourite picture, in the same place; the
-        // place takes no room while neither picture is shown.
-        auto* place = new PicturePlace(suiPanel6->container(), Image1->widget(), Image2->widget());
-        for (ui::Image* i : {Image1, Image2}) i->setHint(QStringLiteral("添加收藏"));
-        pictures->addWidget(place);
-    }
+    for (ui::Image* i : {Image1, Image2}) i->setHint(QStringLiteral("添加收藏"));
+    // The hover picture lies over the add-favourite picture, in the same place; the place
+    // takes no room while neither picture is shown.
+    pictures->addWidget(ui::stackPictures(suiPanel6->container(), QSize(13, 12), {Image1, Image2}));
     Image2->setVisible(false);
     layout::column(suiPanel6, 0, 0)->addLayout(pictures);
     suiListBox1 = new ui::ListBox(suiPanel6, QStringLiteral("suiListBox1"));

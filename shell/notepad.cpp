@@ -12,7 +12,6 @@
 #include "ui/services.h"
 #include "ui/stdctrls.h"
 
-#include <QEvent>
 #include <algorithm>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -203,32 +202,16 @@ void TForm18::placeOnScreen(const QRect& stored)
             nearest = s, nearestDistance = distance(s->availableGeometry());
     if (!nearest) { // no screen to measure against
         moveTo(stored.x(), stored.y());
-        outerSize_ = QSize(std::max(stored.width(), minWidth), std::max(stored.height(), minHeight));
-        setClientSize(outerSize_.width(), outerSize_.height());
+        setClientSize(std::max(stored.width(), minWidth), std::max(stored.height(), minHeight));
         return;
     }
     const QRect area = nearest->availableGeometry();
     const int width = std::clamp(stored.width(), std::min(minWidth, area.width()), area.width());
     const int height = std::clamp(stored.height(), std::min(minHeight, area.height()), area.height());
-    outerSize_ = QSize(width, height);
+    const QSize outer(width, height);
 
     QPoint at = stored.topLeft();
-    if (!ui::titleBarOnScreen(at.x(), at.y(), width, titleHeight)) at = ui::placeInto(at.x(), at.y(), outerSize_, area);
+    if (!ui::titleBarOnScreen(at.x(), at.y(), width, titleHeight)) at = ui::placeInto(at.x(), at.y(), outer, area);
     moveTo(at.x(), at.y());
-    // The stored size is the window's outer size; until the window manager has framed the
-    // window its frame is unknown, and the client size is fitted once it is.
-    setClientSize(width, height);
-    fitFrame_ = true;
-}
-
-bool TForm18::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == widget() && fitFrame_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        const QSize frame = widget()->frameGeometry().size() - widget()->size();
-        if (frame.width() > 0 || frame.height() > 0) {
-            fitFrame_ = false;
-            widget()->resize(outerSize_ - frame);
-        }
-    }
-    return ui::Form::eventFilter(watched, event);
+    setOuterSize(width, height); // the stored size is the window's outer size
 }

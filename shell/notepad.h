@@ -41,9 +41,6 @@ public:
     ui::Memo* Memo1 = nullptr;
     ui::StatusBar* suiStatusBar1 = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void save();
     bool saveElsewhere(const QString& text, QStringList& lines);
@@ -55,6 +52,4 @@ private:
     enum class TextState { Restored, Missing, Unreadable };
     TextState textState_ = TextState::Missing;
     QString textAtLoad_;
-    QSize outerSize_;
-    bool fitFrame_ = false;
 };

@@ -30,8 +30,7 @@ void TrackedFiles::watch(const QString& writePath, QTextDocument* document, std:
     Entry& e = entries_[writePath];
     e.bytes = std::move(bytes);
     e.document = document;
-    if (document)
-        QObject::connect(document, &QTextDocument::contentsChanged, document, [revision = e.revision] { ++*revision; });
+    e.revision = ui::countChanges(document);
     e.saved = content(e);
 }
 

@@ -56,7 +56,7 @@ private:
     struct Entry {
         State state = State::Missing;
         QPointer<QTextDocument> document;
-        std::shared_ptr<quint64> revision = std::make_shared<quint64>(0);
+        std::shared_ptr<const quint64> revision = std::make_shared<quint64>(0);
         std::function<QByteArray()> bytes;
         Content saved;                   // what the file holds (or held at start-up)
         std::optional<Content> copied;   // what the last copy beside it holds

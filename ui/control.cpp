@@ -3,7 +3,9 @@
 #include "common/fileerror.h"
 #include "ui/services.h"
 
+#include <QAbstractScrollArea>
 #include <QMouseEvent>
+#include <QTextDocument>
 
 namespace ui {
 namespace {
@@ -53,7 +55,7 @@ Control::Control(Control* parent, const QString& name, QWidget* widget)
     if (widget_) {
         widget_->setObjectName(name);
         if (parent && !widget_->parentWidget()) widget_->setParent(parent->container());
-        watchMouseDown();
+        watchMouse();
     }
 }
 
@@ -64,37 +66,83 @@ void Control::setWidget(QWidget* w)
     widget_ = w;
     w->setObjectName(objectName());
     if (parent_ && !w->parentWidget()) w->setParent(parent_->container());
-    watchMouseDown();
+    watchMouse();
 }
 
 namespace {
 
-// Turns a press on the control's own widget (not on a child, whose press may travel up to
-// it) into the control's mouse-down event.
-class MouseDownWatch : public QObject {
+// Turns the mouse events of the control's own widget into the control's events: a press on
+// it (not on a child, whose press may travel up to it) into mouse-down, a move over it or
+// over its scrolled area (not over a child control) into mouse-move. Moves without a button
+// reach a widget only while it tracks the mouse, which a control with a mouse-move handler
+// turns on before it is first shown (or, for a handler set later, when the pointer enters).
+class MouseWatch : public QObject {
 public:
-    MouseDownWatch(Control* control, QWidget* widget) : QObject(control), control_(control), widget_(widget)
+    MouseWatch(Control* control, QWidget* widget) : QObject(control), control_(control), widget_(widget)
     {
+        widget->setProperty("ui_control", true);
         widget->installEventFilter(this);
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(widget)) {
+            viewport_ = area->viewport();
+            viewport_->installEventFilter(this);
+        }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override
     {
-        if (watched != widget_ || e->type() != QEvent::MouseButtonPress || !control_->onMouseDown) return false;
-        if (widget_->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) return false;
-        dispatch(control_->onMouseDown);
-        return true;
+        if (watched != widget_ && watched != viewport_) return false;
+        switch (e->type()) {
+        case QEvent::Polish:
+        case QEvent::Enter:
+            if (control_->onMouseMove) track();
+            return false;
+        case QEvent::MouseButtonPress:
+            if (watched != widget_ || !control_->onMouseDown) return false;
+            if (widget_->childAt(static_cast<QMouseEvent*>(e)->position().toPoint())) return false;
+            dispatch(control_->onMouseDown);
+            return true;
+        case QEvent::MouseMove: {
+            if (!control_->onMouseMove) return false;
+            const QPoint at = static_cast<QMouseEvent*>(e)->position().toPoint();
+            if (overChildControl(static_cast<QWidget*>(watched), at)) return false;
+            dispatch([&] { control_->onMouseMove(at); });
+            return false;
+        }
+        default:
+            return false;
+        }
     }
 
 private:
+    void track()
+    {
+        widget_->setMouseTracking(true);
+        if (viewport_) viewport_->setMouseTracking(true);
+    }
+    // A move that a child passed on up belongs to the child when the child is a control of
+    // its own (or the scrolled area, which reports it itself).
+    bool overChildControl(QWidget* watched, QPoint at) const
+    {
+        for (QWidget* w = watched->childAt(at); w && w != watched; w = w->parentWidget())
+            if (w == viewport_ || w->property("ui_control").toBool()) return true;
+        return false;
+    }
     Control* control_;
     QWidget* widget_;
+    QPointer<QWidget> viewport_;
 };
 
 } // namespace
 
-void Control::watchMouseDown() { new MouseDownWatch(this, widget_); }
+std::shared_ptr<const quint64> countChanges(QTextDocument* document)
+{
+    auto count = std::make_shared<quint64>(0);
+    if (document) QObject::connect(document, &QTextDocument::contentsChanged, document, [count] { ++*count; });
+    return count;
+}
+
+void Control::watchMouse() { new MouseWatch(this, widget_); }
 
 bool Control::visible() const
 {

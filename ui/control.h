@@ -1,10 +1,14 @@
 #pragma once
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <exception>
 #include <functional>
+#include <memory>
+
+class QTextDocument;
 
 namespace ui {
 
@@ -52,15 +56,24 @@ public:
 
     // Any mouse button pressed on the control itself, not on one of its children.
     Handler onMouseDown;
+    // The pointer moved over the control itself (a button held or not), not over a child
+    // control: `at` in the control's own coordinates, or in its scrolled area's for a control
+    // that scrolls (a list, an editor).
+    std::function<void(QPoint at)> onMouseMove;
 
 protected:
     // For controls whose widget is made after the base is constructed.
     void setWidget(QWidget* w);
 
 private:
-    void watchMouseDown();
+    void watchMouse();
     Control* parent_;
     QPointer<QWidget> widget_;
 };
+
+// Counts every change of `document`'s content from now on, by the user or by code: a count
+// to compare with the one a saved state was taken at. It stays readable after the document
+// is gone.
+std::shared_ptr<const quint64> countChanges(QTextDocument* document);
 
 } // namespace ui

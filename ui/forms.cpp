@@ -12,8 +12,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QTextEdit>
 #include <QWindow>
 
 namespace ui {
@@ -82,6 +84,49 @@ private:
     int panel_;
 };
 
+// The window following the pointer from a press on it until the button is released: it starts
+// once the pointer has travelled the drag distance, and keeps the grabbed point under it.
+class DragGesture : public QObject {
+public:
+    explicit DragGesture(QWidget* window)
+        : QObject(window), window_(window), pressedAt_(QCursor::pos()), windowAt_(window->pos())
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (done_ || !watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != window_) return false;
+        if (e->type() == QEvent::MouseButtonRelease) {
+            finish();
+        } else if (e->type() == QEvent::MouseMove) {
+            const auto* mouse = static_cast<QMouseEvent*>(e);
+            if (mouse->buttons() == Qt::NoButton) { // released where the window could not see it
+                finish();
+                return false;
+            }
+            const QPoint at = mouse->globalPosition().toPoint();
+            if (!moving_ && (at - pressedAt_).manhattanLength() < QApplication::startDragDistance()) return false;
+            moving_ = true;
+            window_->move(windowAt_ + at - pressedAt_);
+        }
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        done_ = true;
+        deleteLater();
+    }
+    QWidget* window_;
+    QPoint pressedAt_;
+    QPoint windowAt_;
+    bool moving_ = false;
+    bool done_ = false;
+};
+
 Form* formOf(QWidget* w)
 {
     return w ? w->property("ui_form").value<Form*>() : nullptr;
@@ -119,6 +164,7 @@ Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, 
 Form::~Form()
 {
     if (loop_) loop_->exit(0);
+    widget()->removeEventFilter(this); // taking the window down is not a hide or a close
     delete widget();
 }
 
@@ -133,6 +179,13 @@ void Form::setVisible(bool v)
 QString Form::caption() const { return widget()->windowTitle(); }
 void Form::setCaption(const QString& caption) { widget()->setWindowTitle(caption); }
 void Form::setClientSize(int width, int height) { widget()->resize(width, height); }
+
+void Form::setOuterSize(int width, int height)
+{
+    outerSize_ = QSize(width, height);
+    setClientSize(width, height);
+}
+
 void Form::moveTo(int left, int top) { widget()->move(left, top); }
 
 void Form::centreOnScreen()
@@ -160,12 +213,8 @@ void Form::setOpacity(int alpha)
 
 void Form::startDrag()
 {
-    QWindow* handle = widget()->windowHandle();
-    if (handle && handle->startSystemMove()) return;
-    // Where the window system cannot move it, follow the mouse ourselves.
-    dragging_ = true;
-    dragOffset_ = QCursor::pos() - widget()->frameGeometry().topLeft();
-    widget()->grabMouse();
+    delete drag_;
+    drag_ = new DragGesture(widget());
 }
 
 void Form::create() { dispatch(onCreate); }
@@ -231,6 +280,11 @@ bool Form::dialogKey(int key)
         return nullptr;
     };
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == widget()) {
+            const auto multiLine = [](QWidget* w) { return qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w); };
+            if (multiLine(focus) || multiLine(focus->parentWidget())) return false; // a read-only box's own
+        }
         // A focused button is the one Enter presses.
         if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
             focused && focused->window() == widget()) {
@@ -291,20 +345,24 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             close();
             return true;
         }
-        if (modal_ && dialogKey(key)) return true;
+        if ((modal_ || defaultButton_ || cancelButton_) && dialogKey(key)) return true;
         break;
     }
+    case QEvent::Hide:
+        if (!event->spontaneous()) dispatch(onHide); // minimising is the window system's
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (outerSize_.isValid()) {
+            const QSize frame = widget()->frameGeometry().size() - widget()->size();
+            if (frame.width() > 0 || frame.height() > 0) {
+                widget()->resize(outerSize_ - frame);
+                outerSize_ = QSize();
+            }
+        }
+        break;
     case QEvent::WindowActivate:
         if (onActivate) activatedFrom(ActivationWatch::instance().previous());
-        break;
-    case QEvent::MouseMove:
-        if (dragging_) widget()->move(QCursor::pos() - dragOffset_);
-        break;
-    case QEvent::MouseButtonRelease:
-        if (dragging_) {
-            dragging_ = false;
-            widget()->releaseMouse();
-        }
         break;
     default:
         break;

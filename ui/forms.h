@@ -31,6 +31,10 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
     void setClientSize(int width, int height);
+    // The window's outer size, its frame included: the client size is fitted to it once the
+    // window system has framed the window (until then the frame is unknown and the size is
+    // taken as the client size).
+    void setOuterSize(int width, int height);
     void moveTo(int left, int top);
     void centreOnScreen();
     void maximise();
@@ -40,7 +44,9 @@ public:
     void setStayOnTop(bool on);
     void setOpacity(int alpha); // 0 to 255; 255 is opaque
     int opacity() const { return alpha_; }
-    // Moves the window with the mouse while the left button is down (borderless windows).
+    // Called from a mouse-down: the window follows the mouse while the button stays down, once
+    // the pointer has travelled the drag distance (so that a double-click still reaches the
+    // control), the grabbed point staying under the pointer. Releasing the button ends it.
     void startDrag();
 
     void create();
@@ -51,7 +57,8 @@ public:
     // it, as the title bar's close button does, when it has none).
     int showModal(); // returns modalResult()
     // Buttons for Enter and Esc; unset, they are the shown buttons captioned "确定" and
-    // "取消", "退出" or "关闭".
+    // "取消", "退出" or "关闭". A window shown non-modally has these keys only when it names
+    // its buttons here. Enter in a multi-line box is the box's own.
     void setDefaultButton(Button* button) { defaultButton_ = button; }
     void setCancelButton(Button* button) { cancelButton_ = button; }
     // Runs the close handler; it may refuse by setting the action to None or by failing.
@@ -70,6 +77,7 @@ public:
     std::function<void(CloseAction&)> onClose;
     Handler onActivate; // only when the focus comes from a non-modal window of this program
     Handler onShow;
+    Handler onHide; // hidden by its close or from code; not when minimised
 
     // The activation rule, testable without a window system: `from` is the window that had
     // the focus before (null: another program).
@@ -88,8 +96,9 @@ private:
     bool activatedOnce_ = false;
     int modalResult_ = 0;
     int alpha_ = 255;
-    bool dragging_ = false;
-    QPoint dragOffset_;
+    QPointer<QObject> drag_; // the drag under way, if any
+    QSize outerSize_;         // to fit once the window is framed
+
 };
 
 } // namespace ui

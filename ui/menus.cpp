@@ -163,6 +163,7 @@ void MenuItem::click() { dispatch(onClick); }
 PopupMenu::PopupMenu(QObject* owner, const QString& name) : QObject(owner), menu_(new QMenu)
 {
     setObjectName(name);
+    connect(menu_, &QMenu::aboutToShow, this, [this] { dispatch(onPopup); });
 }
 
 PopupMenu::~PopupMenu() { delete menu_; }
@@ -187,10 +188,8 @@ void PopupMenu::attachTo(Control* control)
         item->action()->setShortcutContext(Qt::WidgetShortcut);
         w->addAction(item->action());
     }
-    connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& pos) {
-        dispatch(onPopup);
-        menu_->popup(w->mapToGlobal(pos));
-    });
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint& pos) { menu_->popup(w->mapToGlobal(pos)); });
 }
 
 } // namespace ui

@@ -64,7 +64,7 @@ public:
     void addSeparator();
     void attachTo(Control* control);
     QList<MenuItem*> items() const { return items_; }
-    Handler onPopup; // before the menu opens: the owner sets its items' states
+    Handler onPopup; // before the menu opens, however it is opened: the owner sets its items' states
 
 private:
     QMenu* menu_;

@@ -105,18 +105,8 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     font.setPixelSize(12);
     editor()->setFont(font);
     connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
+    connect(editor(), &QTextEdit::selectionChanged, this, [this] { dispatch(onSelectionChange); });
     routeEditKeys(editor(), [this](EditCommand command) { edit(command); });
-    editor()->viewport()->setMouseTracking(true);
-    editor()->viewport()->installEventFilter(this);
-}
-
-bool RichEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == editor()->viewport() && event->type() == QEvent::MouseMove && onMouseMove) {
-        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
-        dispatch([&] { onMouseMove(at); });
-    }
-    return Control::eventFilter(watched, event);
 }
 
 QTextEdit* RichEdit::editor() const { return static_cast<QTextEdit*>(widget()); }

@@ -60,11 +60,9 @@ public:
     void setAlignment(Qt::Alignment a); // left, centre or right of the current paragraphs
 
     Handler onChange;
-    // The pointer moved over the text, at this position of the text area (no button needed).
-    std::function<void(QPoint)> onMouseMove;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The selection changed, by the user or by code (select all, a caret move that drops the
+    // selection); text loaded or set from code runs nothing.
+    Handler onSelectionChange;
 
 private:
     void applyLineSpacing();

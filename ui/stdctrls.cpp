@@ -30,7 +30,7 @@ namespace {
 class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
-    std::function<void()> clicked, doubleClicked, moved;
+    std::function<void()> clicked, doubleClicked;
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override
@@ -42,11 +42,6 @@ protected:
     {
         QLabel::mouseDoubleClickEvent(e);
         if (doubleClicked) doubleClicked();
-    }
-    void mouseMoveEvent(QMouseEvent* e) override
-    {
-        QLabel::mouseMoveEvent(e);
-        if (moved) moved();
     }
 };
 
@@ -266,10 +261,8 @@ Image::Image(Control* parent, const QString& name, const QString& resource)
 {
     auto* label = static_cast<ClickLabel*>(widget());
     label->setScaledContents(true);
-    label->setMouseTracking(true);
     label->clicked = [this] { dispatch(onClick); };
     label->doubleClicked = [this] { dispatch(onDblClick); };
-    label->moved = [this] { dispatch(onMouseMove); };
     if (!resource.isEmpty()) setPicture(resource);
 }
 
@@ -277,6 +270,50 @@ void Image::setPicture(const QString& resource)
 {
     resource_ = resource;
     static_cast<QLabel*>(widget())->setPixmap(QPixmap(resource));
+}
+
+namespace {
+
+// Shown only while one of its pictures is.
+class PicturePlace : public QWidget {
+public:
+    PicturePlace(QWidget* parent, QSize size, std::initializer_list<Image*> pictures) : QWidget(parent)
+    {
+        setFixedSize(size);
+        for (Image* picture : pictures) {
+            QWidget* w = picture->widget();
+            w->setParent(this);
+            w->setFixedSize(size);
+            w->move(0, 0);
+            w->raise();
+            w->installEventFilter(this);
+            pictures_ << w;
+        }
+        follow();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) follow();
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    void follow()
+    {
+        bool any = false;
+        for (QWidget* w : pictures_) any = any || (w && !w->isHidden());
+        setVisible(any);
+    }
+    QList<QPointer<QWidget>> pictures_;
+};
+
+} // namespace
+
+QWidget* stackPictures(QWidget* parent, QSize size, std::initializer_list<Image*> pictures)
+{
+    return new PicturePlace(parent, size, pictures);
 }
 
 // ---- Button
@@ -412,6 +449,7 @@ Edit::Edit(Control* parent, const QString& name, const QString& text)
     lineEdit()->installEventFilter(this);
     routeEditKeys(lineEdit());
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { dispatch(onChange); });
+    connect(lineEdit(), &QLineEdit::selectionChanged, this, [this] { dispatch(onSelectionChange); });
 }
 
 QLineEdit* Edit::lineEdit() const { return static_cast<QLineEdit*>(widget()); }

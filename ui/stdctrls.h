@@ -3,7 +3,10 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QSize>
 #include <QStringList>
+
+#include <initializer_list>
 
 class QAbstractButton;
 class QLabel;
@@ -87,11 +90,15 @@ public:
     QString picture() const { return resource_; }
     Handler onClick;
     Handler onDblClick;
-    Handler onMouseMove;
 
 private:
     QString resource_;
 };
+
+// One place of `size` holding `pictures` on top of each other, the last in front (a hover
+// picture over its idle one). The place is shown only while one of its pictures is, so it
+// takes no room while none is. Returns the place, for the caller's layout.
+QWidget* stackPictures(QWidget* parent, QSize size, std::initializer_list<Image*> pictures);
 
 enum class ButtonStyle { Push, Flat, Tool };
 
@@ -172,6 +179,9 @@ public:
     void setSearchButton(Button* button) { searchButton_ = button; }
     QLineEdit* lineEdit() const;
     Handler onChange; // user edits only
+    // The selected text changed, by the user or by code (select all, a caret move that drops
+    // the selection); text set from code runs nothing.
+    Handler onSelectionChange;
     void pressEnter();
 
 protected:

@@ -132,7 +132,8 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     QWidget::setTabOrder(suiButton3->widget(), suiButton2->widget());
     edit1->editor()->setTabChangesFocus(true);
     RichEdit1->editor()->setTabChangesFocus(true);
-    dialogkit::bindKeys(this, suiButton4, suiButton2);
+    setDefaultButton(suiButton4);
+    setCancelButton(suiButton2);
 
     centreOnScreen();
     onCreate = [this] { FormCreate(); };

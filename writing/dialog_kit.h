@@ -17,16 +17,14 @@ namespace dialogkit {
 ui::Button* button(ui::Form* form, const QString& name, const QString& caption);
 // A row that takes the buttons right-aligned.
 QHBoxLayout* buttonRow(QBoxLayout* into);
-// Enter clicks `enter` (outside multi-line boxes), Esc clicks `escape`.
-void bindKeys(ui::Form* form, ui::Button* enter, ui::Button* escape);
 // A label over a box, in the dialogs' own font.
 ui::Label* caption(ui::Form* form, const QString& name, const QString& text);
 
 // 宋体 at the given pixel height, the font of the dialogs' text boxes.
 QFont songti(int pixels);
 
-// suiButton1 (确定) and suiButton2 (`escapeCaption`) in a button row under `column`, Enter and
-// Esc bound to them; their handlers are the dialog's to set.
+// suiButton1 (确定) and suiButton2 (`escapeCaption`) in a button row under `column`, the
+// form's default and cancel buttons (Enter and Esc); their handlers are the dialog's to set.
 void confirmButtons(ui::Form* form, QBoxLayout* column, const QString& escapeCaption, ui::Button*& suiButton1,
                     ui::Button*& suiButton2);
 

@@ -85,7 +85,8 @@ TForm4::TForm4(TForm1& main) : ui::Form(QStringLiteral("Form4"), main.widget()),
     edit1->editor()->setTabChangesFocus(true);
     Memo1->editor()->setTabChangesFocus(true);
     memo2->editor()->setTabChangesFocus(true);
-    dialogkit::bindKeys(this, suiButton3, suiButton2);
+    setDefaultButton(suiButton3);
+    setCancelButton(suiButton2);
     centreOnScreen();
 }
 

@@ -62,7 +62,8 @@ TForm5::TForm5(TForm1& main, works::ShownWork& shown)
     suiButton2->onClick = [this] { suiButton2Click(); };
     suiButton3->onClick = [this] { suiButton3Click(); };
     for (ui::Button* b : {suiButton1, suiButton2, suiButton3}) row->addWidget(b->widget());
-    dialogkit::bindKeys(this, suiButton1, suiButton2);
+    setDefaultButton(suiButton1);
+    setCancelButton(suiButton2);
     centreOnScreen();
     onActivate = [this] { FormActivate(); };
 }

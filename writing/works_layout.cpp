@@ -10,41 +10,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStackedLayout>
-#include <QAbstractScrollArea>
-#include <QEvent>
 #include <QTextEdit>
-
-namespace {
-
-// Runs a handler whenever the mouse moves over one of the watched controls (their scrolled
-// viewports included), as those controls' mouse-move events.
-class MouseMoves : public QObject {
-public:
-    MouseMoves(QObject* owner, std::function<void()> handler) : QObject(owner), handler_(std::move(handler)) {}
-    void watch(ui::Control* c)
-    {
-        QWidget* w = c->widget();
-        watchWidget(w);
-        if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) watchWidget(area->viewport());
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::MouseMove) ui::dispatch(handler_);
-        return false;
-    }
-
-private:
-    void watchWidget(QWidget* w)
-    {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    std::function<void()> handler_;
-};
-
-} // namespace
 
 void TForm1::buildWorks()
 {
@@ -72,22 +38,14 @@ void TForm1::buildWorks()
         auto* pictures = new QHBoxLayout;
         pictures->setContentsMargins(0, 0, 2, 0);
         pictures->addStretch(1);
-        // The hover picture lies over the idle one, in the same place.
-        auto* place = new QWidget(suiPanel1->container());
-        place->setFixedSize(13, 12);
         Image3 = new ui::Image(suiPanel1, QStringLiteral("Image3"), QStringLiteral(":/writing/images/add.jpg"));
-        Image3->onMouseMove = [this] { Image3MouseMove(); };
+        Image3->onMouseMove = [this](QPoint) { Image3MouseMove(); };
         Image4 = new ui::Image(suiPanel1, QStringLiteral("Image4"), QStringLiteral(":/writing/images/add_hover.jpg"));
         Image4->onClick = [this] { Image4Click(); };
-        for (ui::Image* i : {Image3, Image4}) {
-            i->widget()->setParent(place);
-            i->widget()->setFixedSize(13, 12);
-            i->widget()->move(0, 0);
-            i->setHint(QStringLiteral("添加作品"));
-        }
-        Image4->widget()->raise();
+        for (ui::Image* i : {Image3, Image4}) i->setHint(QStringLiteral("添加作品"));
+        // The hover picture lies over the idle one, in the same place.
+        pictures->addWidget(ui::stackPictures(suiPanel1->container(), QSize(13, 12), {Image3, Image4}));
         Image4->setVisible(false);
-        pictures->addWidget(place);
         layout::column(suiPanel1)->addLayout(pictures);
     }
     ui::ListBox** lists[] = {&suiListBox2, &suiListBox3, &suiListBox4, &suiListBox5,
@@ -232,11 +190,10 @@ void TForm1::buildWorks()
     profile->addStretch(1);
 
     // The works' add picture returns to its idle form over these controls of both sections.
-    auto* idlePicture = new MouseMoves(this, [this] { suiListBox9MouseMove(); });
     for (ui::Control* c : std::initializer_list<ui::Control*>{
              suiPanel1, suiListBox2, suiListBox3, suiListBox4, suiListBox5, suiListBox6, suiListBox7, suiListBox8,
              suiListBox9, suiPanel28, signature, edit2, RichEdit11, suiPanel27, suiPanel6, suiListBox1, RichEdit8,
              FlatEdit1, FlatEdit2, FlatEdit3, richedit9, suiTabControl2, suiTabControl3, suiTabControl4, suiPanel2,
              suiPanel7})
-        idlePicture->watch(c);
+        c->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
 }

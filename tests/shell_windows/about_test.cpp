@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <QWindow>
 
 using harness::fakes;
 
@@ -118,13 +120,19 @@ TEST_F(AboutBox, AnyMouseButtonOnTheFreeAreaDragsTheWindowButNotOnALabel)
         SCOPED_TRACE(c.where);
         TForm12 box;
         box.show();
-        QWidget* target = box.widget()->childAt(c.at);
-        ASSERT_NE(target, nullptr);
-        QMouseEvent press(QEvent::MouseButtonPress, target->mapFrom(box.widget(), c.at), box.widget()->mapToGlobal(c.at),
-                          c.button, c.button, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
-        EXPECT_EQ(QWidget::mouseGrabber() == box.widget(), c.drags);
-        if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.widget()));
+        ASSERT_NE(box.widget()->childAt(c.at), nullptr);
+        QWindow* window = box.widget()->windowHandle();
+        const QPoint before = box.widget()->pos();
+        const QPoint grabbed = box.widget()->mapToGlobal(c.at);
+        // The pointer of the window system: the cursor and the events agree.
+        QCursor::setPos(grabbed);
+        QTest::mousePress(window, c.button, {}, c.at);
+        QCursor::setPos(grabbed + QPoint(60, 40));
+        QTest::mouseMove(window, c.at + QPoint(60, 40));
+        const QPoint moved = box.widget()->pos();
+        QTest::mouseRelease(window, c.button, {}, box.widget()->mapFromGlobal(QCursor::pos()));
+        EXPECT_EQ(moved, c.drags ? before + QPoint(60, 40) : before);
     }
 }
 

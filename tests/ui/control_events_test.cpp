@@ -40,6 +40,7 @@ TEST_F(ControlEvents, MouseDownRunsForAPressOnTheControlNotOnItsChildren)
     EXPECT_TRUE(log.isEmpty()); // the press went to the label, even where the label passes it on
     QTest::mousePress(panel.widget(), Qt::RightButton, {}, QPoint(150, 100));
     EXPECT_EQ(log, QStringList{"down"});
+    QTest::mouseRelease(panel.widget(), Qt::RightButton, {}, QPoint(150, 100)); // no button stays down for the next test
 }
 
 TEST_F(ControlEvents, EscClosesAFormThatAsksForItThroughItsCloseHandler)

@@ -4,6 +4,7 @@
 #include "writing/favourite_dialogs.h"
 
 #include <QApplication>
+#include <QTest>
 
 namespace {
 
@@ -93,8 +94,13 @@ TEST_F(FavouritesView, UnlockingShowsItsWarningAndTheMetreLockFollowsTheBoxAfter
 
 TEST_F(FavouritesView, TheHoverPictureReplacesTheIdleOne)
 {
+    form->show();
+    form->widget()->resize(1366, 768);
+    form->showSection(0);
     form->suiComboBox1->pick(6);
-    ui::dispatch(form->Image1->onMouseMove);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->widget()));
+    QWidget* idle = form->Image1->widget();
+    QTest::mouseMove(form->widget()->windowHandle(), idle->mapTo(form->widget(), idle->rect().center()));
     EXPECT_FALSE(form->Image1->visible());
     EXPECT_TRUE(form->Image2->visible());
 }

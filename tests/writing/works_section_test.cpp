@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QTest>
 
 namespace {
 
@@ -123,15 +124,24 @@ TEST_F(WorksSection, DateLineIsAppendedAsTheLastLine)
     EXPECT_EQ(lines[1], works::dateLine());
 }
 
-TEST_F(WorksSection, TheAddPictureTurnsLightOverItselfAndBackOverTheList)
+TEST_F(WorksSection, TheAddPictureTurnsLightUnderThePointerAndBackOverTheList)
 {
+    form->show();
+    form->widget()->resize(1366, 768);
+    form->suiPageControl1->setActivePage(form->suiTabSheet2);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->widget()));
+    // The pointer of the window system, no button held.
+    const auto pointAt = [&](QWidget* w) {
+        QTest::mouseMove(form->widget()->windowHandle(), w->mapTo(form->widget(), w->rect().center()));
+    };
     EXPECT_TRUE(form->Image3->visible());
     EXPECT_FALSE(form->Image4->visible());
-    ui::dispatch(form->Image3->onMouseMove);
+    pointAt(form->Image3->widget());
     EXPECT_FALSE(form->Image3->visible());
     EXPECT_TRUE(form->Image4->visible());
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(form->suiListBox2->list()->viewport(), &move);
+    pointAt(form->Image4->widget()); // the light picture stays while the pointer is on it
+    EXPECT_TRUE(form->Image4->visible());
+    pointAt(form->suiListBox2->list()->viewport());
     EXPECT_TRUE(form->Image3->visible());
     EXPECT_FALSE(form->Image4->visible());
 
