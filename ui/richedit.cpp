@@ -5,13 +5,17 @@
 #include "ui/rtf/rtf.h"
 #include "ui/services.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextObjectInterface>
 
 #include <optional>
 
@@ -25,6 +29,45 @@ void insertRtf(QTextCursor cursor, const QByteArray& rtfBytes)
     rtf::read(rtfBytes, doc);
     cursor.insertFragment(QTextDocumentFragment(&doc));
 }
+
+} // namespace
+
+// What the editor keeps but cannot show (an object, a field, a metafile picture) stands in
+// the text as one character: it shows its label in a grey frame (a field its result), or
+// nothing at all (a bookmark, a footnote's text, anything without a label).
+class CarriedObjectView : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
+    {
+        const QString label = format.property(rtf::CarriedLabel).toString();
+        if (label.isEmpty()) return {0, 0};
+        const QFontMetricsF metrics(format.toCharFormat().font());
+        return {metrics.horizontalAdvance(label) + 2 * kPadding, metrics.height()};
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        const QString label = format.property(rtf::CarriedLabel).toString();
+        if (label.isEmpty()) return;
+        painter->save();
+        painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+        painter->setBrush(QColor(0xF0, 0xF0, 0xF0));
+        painter->drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->setFont(format.toCharFormat().font());
+        painter->setPen(QColor(0x40, 0x40, 0x40));
+        painter->drawText(rect, Qt::AlignCenter, label);
+        painter->restore();
+    }
+
+private:
+    static constexpr qreal kPadding = 2;
+};
+
+namespace {
 
 // Paste and drop go through our RTF reader, never Qt's HTML import.
 class RichTextWidget : public QTextEdit {
@@ -108,6 +151,7 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     routeEditKeys(editor(), [this](EditCommand command) { edit(command); });
     editor()->viewport()->setMouseTracking(true);
     editor()->viewport()->installEventFilter(this);
+    editor()->document()->documentLayout()->registerHandler(rtf::kCarriedObject, new CarriedObjectView(this));
 }
 
 bool RichEdit::eventFilter(QObject* watched, QEvent* event)
@@ -300,3 +344,5 @@ Qt::Alignment RichEdit::alignment() const { return editor()->alignment() & Qt::A
 void RichEdit::setAlignment(Qt::Alignment a) { editor()->setAlignment(a); }
 
 } // namespace ui
+
+#include "richedit.moc"
