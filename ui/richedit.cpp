@@ -152,6 +152,16 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     editor()->viewport()->setMouseTracking(true);
     editor()->viewport()->installEventFilter(this);
     editor()->document()->documentLayout()->registerHandler(rtf::kCarriedObject, new CarriedObjectView(this));
+    // Text typed beside a picture or a kept object takes the attributes of its text, not
+    // what makes it a picture or an object.
+    connect(editor(), &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& format) {
+        if (!format.hasProperty(rtf::RawGroup) || editor()->textCursor().hasSelection()) return;
+        QTextCharFormat text = format;
+        for (const int property : {int(rtf::RawGroup), int(rtf::CarriedLabel), int(QTextFormat::ObjectType),
+                                   int(QTextFormat::ImageName), int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight)})
+            text.clearProperty(property);
+        editor()->setCurrentCharFormat(text);
+    });
 }
 
 bool RichEdit::eventFilter(QObject* watched, QEvent* event)

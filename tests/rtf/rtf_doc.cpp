@@ -86,7 +86,7 @@ QString describe(const QTextDocument& doc)
         if (block.length() <= 1) out += attributes(block.charFormat());
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (fragment.charFormat().hasProperty(rtf::RawGroup) || fragment.charFormat().isImageFormat())
+            if (fragment.charFormat().objectType() == rtf::kCarriedObject || fragment.charFormat().isImageFormat())
                 out += objects(fragment);
             else
                 out += attributes(fragment.charFormat()) + fragment.text();

@@ -896,9 +896,14 @@ private:
         return true;
     }
 
-    void addObject(const QTextCharFormat& format)
+    // The object takes the attributes of the text around it, which text typed next to it
+    // takes in turn.
+    void addObject(QTextCharFormat format)
     {
         flushRun();
+        QTextCharFormat around = formatOf(st_.chars.shown());
+        around.merge(format);
+        format = around;
         bodyStarted_ = true;
         blockAlign_ = st_.align;
         blockInTable_ = st_.inTable;
@@ -988,7 +993,7 @@ private:
         const int columns = std::clamp(static_cast<int>(cellEdges_.size()), 1, kMaxColumns);
         if (!spendCells(columns)) return leaveTableForGood();
         // A table follows a block of its own, which the writer leaves out when it is empty.
-        if (!blockFresh_) cursor_.insertBlock();
+        if (!blockFresh_) cursor_.insertBlock(QTextBlockFormat(), formatOf(st_.chars.shown()));
         QTextTableFormat format;
         format.setBorder(1);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);

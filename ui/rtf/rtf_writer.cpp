@@ -196,31 +196,48 @@ private:
                 closeLink();
                 if (!href.isEmpty()) openLink(href);
             }
-            if (format.hasProperty(RawGroup)) {
-                // each character stands for one group kept whole
+            if (isKept(format)) {
+                // each object character stands for one group kept whole; anything typed
+                // with the object's format is text
                 const QByteArray raw = format.property(RawGroup).toByteArray();
-                for (const QChar c : fragment.text()) {
-                    if (c != QChar::ObjectReplacementCharacter) continue;
-                    body_ += raw;
-                    delimit_ = false;
-                    wroteText = true;
+                const QString all = fragment.text();
+                qsizetype from = 0;
+                for (qsizetype i = 0; i <= all.size(); ++i) {
+                    if (i < all.size() && all[i] != QChar::ObjectReplacementCharacter) continue;
+                    if (i > from) wroteText |= writeText(format, QStringView(all).sliced(from, i - from));
+                    if (i < all.size()) {
+                        body_ += raw;
+                        delimit_ = false;
+                        wroteText = true;
+                    }
+                    from = i + 1;
                 }
                 continue;
             }
             if (format.isImageFormat()) continue;
-            const QString text = cleanText(fragment.text());
-            if (text.isEmpty()) continue;
-            switchTo(stateOf(format, text));
-            if (delimit_) body_ += ' ';
-            delimit_ = false;
-            appendEscaped(body_, text);
-            wroteText = true;
+            wroteText |= writeText(format, fragment.text());
         }
         closeLink();
         // An empty paragraph keeps its own size and font: a rich edit sizes the line by it.
         if (!wroteText) switchTo(stateOf(block.charFormat(), QString()));
         body_ += endWord;
         delimit_ = false;
+    }
+
+    static bool isKept(const QTextCharFormat& format)
+    {
+        return (format.objectType() == kCarriedObject || format.isImageFormat()) && format.hasProperty(RawGroup);
+    }
+
+    bool writeText(const QTextCharFormat& format, QStringView raw)
+    {
+        const QString text = cleanText(raw);
+        if (text.isEmpty()) return false;
+        switchTo(stateOf(format, text));
+        if (delimit_) body_ += ' ';
+        delimit_ = false;
+        appendEscaped(body_, text);
+        return true;
     }
 
     // A link is a field whose result is the link's text; the attributes switched inside
