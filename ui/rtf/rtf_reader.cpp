@@ -16,6 +16,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -47,9 +48,10 @@ constexpr int kMaxFallback = 16;
 constexpr int kMaxTableEntries = 4096;
 // Columns a table may have; further cells of a row go into its last cell.
 constexpr int kMaxColumns = 64;
-// Table cells made for every byte of input beyond a first few thousand: a row of a wide
-// table costs a cell per column however short it is.
-constexpr qsizetype kCellsPerInputByte = 16;
+// Table cells a document may have: a few thousand, and one for every four bytes beyond (a real
+// cell takes a dozen bytes at the least). A row of a wide table costs a cell per column,
+// however short it is written, so a budget keeps a small file from making a huge document.
+constexpr qsizetype kInputBytesPerCell = 4;
 constexpr qsizetype kFreeCells = 4096;
 // Pictures shown larger than this on a side are scaled down to it; larger images are not
 // decoded at all, only carried.
@@ -241,7 +243,7 @@ class Reader {
 public:
     Reader(const QByteArray& input, QTextDocument& doc)
         : begin_(input.constData()), p_(input.constData()), end_(input.constData() + input.size()),
-          doc_(doc), cursor_(&doc), cellBudget_(kFreeCells + input.size() * kCellsPerInputByte)
+          doc_(doc), cursor_(&doc), cellBudget_(kFreeCells + input.size() / kInputBytesPerCell)
     {
         stack_.reserve(kMaxDepth);
     }
@@ -265,6 +267,25 @@ public:
     }
 
 private:
+    struct Piece {
+        QString text;
+        QTextCharFormat format;
+        RunChars chars;
+        bool object = false;
+    };
+
+    struct Para {
+        QTextBlockFormat block;
+        QTextCharFormat chars;
+        std::vector<Piece> pieces;
+    };
+
+    struct PendingTable {
+        std::vector<std::vector<std::vector<Para>>> rows; // rows of cells of paragraphs
+        int columns = 1;
+        std::vector<int> edges; // \cellx of the first row
+    };
+
     // ---- groups ----------------------------------------------------------------------
     // Text is dropped in a skipped destination, also one opened beyond the depth limit, and
     // in the ANSI branch of \upr.
@@ -514,9 +535,16 @@ private:
         case Word::ParagraphDefault:
             st_.align = Qt::AlignLeft;
             st_.inTable = false;
+            bodyStarted_ = true;
             return;
-        case Word::InTable: st_.inTable = true; return;
-        case Word::RowDefaults: cellEdges_.clear(); return;
+        case Word::InTable:
+            st_.inTable = true;
+            bodyStarted_ = true;
+            return;
+        case Word::RowDefaults:
+            cellEdges_.clear();
+            bodyStarted_ = true;
+            return;
         case Word::CellEdge:
             if (cellEdges_.size() < kMaxColumns) cellEdges_.push_back(value);
             return;
@@ -927,17 +955,23 @@ private:
         else if (table_) leaveTable();
         QTextBlockFormat block;
         if (align != Qt::AlignLeft) block.setAlignment(align);
-        const QTextCharFormat chars = formatOf(marks);
-        if (blockFresh_) {
-            cursor_.setBlockFormat(block);
-            cursor_.setBlockCharFormat(chars);
-            blockFresh_ = false;
-        } else {
-            cursor_.insertBlock(block, chars);
-        }
-        for (const Piece& piece : pieces_) cursor_.insertText(piece.text, piece.format);
+        Para para{block, formatOf(marks), std::move(pieces_)};
         pieces_.clear();
         emitted_ = true;
+        if (table_ && inTable) table_->rows[row_][column_].push_back(std::move(para));
+        else insert(para);
+    }
+
+    void insert(const Para& para)
+    {
+        if (blockFresh_) {
+            cursor_.setBlockFormat(para.block);
+            cursor_.setBlockCharFormat(para.chars);
+            blockFresh_ = false;
+        } else {
+            cursor_.insertBlock(para.block, para.chars);
+        }
+        for (const Piece& piece : para.pieces) cursor_.insertText(piece.text, piece.format);
     }
 
     // \cell ends the cell's last paragraph; the next cell begins with what follows.
@@ -956,61 +990,44 @@ private:
         flushRun();
         if (!pieces_.empty()) emitParagraph(st_.align, st_.chars.shown(), true);
         if (!table_) return;
-        if (row_ == 0 && !cellEdges_.empty()) tableEdges_ = cellEdges_;
+        if (row_ == 0 && !cellEdges_.empty()) table_->edges = cellEdges_;
         rowEnded_ = true;
         cellEnded_ = false;
     }
 
-    // Places the cursor where a table's next paragraph goes: the current cell, the next one
-    // after \cell, the first of a new row after \row, or a new table.
+    // Chooses the cell a table's next paragraph goes into: the current cell, the next one
+    // after \cell, the first of a new row after \row, or the first of a new table. A table is
+    // gathered whole and made in one go when it ends: a table grown row by row is measured
+    // anew at every row.
     void enterCell()
     {
         if (!table_) {
-            openTable();
+            const int columns = std::clamp(static_cast<int>(cellEdges_.size()), 1, kMaxColumns);
+            if (!spendCells(columns)) return leaveTableForGood();
+            table_.emplace();
+            table_->columns = columns;
+            table_->edges = cellEdges_;
+            table_->rows.emplace_back(1);
+            row_ = 0;
+            column_ = 0;
         } else if (rowEnded_) {
-            if (!spendCells(table_->columns())) return leaveTableForGood();
-            table_->appendRows(1);
+            if (!spendCells(table_->columns)) return leaveTableForGood();
+            table_->rows.emplace_back(1);
             ++row_;
             column_ = 0;
-            moveToCell();
         } else if (cellEnded_) {
-            if (column_ + 1 < table_->columns()) {
+            if (column_ + 1 < table_->columns) {
                 ++column_;
-                moveToCell();
-            } else if (table_->columns() < kMaxColumns && spendCells(table_->rows())) {
-                table_->appendColumns(1);
+            } else if (table_->columns < kMaxColumns && spendCells(static_cast<qsizetype>(table_->rows.size()))) {
+                ++table_->columns;
                 ++column_;
-                moveToCell();
             }
             // else: further cells of a row beyond the limit go into its last cell
+            auto& row = table_->rows[row_];
+            if (static_cast<int>(row.size()) <= column_) row.resize(column_ + 1);
         }
         rowEnded_ = false;
         cellEnded_ = false;
-    }
-
-    void openTable()
-    {
-        const int columns = std::clamp(static_cast<int>(cellEdges_.size()), 1, kMaxColumns);
-        if (!spendCells(columns)) return leaveTableForGood();
-        // A table follows a block of its own, which the writer leaves out when it is empty.
-        if (!blockFresh_) cursor_.insertBlock(QTextBlockFormat(), formatOf(st_.chars.shown()));
-        QTextTableFormat format;
-        format.setBorder(1);
-        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderCollapse(true);
-        format.setCellPadding(2);
-        format.setCellSpacing(0);
-        table_ = cursor_.insertTable(1, columns, format);
-        tableEdges_ = cellEdges_;
-        row_ = 0;
-        column_ = 0;
-        moveToCell();
-    }
-
-    void moveToCell()
-    {
-        cursor_ = table_->cellAt(row_, column_).firstCursorPosition();
-        blockFresh_ = true;
     }
 
     bool spendCells(qsizetype cells)
@@ -1027,27 +1044,45 @@ private:
         if (table_) leaveTable();
     }
 
+    // Makes the gathered table, after a block of its own (which the writer leaves out when
+    // it is empty); what follows goes into the block after it.
     void leaveTable()
     {
+        PendingTable pending = std::move(*table_);
+        table_.reset();
+        rowEnded_ = false;
+        cellEnded_ = false;
+        if (!blockFresh_) cursor_.insertBlock(QTextBlockFormat(), formatOf(st_.chars.shown()));
+        QTextTableFormat format;
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(true);
+        format.setCellPadding(2);
+        format.setCellSpacing(0);
         // Column widths as the first row's cell edges give them, when they give all.
-        const int columns = table_->columns();
-        if (static_cast<int>(tableEdges_.size()) >= columns) {
+        const int columns = pending.columns;
+        if (static_cast<int>(pending.edges.size()) >= columns) {
             QList<QTextLength> widths;
             int previous = 0;
             for (int i = 0; i < columns; ++i) {
-                const int twips = std::clamp(tableEdges_[i] - previous, 1, 31680);
-                previous = tableEdges_[i];
+                const int twips = std::clamp(pending.edges[i] - previous, 1, 31680);
+                previous = pending.edges[i];
                 widths << QTextLength(QTextLength::FixedLength, twips / 15.0);
             }
-            QTextTableFormat format = table_->format();
             format.setColumnWidthConstraints(widths);
-            table_->setFormat(format);
         }
-        cursor_.setPosition(table_->lastPosition() + 1);
-        table_ = nullptr;
+        QTextTable* table = cursor_.insertTable(static_cast<int>(pending.rows.size()), columns, format);
+        for (size_t r = 0; r < pending.rows.size(); ++r) {
+            for (size_t c = 0; c < pending.rows[r].size(); ++c) {
+                const std::vector<Para>& paras = pending.rows[r][c];
+                if (paras.empty()) continue;
+                cursor_ = table->cellAt(static_cast<int>(r), static_cast<int>(c)).firstCursorPosition();
+                blockFresh_ = true;
+                for (const Para& para : paras) insert(para);
+            }
+        }
+        cursor_.setPosition(table->lastPosition() + 1);
         blockFresh_ = true;
-        rowEnded_ = false;
-        cellEnded_ = false;
     }
 
     void finish()
@@ -1058,13 +1093,6 @@ private:
                           pieces_.empty() ? st_.inTable && table_ : blockInTable_);
         if (table_) leaveTable();
     }
-
-    struct Piece {
-        QString text;
-        QTextCharFormat format;
-        RunChars chars;
-        bool object = false;
-    };
 
     static constexpr size_t kMaxFormats = 256;
 
@@ -1106,7 +1134,7 @@ private:
     Qt::Alignment blockAlign_ = Qt::AlignLeft;
     bool blockInTable_ = false;
 
-    QTextTable* table_ = nullptr;
+    std::optional<PendingTable> table_;
     int row_ = 0;
     int column_ = 0;
     bool rowEnded_ = false;
@@ -1114,7 +1142,6 @@ private:
     bool tablesOff_ = false;
     qsizetype cellBudget_;
     std::vector<int> cellEdges_; // \cellx of the row being defined
-    std::vector<int> tableEdges_; // those of the open table's first row
 };
 
 } // namespace
