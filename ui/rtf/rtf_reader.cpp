@@ -220,11 +220,12 @@ struct FontEntry {
 struct TextBuffer {
     QString text;
     QByteArray bytes;
+    CodePageDecoder decoder;
 
     void flush(int codePage)
     {
         if (bytes.isEmpty()) return;
-        text += decodeCodePage(bytes, codePage);
+        text += decoder.decode(bytes, codePage);
         bytes.clear();
     }
     void addUnit(char16_t unit, int codePage)
@@ -237,6 +238,29 @@ struct TextBuffer {
         text.clear();
         bytes.clear();
     }
+};
+
+// What a paragraph holds until its mark: runs of text and object characters with their
+// formats; and a table until its end.
+struct Piece {
+    QString text;
+    QTextCharFormat format;
+    RunChars chars;
+    bool object = false;
+};
+
+struct Para {
+    QTextBlockFormat block;
+    QTextCharFormat chars;
+    std::vector<Piece> pieces;
+    Qt::Alignment align = Qt::AlignLeft;
+    RunChars marks; // the attributes at the paragraph mark, which chars shows
+};
+
+struct PendingTable {
+    std::vector<std::vector<std::vector<Para>>> rows; // rows of cells of paragraphs
+    int columns = 1;
+    std::vector<int> edges; // \cellx of the first row
 };
 
 class Reader {
@@ -267,25 +291,6 @@ public:
     }
 
 private:
-    struct Piece {
-        QString text;
-        QTextCharFormat format;
-        RunChars chars;
-        bool object = false;
-    };
-
-    struct Para {
-        QTextBlockFormat block;
-        QTextCharFormat chars;
-        std::vector<Piece> pieces;
-    };
-
-    struct PendingTable {
-        std::vector<std::vector<std::vector<Para>>> rows; // rows of cells of paragraphs
-        int columns = 1;
-        std::vector<int> edges; // \cellx of the first row
-    };
-
     // ---- groups ----------------------------------------------------------------------
     // Text is dropped in a skipped destination, also one opened beyond the depth limit, and
     // in the ANSI branch of \upr.
@@ -955,15 +960,25 @@ private:
         else if (table_) leaveTable();
         QTextBlockFormat block;
         if (align != Qt::AlignLeft) block.setAlignment(align);
-        Para para{block, formatOf(marks), std::move(pieces_)};
+        Para para{block, formatOf(marks), std::move(pieces_), align, marks};
         pieces_.clear();
         emitted_ = true;
         if (table_ && inTable) table_->rows[row_][column_].push_back(std::move(para));
         else insert(para);
     }
 
+    // Paragraphs of one run of text in the attributes of their marks, one after another with
+    // the same alignment (most of a poem), go in as one text: the document makes their
+    // blocks as it meets their separators.
     void insert(const Para& para)
     {
+        const bool simple = para.pieces.size() == 1 && !para.pieces[0].object && para.pieces[0].chars == para.marks;
+        if (joining_ && simple && para.align == joinedAlign_ && para.marks == joinedMarks_) {
+            joined_ += QChar(QChar::ParagraphSeparator);
+            joined_ += para.pieces[0].text;
+            return;
+        }
+        flushJoined();
         if (blockFresh_) {
             cursor_.setBlockFormat(para.block);
             cursor_.setBlockCharFormat(para.chars);
@@ -971,7 +986,23 @@ private:
         } else {
             cursor_.insertBlock(para.block, para.chars);
         }
+        if (simple) {
+            joining_ = true;
+            joined_ = para.pieces[0].text;
+            joinedFormat_ = para.pieces[0].format;
+            joinedAlign_ = para.align;
+            joinedMarks_ = para.marks;
+            return;
+        }
         for (const Piece& piece : para.pieces) cursor_.insertText(piece.text, piece.format);
+    }
+
+    void flushJoined()
+    {
+        if (!joining_) return;
+        cursor_.insertText(joined_, joinedFormat_);
+        joined_.clear();
+        joining_ = false;
     }
 
     // \cell ends the cell's last paragraph; the next cell begins with what follows.
@@ -1050,6 +1081,7 @@ private:
     {
         PendingTable pending = std::move(*table_);
         table_.reset();
+        flushJoined();
         rowEnded_ = false;
         cellEnded_ = false;
         if (!blockFresh_) cursor_.insertBlock(QTextBlockFormat(), formatOf(st_.chars.shown()));
@@ -1076,11 +1108,13 @@ private:
             for (size_t c = 0; c < pending.rows[r].size(); ++c) {
                 const std::vector<Para>& paras = pending.rows[r][c];
                 if (paras.empty()) continue;
+                flushJoined();
                 cursor_ = table->cellAt(static_cast<int>(r), static_cast<int>(c)).firstCursorPosition();
                 blockFresh_ = true;
                 for (const Para& para : paras) insert(para);
             }
         }
+        flushJoined();
         cursor_.setPosition(table->lastPosition() + 1);
         blockFresh_ = true;
     }
@@ -1092,6 +1126,7 @@ private:
             emitParagraph(pieces_.empty() ? st_.align : blockAlign_, st_.chars.shown(),
                           pieces_.empty() ? st_.inTable && table_ : blockInTable_);
         if (table_) leaveTable();
+        flushJoined();
     }
 
     static constexpr size_t kMaxFormats = 256;
@@ -1130,6 +1165,11 @@ private:
     bool charsChanged_ = false;
     std::vector<Piece> pieces_;
     bool blockFresh_ = true; // the cursor's block was made for the next paragraph
+    bool joining_ = false; // paragraphs gathered into one text, not yet inserted
+    QString joined_;
+    QTextCharFormat joinedFormat_;
+    Qt::Alignment joinedAlign_ = Qt::AlignLeft;
+    RunChars joinedMarks_;
     bool emitted_ = false;
     Qt::Alignment blockAlign_ = Qt::AlignLeft;
     bool blockInTable_ = false;
