@@ -187,7 +187,11 @@ void RichEdit::loadFromFile(const QString& programPath) { loadFromBytes(files::r
 QByteArray RichEdit::toRtf() const { return rtf::write(*editor()->document()); }
 void RichEdit::saveToFile(const QString& programPath) const { files::saveBytes(programPath, toRtf()); }
 
-QString RichEdit::plainText() const { return editor()->toPlainText(); }
+// Pictures and kept objects are no text: not counted, printed or tested for emptiness.
+QString RichEdit::plainText() const
+{
+    return editor()->toPlainText().remove(QChar::ObjectReplacementCharacter);
+}
 
 void RichEdit::setPlainText(const QString& text)
 {

@@ -247,6 +247,9 @@ TEST_F(Panes, TypingInAWordProcessorDraftKeepsItsPictureTableAndLink)
     EXPECT_EQ(saved.count("\\trowd"), 2);
     EXPECT_TRUE(saved.contains("HYPERLINK \"http://example.invalid/ci\""));
     EXPECT_TRUE(saved.contains("\\'a1\\'a3x\\par")) << saved.constData(); // "。x" at the end
+    // the picture and the bookmarks are no characters of the text (counted, printed)
+    EXPECT_EQ(edit.plainText().count(QStringLiteral("床前明月光，疑是地上霜。\n")), 1);
+    EXPECT_FALSE(edit.plainText().contains(QChar::ObjectReplacementCharacter));
 
     // the picture (red, one blue corner) is drawn from the draft's own bytes
     QTest::qWait(50);
