@@ -1,22 +1,32 @@
-// Reading and writing a 1 MB Chinese document (1 MiB of code page 936 text, about half a
-// million characters in 20,000 paragraphs with runs of bold, colour and another size):
-// the size of the largest drafts and library documents the rich edits load and save.
+// Reading and writing Chinese documents of 1, 4 and 16 MiB of code page 936 text (about half a
+// million characters and 20,000 paragraphs to the MiB, with runs of bold, colour and another
+// size): the size of the largest drafts and library documents the rich edits load and save,
+// and beyond. Reading must stay linear in the size.
+//
+// Whole-process runs, to set beside another RTF reader on the same file:
+//   rtf_bench --write-sample=MIB FILE   writes the MIB MiB document's RTF to FILE
+//   rtf_bench --read=FILE               reads FILE into a document, as a rich edit loads it
 #include "bench/support.h"
 #include "common/codec.h"
 #include "ui/rtf/rtf.h"
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
 
-constexpr qsizetype kTextBytes = 1 << 20;
+constexpr qsizetype kMiB = 1 << 20;
 
-std::unique_ptr<QTextDocument> chineseDocument()
+std::unique_ptr<QTextDocument> chineseDocument(qsizetype textBytes)
 {
     const QString line = QStringLiteral("床前明月光，疑是地上霜。举头望明月，低头思故乡。");
     auto doc = std::make_unique<QTextDocument>();
@@ -25,7 +35,7 @@ std::unique_ptr<QTextDocument> chineseDocument()
     const QTextCharFormat& plain = formats.plain;
     const QTextCharFormat& marked = formats.marked;
     qsizetype bytes = 0;
-    for (int n = 0; bytes < kTextBytes; ++n) {
+    for (int n = 0; bytes < textBytes; ++n) {
         if (n > 0) cursor.insertBlock();
         cursor.insertText(line.left(5), plain);
         cursor.insertText(line.mid(5, 7), n % 3 == 0 ? marked : plain);
@@ -35,21 +45,25 @@ std::unique_ptr<QTextDocument> chineseDocument()
     return doc;
 }
 
-const QTextDocument& document()
+const QTextDocument& document(int mib)
 {
-    static const auto doc = chineseDocument();
+    static std::map<int, std::unique_ptr<QTextDocument>> docs;
+    auto& doc = docs[mib];
+    if (!doc) doc = chineseDocument(mib * kMiB);
     return *doc;
 }
 
-const QByteArray& documentRtf()
+const QByteArray& documentRtf(int mib)
 {
-    static const QByteArray bytes = rtf::write(document());
-    return bytes;
+    static std::map<int, QByteArray> bytes;
+    QByteArray& rtf = bytes[mib];
+    if (rtf.isEmpty()) rtf = rtf::write(document(mib));
+    return rtf;
 }
 
-void BM_WriteChinese1MB(benchmark::State& state)
+void BM_WriteChinese(benchmark::State& state)
 {
-    const QTextDocument& doc = document();
+    const QTextDocument& doc = document(static_cast<int>(state.range(0)));
     qsizetype size = 0;
     for (auto _ : state) {
         const QByteArray bytes = rtf::write(doc);
@@ -59,11 +73,11 @@ void BM_WriteChinese1MB(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * size);
     state.counters["rtf_bytes"] = static_cast<double>(size);
 }
-BENCHMARK(BM_WriteChinese1MB)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteChinese)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_ReadChinese1MB(benchmark::State& state)
+void BM_ReadChinese(benchmark::State& state)
 {
-    const QByteArray& bytes = documentRtf();
+    const QByteArray& bytes = documentRtf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         QTextDocument doc;
         rtf::read(bytes, doc);
@@ -72,11 +86,12 @@ void BM_ReadChinese1MB(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
     state.counters["rtf_bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_ReadChinese1MB)->Unit(benchmark::kMillisecond);
+// per MiB the times should stay the same: 1, 4 and 16 MiB
+BENCHMARK(BM_ReadChinese)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_ReadChinese1MBPlainText(benchmark::State& state)
+void BM_ReadChinesePlainText(benchmark::State& state)
 {
-    const QByteArray bytes = cp936::encode(document().toPlainText());
+    const QByteArray bytes = cp936::encode(document(1).toPlainText());
     for (auto _ : state) {
         QTextDocument doc;
         rtf::read(bytes, doc);
@@ -84,13 +99,77 @@ void BM_ReadChinese1MBPlainText(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
-BENCHMARK(BM_ReadChinese1MBPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadChinesePlainText)->Unit(benchmark::kMillisecond);
+
+// A draft from a word processor: the 1 MiB text with a picture, a 2×2 table and a link in
+// every hundredth paragraph.
+QByteArray wordProcessorRtf()
+{
+    const QByteArray picture =
+        "{\\*\\shppict{\\pict\\picw1\\pich1\\picwgoal300\\pichgoal300\\pngblip\r\n"
+        "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c49444154789c63f8cfc0000003010100c9fe92ef"
+        "0000000049454e44ae426082}}";
+    const QByteArray table = "\\trowd\\cellx2000\\cellx4000\\pard\\intbl \\'c6\\'bd\\cell \\'d8\\'c6\\cell\\row"
+                             "\\trowd\\cellx2000\\cellx4000\\pard\\intbl a\\cell b\\cell\\row\\pard ";
+    const QByteArray link = "{\\field{\\*\\fldinst HYPERLINK \"http://example.invalid/\"}{\\fldrslt \\'cd\\'f8}}";
+    QByteArray out = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\r\n\\pard ";
+    const QByteArray line = cp936::encode(QStringLiteral("床前明月光，疑是地上霜。举头望明月，低头思故乡。"));
+    QByteArray hexLine;
+    for (const char b : line) hexLine += "\\'" + QByteArray::number(static_cast<unsigned char>(b), 16);
+    for (int n = 0; out.size() < 4 * kMiB; ++n) {
+        out += hexLine;
+        if (n % 100 == 0) out += picture + link + "\\par\r\n" + table;
+        else out += "\\par\r\n";
+    }
+    return out + "}";
+}
+
+void BM_ReadWordProcessorDraft(benchmark::State& state)
+{
+    static const QByteArray bytes = wordProcessorRtf();
+    for (auto _ : state) {
+        QTextDocument doc;
+        rtf::read(bytes, doc);
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_ReadWordProcessorDraft)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int commandLine(int argc, char** argv)
+{
+    const char* arg = argv[1];
+    if (std::strncmp(arg, "--write-sample=", 15) == 0 && argc == 3) {
+        QFile out(QString::fromLocal8Bit(argv[2]));
+        if (!out.open(QIODevice::WriteOnly)) return 1;
+        out.write(documentRtf(std::atoi(arg + 15)));
+        return 0;
+    }
+    if (std::strncmp(arg, "--read=", 7) == 0) {
+        QFile in(QString::fromLocal8Bit(arg + 7));
+        if (!in.open(QIODevice::ReadOnly)) return 1;
+        QTextDocument doc;
+        rtf::read(in.readAll(), doc);
+        std::printf("%d characters\n", doc.characterCount());
+        return 0;
+    }
+    return -1;
+}
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     benchsupport::useOffscreen();
+    // Reading needs no window system: a whole-process run measures the reader, not the start
+    // of the platform plugin and its fonts.
+    if (argc >= 2 && std::strncmp(argv[1], "--read=", 7) == 0) {
+        QCoreApplication app(argc, argv);
+        return commandLine(argc, argv);
+    }
     QGuiApplication app(argc, argv);
+    if (argc >= 2 && std::strncmp(argv[1], "--", 2) == 0 && std::strncmp(argv[1], "--benchmark", 11) != 0) {
+        if (const int status = commandLine(argc, argv); status >= 0) return status;
+    }
     return benchsupport::runBenchmarks(argc, argv);
 }

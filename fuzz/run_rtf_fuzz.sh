@@ -33,6 +33,8 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 export QT_QPA_PLATFORM=offscreen
+# broken pictures are what the fuzzer makes most; the image readers' complaints are noise
+export QT_LOGGING_RULES=${QT_LOGGING_RULES:-qt.gui.imageio*=false}
 "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
   -detect_leaks=0 -print_final_stats=1 -dict="$src/fuzz/rtf.dict" \
   -artifact_prefix="$work/" "$work/corpus" "$src/fuzz/corpus"

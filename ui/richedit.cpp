@@ -5,13 +5,17 @@
 #include "ui/rtf/rtf.h"
 #include "ui/services.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextObjectInterface>
 
 #include <optional>
 
@@ -25,6 +29,45 @@ void insertRtf(QTextCursor cursor, const QByteArray& rtfBytes)
     rtf::read(rtfBytes, doc);
     cursor.insertFragment(QTextDocumentFragment(&doc));
 }
+
+} // namespace
+
+// What the editor keeps but cannot show (an object, a field, a metafile picture) stands in
+// the text as one character: it shows its label in a grey frame (a field its result), or
+// nothing at all (a bookmark, a footnote's text, anything without a label).
+class CarriedObjectView : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    using QObject::QObject;
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat& format) override
+    {
+        const QString label = format.property(rtf::CarriedLabel).toString();
+        if (label.isEmpty()) return {0, 0};
+        const QFontMetricsF metrics(format.toCharFormat().font());
+        return {metrics.horizontalAdvance(label) + 2 * kPadding, metrics.height()};
+    }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int, const QTextFormat& format) override
+    {
+        const QString label = format.property(rtf::CarriedLabel).toString();
+        if (label.isEmpty()) return;
+        painter->save();
+        painter->setPen(QPen(QColor(0x80, 0x80, 0x80), 1, Qt::DotLine));
+        painter->setBrush(QColor(0xF0, 0xF0, 0xF0));
+        painter->drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->setFont(format.toCharFormat().font());
+        painter->setPen(QColor(0x40, 0x40, 0x40));
+        painter->drawText(rect, Qt::AlignCenter, label);
+        painter->restore();
+    }
+
+private:
+    static constexpr qreal kPadding = 2;
+};
+
+namespace {
 
 // Paste and drop go through our RTF reader, never Qt's HTML import.
 class RichTextWidget : public QTextEdit {
@@ -107,6 +150,17 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
     connect(editor(), &QTextEdit::selectionChanged, this, [this] { dispatch(onSelectionChange); });
     routeEditKeys(editor(), [this](EditCommand command) { edit(command); });
+    editor()->document()->documentLayout()->registerHandler(rtf::kCarriedObject, new CarriedObjectView(this));
+    // Text typed beside a picture or a kept object takes the attributes of its text, not
+    // what makes it a picture or an object.
+    connect(editor(), &QTextEdit::currentCharFormatChanged, this, [this](const QTextCharFormat& format) {
+        if (!format.hasProperty(rtf::RawGroup) || editor()->textCursor().hasSelection()) return;
+        QTextCharFormat text = format;
+        for (const int property : {int(rtf::RawGroup), int(rtf::CarriedLabel), int(QTextFormat::ObjectType),
+                                   int(QTextFormat::ImageName), int(QTextFormat::ImageWidth), int(QTextFormat::ImageHeight)})
+            text.clearProperty(property);
+        editor()->setCurrentCharFormat(text);
+    });
 }
 
 QTextEdit* RichEdit::editor() const { return static_cast<QTextEdit*>(widget()); }
@@ -123,7 +177,11 @@ void RichEdit::loadFromFile(const QString& programPath) { loadFromBytes(files::r
 QByteArray RichEdit::toRtf() const { return rtf::write(*editor()->document()); }
 void RichEdit::saveToFile(const QString& programPath) const { files::saveBytes(programPath, toRtf()); }
 
-QString RichEdit::plainText() const { return editor()->toPlainText(); }
+// Pictures and kept objects are no text: not counted, printed or tested for emptiness.
+QString RichEdit::plainText() const
+{
+    return editor()->toPlainText().remove(QChar::ObjectReplacementCharacter);
+}
 
 void RichEdit::setPlainText(const QString& text)
 {
@@ -290,3 +348,5 @@ Qt::Alignment RichEdit::alignment() const { return editor()->alignment() & Qt::A
 void RichEdit::setAlignment(Qt::Alignment a) { editor()->setAlignment(a); }
 
 } // namespace ui
+
+#include "richedit.moc"

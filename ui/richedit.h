@@ -22,7 +22,7 @@ public:
     void loadFromBytes(const QByteArray& bytes);
     QByteArray toRtf() const;
 
-    QString plainText() const;
+    QString plainText() const; // without pictures and kept objects
     void setPlainText(const QString& text);
     void clear();
     bool readOnly() const;

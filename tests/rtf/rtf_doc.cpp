@@ -1,6 +1,7 @@
 #include "tests/rtf/rtf_doc.h"
 
 #include "ui/rtf/rtf.h"
+#include "ui/rtf/rtf_groups.h"
 
 #include <QFile>
 #include <QTextBlock>
@@ -33,7 +34,19 @@ QString attributes(const QTextCharFormat& f)
     if (f.fontUnderline()) attrs += " u";
     if (f.fontStrikeOut()) attrs += " s";
     if (f.hasProperty(QTextFormat::ForegroundBrush)) attrs += ' ' + f.foreground().color().name();
+    if (f.isAnchor()) attrs += " @" + f.anchorHref();
     return '{' + attrs + '}';
+}
+
+// A kept group as [its first word], a picture shown as [image]; one per character.
+QString objects(const QTextFragment& fragment)
+{
+    const QTextCharFormat f = fragment.charFormat();
+    const QByteArray raw = f.property(rtf::RawGroup).toByteArray();
+    const QString one = f.isImageFormat()
+        ? QStringLiteral("[image]")
+        : '[' + QString::fromStdString(std::string(rtf::detail::firstWord(raw.constData(), raw.constData() + raw.size()))) + ']';
+    return one.repeated(fragment.length());
 }
 
 } // namespace
@@ -71,8 +84,13 @@ QString describe(const QTextDocument& doc)
         else if (align & Qt::AlignRight) out += "[r]";
         else if (align & Qt::AlignJustify) out += "[j]";
         if (block.length() <= 1) out += attributes(block.charFormat());
-        for (auto it = block.begin(); !it.atEnd(); ++it)
-            out += attributes(it.fragment().charFormat()) + it.fragment().text();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().objectType() == rtf::kCarriedObject || fragment.charFormat().isImageFormat())
+                out += objects(fragment);
+            else
+                out += attributes(fragment.charFormat()) + fragment.text();
+        }
         paras << out;
     }
     return paras.join(" | ");

@@ -35,8 +35,10 @@ struct Para {
 std::unique_ptr<QTextDocument> makeDoc(const std::vector<Para>& paras);
 
 // "[c]{宋体 16 b}静夜思 | {宋体 12}床前{宋体 12 #ff0000}明月": paragraphs joined by " | ",
-// alignment as [c] [r] [j] (left shows nothing), each run as {family size b i u s #colour};
-// an empty paragraph shows its own attributes, which size the blank line.
+// alignment as [c] [r] [j] (left shows nothing), each run as {family size b i u s #colour @link};
+// an empty paragraph shows its own attributes, which size the blank line; a picture shown
+// as [image], a group kept whole as [its first word] ([pict], [field], [footnote]).
+// Table cells are paragraphs like any other.
 QString describe(const QTextDocument& doc);
 
 // The text of each paragraph, joined by '\n', with no character replaced.

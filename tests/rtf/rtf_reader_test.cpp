@@ -37,16 +37,20 @@ const std::vector<TextCase>& textCases()
         {"fallback_skipping_stops_at_a_brace", "{\\rtf1\\uc3\\u20013{ab}c}", "中abc"},
         {"surrogate_pair", "{\\rtf1\\u-10176?\\u-9216?}", "𠀀"},
         {"lone_surrogate", "{\\rtf1\\u-10176?x}", "\uFFFDx"},
-        {"ignorable_destination", "{\\rtf1 a{\\*\\unknownthing hidden}b}", "ab"},
+        // what the editor cannot show is one object character
+        {"ignorable_destination", "{\\rtf1 a{\\*\\unknownthing hidden}b}", "a\uFFFCb"},
+        {"ignorable_destination_in_the_head", "{\\rtf1{\\*\\unknownthing hidden}a}", "a"},
         {"style_sheet_and_info",
          "{\\rtf1{\\stylesheet{\\s0 Normal;}}{\\info{\\title T}{\\author A}}a}", "a"},
-        {"picture_with_hex_data", "{\\rtf1 a{\\pict\\pngblip 89504e470d0a}b}", "ab"},
-        {"object_with_its_result", "{\\rtf1 a{\\object\\objemb{\\*\\objdata 0102}{\\result shown}}b}", "ab"},
-        {"header_and_footnote", "{\\rtf1{\\header H}a{\\footnote note}b{\\footer F}}", "ab"},
+        {"picture_with_hex_data", "{\\rtf1 a{\\pict\\pngblip 89504e470d0a}b}", "a\uFFFCb"},
+        {"object_with_its_result", "{\\rtf1 a{\\object\\objemb{\\*\\objdata 0102}{\\result shown}}b}", "a\uFFFCb"},
+        {"header_and_footnote", "{\\rtf1{\\header H}a{\\footnote note}b{\\footer F}}", "a\uFFFCb"},
         {"field_result_only",
          "{\\rtf1\\ansi\\ansicpg936{\\field{\\*\\fldinst HYPERLINK \"http://x/\"}{\\fldrslt \\'c1\\'b4\\'bd\\'d3}}}", "链接"},
-        {"field_instruction_without_star", "{\\rtf1{\\field{\\fldinst PAGE}{\\fldrslt 3}}}", "3"},
-        {"binary_picture_data_with_braces", QByteArray("{\\rtf1 a{\\pict\\bin6 }{\\}b}}c}"), "ac"},
+        {"field_instruction_without_star", "{\\rtf1{\\field{\\fldinst HYPERLINK x}{\\fldrslt 3}}}", "3"},
+        {"other_field_kept_whole", "{\\rtf1{\\field{\\*\\fldinst PAGE}{\\fldrslt 3}}}", "\uFFFC"},
+        {"binary_picture_data_with_braces", QByteArray("{\\rtf1 a{\\pict\\bin6 }{\\}b}}c}"), "a\uFFFCc"},
+        {"picture_cut_short_is_passed_over", "{\\rtf1 a{\\pict\\pngblip 8950", "a"},
         {"binary_data_in_the_body", "{\\rtf1 a\\bin3 xyzb}", "ab"},
         {"control_symbols", "{\\rtf1 a\\~b\\_c\\-d\\\\\\{\\}}", "a\u00A0b\u2011cd\\{}"},
         {"tab_line_and_quotes",
@@ -55,15 +59,16 @@ const std::vector<TextCase>& textCases()
         {"backslash_line_end_is_a_paragraph", "{\\rtf1 a\\\nb}", "a\nb"},
         {"last_paragraph_mark_adds_no_paragraph", "{\\rtf1 a\\par}", "a"},
         {"blank_paragraph_before_the_end", "{\\rtf1 a\\par\\par}", "a\n"},
-        {"table_cells_and_rows", "{\\rtf1\\trowd a\\cell b\\cell\\row c}", "a\tb\nc"},
-        {"empty_cell_between_two", "{\\rtf1\\trowd a\\cell\\cell b\\cell\\row}", "a\t\tb"},
+        // a table stands between a block of its own and the one after it; each cell is a paragraph
+        {"table_cells_and_rows", "{\\rtf1\\trowd a\\cell b\\cell\\row c}", "\na\nb\nc"},
+        {"empty_cell_between_two", "{\\rtf1\\trowd a\\cell\\cell b\\cell\\row}", "\na\n\nb\n"},
         {"list_bullet_in_a_symbol_font",
          "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fcharset134 SimSun;}{\\f1\\fcharset2 Symbol;}}"
          "{\\listtext\\f1 \\'b7\\tab}\\f0 \\'c6\\'e4\\'d2\\'bb}",
          "\u2022\t其一"},
         {"list_number_marked_ignorable", "{\\rtf1{\\*\\listtext 2.\\tab}b}", "2.\tb"},
         {"old_style_paragraph_number", "{\\rtf1{\\pntext 1.\\tab}a{\\*\\pn\\pnlvlbody{\\pntxta .}}}", "1.\ta"},
-        {"footnote_marks_numbered", "{\\rtf1 a{\\super\\chftn}{\\footnote{\\super\\chftn} n}b{\\super\\chftn}}", "a1b2"},
+        {"footnote_marks_numbered", "{\\rtf1 a{\\super\\chftn}{\\footnote{\\super\\chftn} n}b{\\super\\chftn}}", "a1\uFFFCb2"},
         {"unicode_branch_of_upr",
          "{\\rtf1\\ansi\\ansicpg936 x{\\upr{?}{\\*\\ud{\\u-10176?\\u-9216?}}}y}", "x𠀀y"},
         {"text_after_the_document_is_not_read", "{\\rtf1 a}b", "a"},
@@ -137,7 +142,8 @@ const std::vector<FormatCase>& formatCases()
          "{宋体 12}举头望明月，低头思故乡。{Arial 9 b #0000ff}Li Bai{宋体 12} 𠀀 | "
          "[r]{楷体_GB2312 10.5}平平仄仄平"},
         {"libreoffice_extras", sample("libreoffice_extras.rtf"),
-         "{SimSun 14}词谱\t说明\u2028见{SimSun 14 u #000080}网页{SimSun 14}。{Liberation Serif 14}1{SimSun 14 b #008000}平仄 | "
+         "{SimSun 14}词谱\t说明\u2028见{SimSun 14 u #000080 @http://example.invalid/}网页{SimSun 14}。"
+         "{Liberation Serif 14}1[footnote][image]{SimSun 14 b #008000}平仄 | "
          "{SimSun 14} | {SimSun 14}末行"},
     };
     return cases;

@@ -4,6 +4,8 @@
 
 #include "ui/rtf/rtf.h"
 
+#include <QTextFrame>
+#include <QTextTable>
 #include <gtest/gtest.h>
 
 using namespace rtftest;
@@ -47,6 +49,19 @@ const std::vector<HostileCase>& hostileCases()
         {"many_fonts", "{\\rtf1{\\fonttbl" + repeat("{\\f1\\fcharset134 \\'d6;}", 20000) + "}\\f1 x}", "x"},
         {"font_name_without_end", "{\\rtf1{\\fonttbl{\\f0 " + repeat("n", 100000) + "}}\\f0 x}", "x"},
         {"colour_components_out_of_range", "{\\rtf1{\\colortbl;\\red999\\green-5\\blue300;}\\cf1 x}", "x"},
+        {"picture_that_never_ends", "{\\rtf1\\pard a{\\pict\\pngblip " + repeat("89", 100000), "a"},
+        {"picture_with_too_many_braces_inside", "{\\rtf1\\pard a{\\pict " + repeat("{", 200000) + repeat("}", 200000) + "}b}",
+         "a\uFFFCb"},
+        {"link_to_an_address_with_line_marks",
+         "{\\rtf1\\pard {\\field{\\*\\fldinst HYPERLINK \"a\\line b\\tab c\\u8233?\"}{\\fldrslt x}}}", "x"},
+        {"field_inside_a_field_result",
+         "{\\rtf1\\pard {\\field{\\*\\fldinst HYPERLINK \"u\"}{\\fldrslt a{\\field{\\*\\fldinst PAGE}{\\fldrslt 1}}b}}}",
+         "a\uFFFCb"},
+        {"nested_table_words", "{\\rtf1\\trowd\\cellx1\\pard\\intbl\\itap2 a\\nestcell{\\*\\nesttableprops\\trowd\\nestrow}b\\cell\\row}",
+         "\na\uFFFCb\n"},
+        {"cell_without_a_table_row", "{\\rtf1 a\\cell\\cell\\row\\row b\\row}", "\na\n\nb\n\n"},
+        {"object_after_text_before_any_paragraph_mark",
+         "{\\rtf\x98" "1\\ansi\\anSicpg936{\\object4e470d0a1a0a\\u20013\\'1 \\d6\\'d0}\\uc0\\u25992 x}", "\uFFFC斈x"},
         {"only_a_header", "{\\rtf", ""},
         {"star_at_the_end", "{\\rtf1{\\*", ""},
     };
@@ -76,6 +91,38 @@ TEST(HostileInput, ColourComponentsAreClamped)
 {
     const auto doc = readRtf("{\\rtf1{\\fonttbl{\\f0 A;}}{\\colortbl;\\red999\\green-5\\blue300;}\\cf1 x}");
     EXPECT_EQ(describe(*doc), "{A 12 #ff00ff}x");
+}
+
+// Pictures are shown only up to a size: a PNG that says it is 100000 pixels a side is kept,
+// not decoded.
+TEST(HostileInput, HugePictureIsKeptButNotShown)
+{
+    const QByteArray png = "89504e470d0a1a0a0000000d49484452000186a0000186a0080200000027309c9f";
+    const auto doc = readRtf("{\\rtf1\\pard a{\\pict\\pngblip " + png + "}b}");
+    EXPECT_EQ(describe(*doc), "{? 12}a[pict]{? 12}b");
+    EXPECT_TRUE(rtf::write(*doc).contains("{\\pict\\pngblip " + png + "}"));
+}
+
+// A table grows a column for every cell a row has, up to a limit, and a cell for each column
+// in every row, up to a budget that grows with the input: beyond it rows are paragraphs.
+TEST(HostileInput, TablesStayWithinTheirLimits)
+{
+    const auto wide = readRtf("{\\rtf1\\trowd " + repeat("x\\cell ", 100000) + "\\row}");
+    ASSERT_EQ(wide->rootFrame()->childFrames().size(), 1);
+    EXPECT_EQ(qobject_cast<QTextTable*>(wide->rootFrame()->childFrames()[0])->columns(), 64);
+    EXPECT_EQ(wide->toPlainText().count('x'), 100000);
+
+    const QByteArray tall = "{\\rtf1\\trowd" + repeat("\\cellx1", 64) + repeat("y\\cell ", 64) + "\\row"
+        + repeat("\\pard\\intbl z\\cell\\row", 20000) + "}";
+    const auto doc = readRtf(tall);
+    int cells = 0;
+    for (QTextFrame* frame : doc->rootFrame()->childFrames())
+        if (auto* table = qobject_cast<QTextTable*>(frame)) cells += table->rows() * table->columns();
+    EXPECT_LE(cells, 4096 + tall.size() / 4);
+    EXPECT_LT(cells, 64 * 20001);
+    EXPECT_EQ(doc->toPlainText().count('z'), 20000);
+    const QByteArray first = rtf::write(*doc);
+    EXPECT_EQ(rtf::write(*readRtf(first)), first);
 }
 
 } // namespace

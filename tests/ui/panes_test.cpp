@@ -219,6 +219,47 @@ TEST_F(Panes, AnEditorsMenuKeysActOnlyWhereItHasTheFocus)
     EXPECT_EQ(ran, QStringList{"SelectAll"}) << "in the editor itself its menu's item runs";
 }
 
+// A draft from a word processor, shown and typed into with the keyboard: its picture shows,
+// its table is a table, and the save still holds the picture, the table and the link.
+TEST_F(Panes, TypingInAWordProcessorDraftKeepsItsPictureTableAndLink)
+{
+    QFile file(QStringLiteral(VELMORA_SOURCE "/tests/rtf/samples/wordprocessor_draft.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray source = file.readAll();
+    harness::WorkFolder wf;
+    wf.write("save/tc1.rtf", source);
+    ui::RichEdit edit(&form, "RichEdit1");
+    auto* layout = new QVBoxLayout(form.widget());
+    layout->addWidget(edit.widget());
+    form.setClientSize(420, 320);
+    edit.loadFromFile("save\\tc1.rtf");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    edit.setFocus();
+    QTest::keyClick(edit.editor(), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(edit.editor(), "x");
+    edit.saveToFile("save\\tc1.rtf");
+
+    const QByteArray saved = wf.read("save/tc1.rtf");
+    const qsizetype picture = source.indexOf("{\\*\\shppict");
+    const qsizetype pictureEnd = source.indexOf("}}", picture) + 2;
+    EXPECT_TRUE(saved.contains(source.mid(picture, pictureEnd - picture)));
+    EXPECT_EQ(saved.count("\\trowd"), 2);
+    EXPECT_TRUE(saved.contains("HYPERLINK \"http://example.invalid/ci\""));
+    EXPECT_TRUE(saved.contains("\\'a1\\'a3x\\par")) << saved.constData(); // "。x" at the end
+    // the picture and the bookmarks are no characters of the text (counted, printed)
+    EXPECT_EQ(edit.plainText().count(QStringLiteral("床前明月光，疑是地上霜。\n")), 1);
+    EXPECT_FALSE(edit.plainText().contains(QChar::ObjectReplacementCharacter));
+
+    // the picture (red, one blue corner) is drawn from the draft's own bytes
+    QTest::qWait(50);
+    const QImage shown = edit.editor()->viewport()->grab().toImage();
+    bool red = false;
+    for (int y = 0; y < shown.height() && !red; ++y)
+        for (int x = 0; x < shown.width() && !red; ++x) red = shown.pixelColor(x, y) == QColor(200, 30, 30);
+    EXPECT_TRUE(red);
+}
+
 TEST_F(Panes, SideChannelPinnedStaysOpenAndUnpinnedCloses)
 {
     ui::SideChannel side(&form, "suiSideChannel2", QStringLiteral("韵书"), ui::SideChannel::Side::Right, 200);

@@ -1,29 +1,37 @@
 #include "ui/rtf/rtf.h"
+#include "ui/rtf/rtf_groups.h"
 #include "ui/rtf/rtf_text.h"
 
 #include "common/codec.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QHash>
+#include <QImageReader>
 #include <QList>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 // Reads RTF the way a rich edit shows it: the body text with its character and
-// paragraph attributes; style sheets, document information, pictures, objects, field
-// instructions and every ignorable destination are passed over. What the writing program
-// shows as text stays text: list numbers and bullets, footnote marks, the Unicode branch of
-// \upr. The input may be anything (clipboard, data files), so nesting is capped (deeper
-// groups are read as part of the deepest one kept: their text stays, their attributes
-// do not), \binN is checked against what is left, and nothing is allocated beyond a small
-// multiple of the input's size.
+// paragraph attributes, tables as tables, links with their address, PNG and JPEG pictures as
+// images. What the editor cannot show (other pictures, objects, other fields, footnotes,
+// bookmarks, destinations it does not know) is carried: one object character stands for the
+// whole group, which the writer puts back as it was read. Style sheets, document information
+// and the other tables of the document's head are passed over, as are headers and footers.
+// What the writing program shows as text stays text: list numbers and bullets, footnote marks,
+// the Unicode branch of \upr. The input may be anything (clipboard, data files), so nesting is
+// capped (deeper groups are read as part of the deepest one kept: their text stays, their
+// attributes do not), \binN is checked against what is left, pictures and tables have a size
+// limit, and nothing is allocated beyond a small multiple of the input's size.
 
 namespace rtf {
 namespace {
@@ -38,6 +46,20 @@ constexpr int kMaxWordLength = 32;
 constexpr int kMaxFallback = 16;
 // Font and colour table entries kept; real documents have a few dozen at most.
 constexpr int kMaxTableEntries = 4096;
+// Columns a table may have; further cells of a row go into its last cell.
+constexpr int kMaxColumns = 64;
+// Table cells a document may have: a few thousand, and one for every four bytes beyond (a real
+// cell takes a dozen bytes at the least). A row of a wide table costs a cell per column,
+// however short it is written, so a budget keeps a small file from making a huge document.
+constexpr qsizetype kInputBytesPerCell = 4;
+constexpr qsizetype kFreeCells = 4096;
+// Pictures shown larger than this on a side are scaled down to it; larger images are not
+// decoded at all, only carried.
+constexpr int kMaxShownSide = 2000;
+constexpr int kMaxImageSide = 16384;
+constexpr qint64 kMaxImagePixels = 64LL << 20;
+// Longest label a carried field shows.
+constexpr qsizetype kMaxLabel = 200;
 
 enum class Dest { Body, FontTable, ColourTable, Skip };
 
@@ -45,6 +67,8 @@ enum class Word {
     Unknown,
     // destinations
     Rtf, FontTable, ColourTable, FieldResult, Skipped,
+    // destinations kept whole in the body; a field, kept unless it is a link
+    Carried, Picture, Field, FieldInstruction,
     // text the writing program shows although it is generated: list numbers and bullets,
     // footnote marks; the ANSI and Unicode branches of \upr
     ListText, FootnoteMark, UnicodePair, UnicodeBranch,
@@ -56,7 +80,9 @@ enum class Word {
     LowAnsi, HighAnsi, DoubleByte, RightToLeft, LeftToRight,
     AssocFont, AssocFontSize, AssocBold, AssocItalic,
     // paragraphs
-    ParagraphDefault, Left, Centre, Right, Justify,
+    ParagraphDefault, Left, Centre, Right, Justify, InTable,
+    // tables
+    RowDefaults, CellEdge,
     // text
     Par, Line, Tab, Cell, Row, Unicode, UnicodeSkip, Bin,
     EmDash, EnDash, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, Bullet, EmSpace, EnSpace,
@@ -72,25 +98,30 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         {"colortbl", Word::ColourTable},
         {"fldrslt", Word::FieldResult},
         // read past: never shown as body text, never followed
-        {"stylesheet", Word::Skipped}, {"info", Word::Skipped}, {"pict", Word::Skipped},
-        {"object", Word::Skipped}, {"objdata", Word::Skipped}, {"result", Word::Skipped},
-        {"fldinst", Word::Skipped}, {"datafield", Word::Skipped}, {"shp", Word::Skipped},
-        {"shpinst", Word::Skipped}, {"shptxt", Word::Skipped}, {"shppict", Word::Skipped},
-        {"nonshppict", Word::Skipped}, {"do", Word::Skipped},
+        {"stylesheet", Word::Skipped}, {"info", Word::Skipped},
+        {"objdata", Word::Skipped}, {"result", Word::Skipped},
+        {"datafield", Word::Skipped}, {"shpinst", Word::Skipped}, {"shptxt", Word::Skipped},
         {"header", Word::Skipped}, {"headerl", Word::Skipped}, {"headerr", Word::Skipped},
         {"headerf", Word::Skipped}, {"footer", Word::Skipped}, {"footerl", Word::Skipped},
-        {"footerr", Word::Skipped}, {"footerf", Word::Skipped}, {"footnote", Word::Skipped},
-        {"annotation", Word::Skipped}, {"ftnsep", Word::Skipped}, {"ftnsepc", Word::Skipped},
+        {"footerr", Word::Skipped}, {"footerf", Word::Skipped},
+        {"ftnsep", Word::Skipped}, {"ftnsepc", Word::Skipped},
+        // kept whole where they stand in the body
+        {"pict", Word::Picture}, {"shppict", Word::Picture}, {"nonshppict", Word::Picture},
+        {"object", Word::Carried}, {"shp", Word::Carried}, {"do", Word::Carried},
+        {"footnote", Word::Carried}, {"annotation", Word::Carried}, {"atnid", Word::Carried},
+        {"atnauthor", Word::Carried}, {"atnref", Word::Carried}, {"atndate", Word::Carried},
+        {"bkmkstart", Word::Carried}, {"bkmkend", Word::Carried}, {"xe", Word::Carried},
+        {"tc", Word::Carried}, {"txe", Word::Carried},
+        {"field", Word::Field}, {"fldinst", Word::FieldInstruction},
         {"ftncn", Word::Skipped}, {"aftnsep", Word::Skipped}, {"aftnsepc", Word::Skipped},
         {"aftncn", Word::Skipped}, {"pn", Word::Skipped}, {"pntext", Word::ListText},
         {"pntxta", Word::Skipped}, {"pntxtb", Word::Skipped}, {"listtext", Word::ListText},
         {"chftn", Word::FootnoteMark}, {"upr", Word::UnicodePair}, {"ud", Word::UnicodeBranch},
         {"listtable", Word::Skipped}, {"listoverridetable", Word::Skipped},
         {"revtbl", Word::Skipped}, {"rsidtbl", Word::Skipped}, {"filetbl", Word::Skipped},
-        {"xe", Word::Skipped}, {"tc", Word::Skipped}, {"txe", Word::Skipped},
-        {"bkmkstart", Word::Skipped}, {"bkmkend", Word::Skipped}, {"template", Word::Skipped},
+        {"template", Word::Skipped},
         {"docvar", Word::Skipped}, {"userprops", Word::Skipped}, {"comment", Word::Skipped},
-        {"atnid", Word::Skipped}, {"atnauthor", Word::Skipped}, {"panose", Word::Skipped},
+        {"panose", Word::Skipped},
         {"falt", Word::Skipped}, {"themedata", Word::Skipped}, {"colorschememapping", Word::Skipped},
         {"datastore", Word::Skipped}, {"latentstyles", Word::Skipped}, {"generator", Word::Skipped},
         {"pgdsctbl", Word::Skipped}, {"xmlnstbl", Word::Skipped}, {"mmathPr", Word::Skipped},
@@ -110,7 +141,8 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         {"ai", Word::AssocItalic},
         // paragraphs
         {"pard", Word::ParagraphDefault}, {"ql", Word::Left}, {"qc", Word::Centre},
-        {"qr", Word::Right}, {"qj", Word::Justify},
+        {"qr", Word::Right}, {"qj", Word::Justify}, {"intbl", Word::InTable},
+        {"trowd", Word::RowDefaults}, {"cellx", Word::CellEdge},
         // text
         {"par", Word::Par}, {"line", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Cell},
         {"row", Word::Row}, {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"bin", Word::Bin},
@@ -134,6 +166,7 @@ struct RunChars {
     bool underline = false;
     bool strike = false;
     int colour = 0; // 0: automatic
+    QString href; // inside a link field: its address
     bool operator==(const RunChars&) const = default;
 };
 
@@ -172,6 +205,7 @@ struct GroupState {
     Dest dest = Dest::Body;
     CharState chars;
     Qt::Alignment align = Qt::AlignLeft;
+    bool inTable = false; // \intbl: the paragraph belongs to a table cell
     int fallback = 1; // \ucN
     bool ansiOfPair = false; // inside \upr, outside its \ud: the text a Unicode reader skips
 };
@@ -186,11 +220,12 @@ struct FontEntry {
 struct TextBuffer {
     QString text;
     QByteArray bytes;
+    CodePageDecoder decoder;
 
     void flush(int codePage)
     {
         if (bytes.isEmpty()) return;
-        text += decodeCodePage(bytes, codePage);
+        text += decoder.decode(bytes, codePage);
         bytes.clear();
     }
     void addUnit(char16_t unit, int codePage)
@@ -205,10 +240,34 @@ struct TextBuffer {
     }
 };
 
+// What a paragraph holds until its mark: runs of text and object characters with their
+// formats; and a table until its end.
+struct Piece {
+    QString text;
+    QTextCharFormat format;
+    RunChars chars;
+    bool object = false;
+};
+
+struct Para {
+    QTextBlockFormat block;
+    QTextCharFormat chars;
+    std::vector<Piece> pieces;
+    Qt::Alignment align = Qt::AlignLeft;
+    RunChars marks; // the attributes at the paragraph mark, which chars shows
+};
+
+struct PendingTable {
+    std::vector<std::vector<std::vector<Para>>> rows; // rows of cells of paragraphs
+    int columns = 1;
+    std::vector<int> edges; // \cellx of the first row
+};
+
 class Reader {
 public:
     Reader(const QByteArray& input, QTextDocument& doc)
-        : p_(input.constData()), end_(input.constData() + input.size()), cursor_(&doc)
+        : begin_(input.constData()), p_(input.constData()), end_(input.constData() + input.size()),
+          doc_(doc), cursor_(&doc), cellBudget_(kFreeCells + input.size() / kInputBytesPerCell)
     {
         stack_.reserve(kMaxDepth);
     }
@@ -241,6 +300,8 @@ private:
     void openGroup()
     {
         fallbackLeft_ = 0;
+        groupStart_ = p_ - 1;
+        groupFresh_ = true;
         if (overflow_ > 0 || static_cast<int>(stack_.size()) >= kMaxDepth) {
             ++overflow_;
             ignorableNext_ = false;
@@ -252,6 +313,7 @@ private:
 
     void closeGroup()
     {
+        groupFresh_ = false;
         fallbackLeft_ = 0;
         ignorableNext_ = false;
         if (overflow_ > 0) {
@@ -309,6 +371,7 @@ private:
             return;
         }
         ++p_;
+        if (c != '*') groupFresh_ = false;
         if (c == '\'') {
             int byte = 0;
             int digits = 0;
@@ -316,7 +379,17 @@ private:
                 byte = byte * 16 + hexValue(*p_++);
                 ++digits;
             }
-            if (digits == 2) literal(static_cast<char>(byte));
+            if (digits != 2) return;
+            literal(static_cast<char>(byte));
+            // Text past ASCII comes as long strings of \'hh: take them in one go.
+            if (st_.dest != Dest::Body || hidden() || fallbackLeft_ > 0) return;
+            while (end_ - p_ >= 4 && p_[0] == '\\' && p_[1] == '\'') {
+                const int high = hexValue(p_[2]);
+                const int low = hexValue(p_[3]);
+                if (high < 0 || low < 0) return;
+                run_.bytes.append(static_cast<char>(high * 16 + low));
+                p_ += 4;
+            }
             return;
         }
         if (c == '*') {
@@ -359,6 +432,8 @@ private:
     {
         const bool ignorable = ignorableNext_;
         ignorableNext_ = false;
+        const bool opensGroup = groupFresh_;
+        groupFresh_ = false;
         if (word == Word::Bin) {
             // Binary data is never text: pass over it, and never past the end.
             const qsizetype left = end_ - p_;
@@ -373,9 +448,21 @@ private:
         const bool on = !hasParam || value != 0;
         switch (word) {
         case Word::Unknown:
-            if (ignorable) st_.dest = Dest::Skip;
+            if (ignorable) {
+                if (opensGroup && canCarry()) return carry(Word::Unknown);
+                st_.dest = Dest::Skip;
+            }
             return;
-        case Word::Skipped: st_.dest = Dest::Skip; return;
+        case Word::Skipped:
+        case Word::FieldInstruction: st_.dest = Dest::Skip; return;
+        case Word::Carried:
+        case Word::Picture:
+            if (opensGroup && canCarry()) return carry(word);
+            st_.dest = Dest::Skip;
+            return;
+        case Word::Field:
+            if (opensGroup && st_.dest == Dest::Body && !hidden() && overflow_ == 0) field();
+            return;
         case Word::FontTable:
             commitFont();
             st_.dest = Dest::FontTable;
@@ -450,25 +537,31 @@ private:
         case Word::AssocItalic:
             if (toDoubleByte) cs.dbItalic = on;
             break;
-        case Word::ParagraphDefault: st_.align = Qt::AlignLeft; return;
+        case Word::ParagraphDefault:
+            st_.align = Qt::AlignLeft;
+            st_.inTable = false;
+            bodyStarted_ = true;
+            return;
+        case Word::InTable:
+            st_.inTable = true;
+            bodyStarted_ = true;
+            return;
+        case Word::RowDefaults:
+            cellEdges_.clear();
+            bodyStarted_ = true;
+            return;
+        case Word::CellEdge:
+            if (cellEdges_.size() < kMaxColumns) cellEdges_.push_back(value);
+            return;
         case Word::Left: st_.align = Qt::AlignLeft; return;
         case Word::Centre: st_.align = Qt::AlignHCenter; return;
         case Word::Right: st_.align = Qt::AlignRight; return;
         case Word::Justify: st_.align = Qt::AlignJustify; return;
-        case Word::Par:
-        case Word::Row: paragraph(); return;
+        case Word::Par: paragraph(); return;
+        case Word::Row: endRow(); return;
         case Word::Line: unit(QChar::LineSeparator); return;
         case Word::Tab: unit(u'\t'); return;
-        case Word::Cell:
-            // cells are separated by one tab: the last cell of a row ends with the row
-            if (!hidden()) {
-                if (cellPending_) {
-                    cellPending_ = false;
-                    unit(u'\t');
-                }
-                cellPending_ = true;
-            }
-            return;
+        case Word::Cell: endCell(); return;
         case Word::FootnoteMark:
             if (!hidden()) {
                 for (const QChar c : QString::number(++footnotes_)) unit(c.unicode());
@@ -498,12 +591,14 @@ private:
     {
         switch (word) {
         case Word::Par: case Word::Row: case Word::Line: case Word::Tab: case Word::Cell:
+        case Word::InTable: case Word::ParagraphDefault:
         case Word::Unicode: case Word::EmDash: case Word::EnDash: case Word::LeftQuote:
         case Word::RightQuote: case Word::LeftDoubleQuote: case Word::RightDoubleQuote:
         case Word::Bullet: case Word::EmSpace: case Word::EnSpace: case Word::FootnoteMark:
         case Word::ListText:
             return true;
-        case Word::Skipped: case Word::FontTable: case Word::ColourTable:
+        case Word::Skipped: case Word::FontTable: case Word::ColourTable: case Word::Carried:
+        case Word::Picture: case Word::FieldInstruction:
             overflowSkipFrom_ = overflow_;
             return false;
         default:
@@ -595,15 +690,12 @@ private:
     // ---- text ------------------------------------------------------------------------
     void literal(char c)
     {
+        groupFresh_ = false;
         if (ignoring()) return;
         if (takeFallback()) return;
         switch (st_.dest) {
         case Dest::Body:
             if (st_.ansiOfPair) return;
-            if (cellPending_) {
-                cellPending_ = false;
-                unit(u'\t');
-            }
             syncRun();
             run_.bytes.append(c);
             noteText();
@@ -629,10 +721,6 @@ private:
     void unit(char16_t u)
     {
         if (st_.dest != Dest::Body || hidden()) return;
-        if (cellPending_) {
-            cellPending_ = false;
-            unit(u'\t');
-        }
         syncRun();
         run_.addUnit(u, codePageOf(runChars_));
         noteText();
@@ -640,8 +728,9 @@ private:
 
     void noteText()
     {
-        blockHasText_ = true;
+        bodyStarted_ = true;
         blockAlign_ = st_.align;
+        blockInTable_ = st_.inTable;
     }
 
     // Starts a new run when the character attributes differ from the open run's.
@@ -671,8 +760,11 @@ private:
         return codePageForCharset(it->charset, documentCodePage_);
     }
 
-    QTextCharFormat formatOf(const RunChars& chars) const
+    // Formats are made once for each set of attributes a document uses (a handful, as a rule).
+    QTextCharFormat formatOf(const RunChars& chars)
     {
+        for (const auto& [known, format] : formats_)
+            if (known == chars) return format;
         QTextCharFormat format;
         const FontEntry* font = fontOf(chars);
         if (font && !font->name.isEmpty())
@@ -684,6 +776,17 @@ private:
         if (chars.strike) format.setFontStrikeOut(true);
         if (chars.colour > 0 && chars.colour < colours_.size() && colours_[chars.colour].isValid())
             format.setForeground(colours_[chars.colour]);
+        if (!chars.href.isEmpty()) {
+            format.setAnchor(true);
+            format.setAnchorHref(chars.href);
+        }
+        // The tables that name fonts and colours are read before the body; should one come
+        // later, formats made before it are made again.
+        if (formats_.size() >= kMaxFormats || formatsMadeWith_ != std::pair(fonts_.size(), colours_.size())) {
+            formats_.clear();
+            formatsMadeWith_ = {fonts_.size(), colours_.size()};
+        }
+        formats_.emplace_back(chars, format);
         return format;
     }
 
@@ -691,48 +794,347 @@ private:
     {
         run_.flush(codePageOf(runChars_));
         if (run_.text.isEmpty()) return;
-        const QString text = cleanText(run_.text);
+        QString text = cleanText(run_.text);
         run_.clear();
         if (text.isEmpty()) return;
-        if (breakPending_) startBlock();
-        cursor_.insertText(text, formatOf(runChars_));
+        if (!pieces_.empty() && !pieces_.back().object && pieces_.back().chars == runChars_) {
+            pieces_.back().text += text;
+            return;
+        }
+        pieces_.push_back(Piece{std::move(text), formatOf(runChars_), runChars_, false});
     }
 
-    // A paragraph mark ends the current block; the next block is only made when
-    // something follows, so the mark that closes the last paragraph adds no empty one.
+    // ---- kept groups -----------------------------------------------------------------
+    // Groups are kept whole once the body has begun; those of the document's head describe
+    // the document, which the writer writes anew.
+    bool canCarry() const
+    {
+        return bodyStarted_ && st_.dest == Dest::Body && !hidden() && overflow_ == 0 && groupStart_ >= begin_;
+    }
+
+    // Leaves the group just opened, its bytes kept in one character in the text.
+    void carry(Word word)
+    {
+        const char* close = groupEnd(groupStart_, end_);
+        if (!close) {
+            // cut short: nothing to put back; passed over as before
+            st_.dest = Dest::Skip;
+            return;
+        }
+        const QByteArray raw(groupStart_, close - groupStart_);
+        p_ = close;
+        leaveGroup();
+        if (word == Word::Picture) return addPicture(raw);
+        QTextCharFormat format;
+        format.setObjectType(kCarriedObject);
+        format.setProperty(RawGroup, raw);
+        const std::string_view kind = firstWord(raw.constData(), raw.constData() + raw.size());
+        if (kind == "object" || kind == "shp" || kind == "do")
+            format.setProperty(CarriedLabel, QStringLiteral("[对象]"));
+        addObject(format);
+    }
+
+    // A field: a link is read as its result with the address on its text; any other field is
+    // kept whole and shows its result.
+    void field()
+    {
+        const char* close = groupEnd(groupStart_, end_);
+        const char* groupEnd_ = close ? close : end_;
+        const char* childBegin = nullptr;
+        const char* childEnd = nullptr;
+        QString target;
+        if (childGroup(groupStart_, groupEnd_, "fldinst", &childBegin, &childEnd))
+            target = hyperlinkTarget(groupText(childBegin, childEnd, documentCodePage_, 4096));
+        if (!target.isEmpty() || !close) {
+            if (!target.isEmpty()) {
+                st_.chars.chars.href = target;
+                charsChanged_ = true;
+            }
+            return;
+        }
+        const QByteArray raw(groupStart_, close - groupStart_);
+        QString label;
+        if (childGroup(groupStart_, close, "fldrslt", &childBegin, &childEnd))
+            label = groupText(childBegin, childEnd, documentCodePage_, kMaxLabel).simplified();
+        p_ = close;
+        leaveGroup();
+        QTextCharFormat format;
+        format.setObjectType(kCarriedObject);
+        format.setProperty(RawGroup, raw);
+        if (!label.isEmpty()) format.setProperty(CarriedLabel, label);
+        addObject(format);
+    }
+
+    // Closes the group whose bytes were taken whole.
+    void leaveGroup()
+    {
+        fallbackLeft_ = 0;
+        ignorableNext_ = false;
+        st_ = stack_.back();
+        stack_.pop_back();
+        charsChanged_ = true;
+    }
+
+    // A picture shows as an image when it is a PNG or JPEG of a sane size; otherwise, and
+    // for the metafile a word processor writes beside it for older readers, it is kept as
+    // a place. \nonshppict directly after \shppict is the same picture again: both groups go
+    // into the one character.
+    void addPicture(const QByteArray& raw)
+    {
+        const char* b = raw.constData();
+        const char* e = b + raw.size();
+        if (firstWord(b, e) == "nonshppict" && !pieces_.empty() && pieces_.back().object && run_.bytes.isEmpty()
+            && run_.text.isEmpty()) {
+            QTextCharFormat& previous = pieces_.back().format;
+            previous.setProperty(RawGroup, previous.property(RawGroup).toByteArray() + raw);
+            return;
+        }
+        const Picture picture = pictureOf(b, e);
+        QTextImageFormat image;
+        if (showable(picture, image)) {
+            image.setProperty(RawGroup, raw);
+            addObject(image);
+            return;
+        }
+        QTextCharFormat format;
+        format.setObjectType(kCarriedObject);
+        format.setProperty(RawGroup, raw);
+        format.setProperty(CarriedLabel, QStringLiteral("[图片]"));
+        addObject(format);
+    }
+
+    static bool showable(const Picture& picture, QTextImageFormat& image)
+    {
+        if (picture.data.isEmpty()) return false;
+        QByteArray data = picture.data;
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer, picture.kind == PictureKind::Png ? "png" : "jpeg");
+        const QSize size = reader.size(); // from the header alone
+        if (!size.isValid() || size.width() > kMaxImageSide || size.height() > kMaxImageSide
+            || qint64(size.width()) * size.height() > kMaxImagePixels)
+            return false;
+        // The image travels in its name, so a copy or an undo of the text shows it still.
+        image.setName(QStringLiteral("data:image/%1;base64,")
+                          .arg(picture.kind == PictureKind::Png ? QStringLiteral("png") : QStringLiteral("jpeg"))
+                      + QString::fromLatin1(picture.data.toBase64()));
+        // Shown at the size the document asks for (twips: 15 to a pixel at 96 dots an inch).
+        qreal width = picture.widthTwips > 0 ? picture.widthTwips / 15.0 : size.width();
+        qreal height = picture.heightTwips > 0 ? picture.heightTwips / 15.0 : size.height();
+        width = std::max<qreal>(width, 1);
+        height = std::max<qreal>(height, 1);
+        const qreal scale = std::min<qreal>(1.0, kMaxShownSide / std::max(width, height));
+        image.setWidth(width * scale);
+        image.setHeight(height * scale);
+        return true;
+    }
+
+    // The object takes the attributes of the text around it, which text typed next to it
+    // takes in turn.
+    void addObject(QTextCharFormat format)
+    {
+        flushRun();
+        QTextCharFormat around = formatOf(st_.chars.shown());
+        around.merge(format);
+        format = around;
+        bodyStarted_ = true;
+        blockAlign_ = st_.align;
+        blockInTable_ = st_.inTable;
+        pieces_.push_back(Piece{QString(QChar::ObjectReplacementCharacter), format, {}, true});
+    }
+
+    // ---- paragraphs and tables -------------------------------------------------------
+    // A paragraph's text is gathered until its mark, then its block is made with its
+    // formats and text in one go. The mark that closes the last paragraph adds no empty one.
     void paragraph()
     {
         if (st_.dest != Dest::Body || hidden()) return;
-        cellPending_ = false;
+        bodyStarted_ = true;
         flushRun();
-        if (breakPending_) startBlock();
-        endBlock(st_.align, st_.chars.shown());
-        breakPending_ = true;
+        emitParagraph(st_.align, st_.chars.shown(), st_.inTable);
     }
 
-    void startBlock()
+    void emitParagraph(Qt::Alignment align, const RunChars& marks, bool inTable)
     {
-        cursor_.insertBlock();
-        breakPending_ = false;
-        blockHasText_ = false;
-    }
-
-    void endBlock(Qt::Alignment align, const RunChars& chars)
-    {
+        if (inTable && !tablesOff_) enterCell();
+        else if (table_) leaveTable();
         QTextBlockFormat block;
         if (align != Qt::AlignLeft) block.setAlignment(align);
-        cursor_.setBlockFormat(block);
-        cursor_.setBlockCharFormat(formatOf(chars));
+        Para para{block, formatOf(marks), std::move(pieces_), align, marks};
+        pieces_.clear();
+        emitted_ = true;
+        if (table_ && inTable) table_->rows[row_][column_].push_back(std::move(para));
+        else insert(para);
+    }
+
+    // Paragraphs of one run of text in the attributes of their marks, one after another with
+    // the same alignment (most of a poem), go in as one text: the document makes their
+    // blocks as it meets their separators.
+    void insert(const Para& para)
+    {
+        const bool simple = para.pieces.size() == 1 && !para.pieces[0].object && para.pieces[0].chars == para.marks;
+        if (joining_ && simple && para.align == joinedAlign_ && para.marks == joinedMarks_) {
+            joined_ += QChar(QChar::ParagraphSeparator);
+            joined_ += para.pieces[0].text;
+            return;
+        }
+        flushJoined();
+        if (blockFresh_) {
+            cursor_.setBlockFormat(para.block);
+            cursor_.setBlockCharFormat(para.chars);
+            blockFresh_ = false;
+        } else {
+            cursor_.insertBlock(para.block, para.chars);
+        }
+        if (simple) {
+            joining_ = true;
+            joined_ = para.pieces[0].text;
+            joinedFormat_ = para.pieces[0].format;
+            joinedAlign_ = para.align;
+            joinedMarks_ = para.marks;
+            return;
+        }
+        for (const Piece& piece : para.pieces) cursor_.insertText(piece.text, piece.format);
+    }
+
+    void flushJoined()
+    {
+        if (!joining_) return;
+        cursor_.insertText(joined_, joinedFormat_);
+        joined_.clear();
+        joining_ = false;
+    }
+
+    // \cell ends the cell's last paragraph; the next cell begins with what follows.
+    void endCell()
+    {
+        if (st_.dest != Dest::Body || hidden()) return;
+        bodyStarted_ = true;
+        flushRun();
+        emitParagraph(st_.align, st_.chars.shown(), true);
+        if (table_) cellEnded_ = true;
+    }
+
+    void endRow()
+    {
+        if (st_.dest != Dest::Body || hidden()) return;
+        flushRun();
+        if (!pieces_.empty()) emitParagraph(st_.align, st_.chars.shown(), true);
+        if (!table_) return;
+        if (row_ == 0 && !cellEdges_.empty()) table_->edges = cellEdges_;
+        rowEnded_ = true;
+        cellEnded_ = false;
+    }
+
+    // Chooses the cell a table's next paragraph goes into: the current cell, the next one
+    // after \cell, the first of a new row after \row, or the first of a new table. A table is
+    // gathered whole and made in one go when it ends: a table grown row by row is measured
+    // anew at every row.
+    void enterCell()
+    {
+        if (!table_) {
+            const int columns = std::clamp(static_cast<int>(cellEdges_.size()), 1, kMaxColumns);
+            if (!spendCells(columns)) return leaveTableForGood();
+            table_.emplace();
+            table_->columns = columns;
+            table_->edges = cellEdges_;
+            table_->rows.emplace_back(1);
+            row_ = 0;
+            column_ = 0;
+        } else if (rowEnded_) {
+            if (!spendCells(table_->columns)) return leaveTableForGood();
+            table_->rows.emplace_back(1);
+            ++row_;
+            column_ = 0;
+        } else if (cellEnded_) {
+            if (column_ + 1 < table_->columns) {
+                ++column_;
+            } else if (table_->columns < kMaxColumns && spendCells(static_cast<qsizetype>(table_->rows.size()))) {
+                ++table_->columns;
+                ++column_;
+            }
+            // else: further cells of a row beyond the limit go into its last cell
+            auto& row = table_->rows[row_];
+            if (static_cast<int>(row.size()) <= column_) row.resize(column_ + 1);
+        }
+        rowEnded_ = false;
+        cellEnded_ = false;
+    }
+
+    bool spendCells(qsizetype cells)
+    {
+        if (cells > cellBudget_) return false;
+        cellBudget_ -= cells;
+        return true;
+    }
+
+    // Beyond the cell budget the rest of the document's tables are read as paragraphs.
+    void leaveTableForGood()
+    {
+        tablesOff_ = true;
+        if (table_) leaveTable();
+    }
+
+    // Makes the gathered table, after a block of its own (which the writer leaves out when
+    // it is empty); what follows goes into the block after it.
+    void leaveTable()
+    {
+        PendingTable pending = std::move(*table_);
+        table_.reset();
+        flushJoined();
+        rowEnded_ = false;
+        cellEnded_ = false;
+        if (!blockFresh_) cursor_.insertBlock(QTextBlockFormat(), formatOf(st_.chars.shown()));
+        QTextTableFormat format;
+        format.setBorder(1);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(true);
+        format.setCellPadding(2);
+        format.setCellSpacing(0);
+        // Column widths as the first row's cell edges give them, when they give all.
+        const int columns = pending.columns;
+        if (static_cast<int>(pending.edges.size()) >= columns) {
+            QList<QTextLength> widths;
+            int previous = 0;
+            for (int i = 0; i < columns; ++i) {
+                const int twips = std::clamp(pending.edges[i] - previous, 1, 31680);
+                previous = pending.edges[i];
+                widths << QTextLength(QTextLength::FixedLength, twips / 15.0);
+            }
+            format.setColumnWidthConstraints(widths);
+        }
+        QTextTable* table = cursor_.insertTable(static_cast<int>(pending.rows.size()), columns, format);
+        for (size_t r = 0; r < pending.rows.size(); ++r) {
+            for (size_t c = 0; c < pending.rows[r].size(); ++c) {
+                const std::vector<Para>& paras = pending.rows[r][c];
+                if (paras.empty()) continue;
+                flushJoined();
+                cursor_ = table->cellAt(static_cast<int>(r), static_cast<int>(c)).firstCursorPosition();
+                blockFresh_ = true;
+                for (const Para& para : paras) insert(para);
+            }
+        }
+        flushJoined();
+        cursor_.setPosition(table->lastPosition() + 1);
+        blockFresh_ = true;
     }
 
     void finish()
     {
         flushRun();
-        if (!breakPending_) endBlock(blockHasText_ ? blockAlign_ : st_.align, st_.chars.shown());
+        if (!pieces_.empty() || !emitted_)
+            emitParagraph(pieces_.empty() ? st_.align : blockAlign_, st_.chars.shown(),
+                          pieces_.empty() ? st_.inTable && table_ : blockInTable_);
+        if (table_) leaveTable();
+        flushJoined();
     }
 
+    static constexpr size_t kMaxFormats = 256;
+
+    const char* const begin_;
     const char* p_;
     const char* const end_;
+    QTextDocument& doc_;
     QTextCursor cursor_;
 
     GroupState st_;
@@ -740,10 +1142,12 @@ private:
     int overflow_ = 0;
     int overflowSkipFrom_ = 0; // the overflow level of a destination opened beyond the limit
     bool finished_ = false;
-    bool cellPending_ = false; // a cell ended; its tab goes before the next text of the row
     int footnotes_ = 0;
     bool ignorableNext_ = false;
     int fallbackLeft_ = 0;
+    const char* groupStart_ = nullptr; // the '{' of the group opened last
+    bool groupFresh_ = false; // no word or text read since that '{' (but \*)
+    bool bodyStarted_ = false;
 
     int documentCodePage_ = 936;
     int defaultFont_ = 0;
@@ -753,13 +1157,31 @@ private:
     TextBuffer fontName_;
     QList<QColor> colours_;
     int red_ = -1, green_ = -1, blue_ = -1;
+    std::vector<std::pair<RunChars, QTextCharFormat>> formats_;
+    std::pair<qsizetype, qsizetype> formatsMadeWith_{0, 0};
 
     TextBuffer run_;
     RunChars runChars_;
     bool charsChanged_ = false;
-    bool breakPending_ = false;
-    bool blockHasText_ = false;
+    std::vector<Piece> pieces_;
+    bool blockFresh_ = true; // the cursor's block was made for the next paragraph
+    bool joining_ = false; // paragraphs gathered into one text, not yet inserted
+    QString joined_;
+    QTextCharFormat joinedFormat_;
+    Qt::Alignment joinedAlign_ = Qt::AlignLeft;
+    RunChars joinedMarks_;
+    bool emitted_ = false;
     Qt::Alignment blockAlign_ = Qt::AlignLeft;
+    bool blockInTable_ = false;
+
+    std::optional<PendingTable> table_;
+    int row_ = 0;
+    int column_ = 0;
+    bool rowEnded_ = false;
+    bool cellEnded_ = false;
+    bool tablesOff_ = false;
+    qsizetype cellBudget_;
+    std::vector<int> cellEdges_; // \cellx of the row being defined
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringView>
 
 // Pieces shared by the RTF reader and writer.
@@ -21,6 +22,17 @@ int codePageForCharset(int charset, int documentCodePage);
 
 // Decodes bytes of a Windows code page; 936 goes through the program's GBK codec.
 QString decodeCodePage(const QByteArray& bytes, int codePage);
+
+// The same, for a reader that decodes many short runs: the converter of the last code page
+// is kept from one run to the next.
+class CodePageDecoder {
+public:
+    QString decode(const QByteArray& bytes, int codePage);
+
+private:
+    int codePage_ = 0;
+    QStringDecoder decoder_;
+};
 
 // Text as it may stand in a document: characters a QTextDocument would take as block or
 // frame marks, object placeholders and control characters other than tab are dropped, a

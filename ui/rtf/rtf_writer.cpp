@@ -1,4 +1,5 @@
 #include "ui/rtf/rtf.h"
+#include "ui/rtf/rtf_groups.h"
 #include "ui/rtf/rtf_text.h"
 
 #include <QFont>
@@ -9,6 +10,11 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <variant>
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +22,9 @@
 // Writes what a Windows rich edit writes for the same text: one paragraph per block,
 // each closed by \par, character attributes switched where they change, text as GBK
 // pairs under \ansicpg936 and \uN for the rest. Attributes are compared as they will be
-// written, so two runs that read back the same always write the same bytes.
+// written, so two runs that read back the same always write the same bytes. Tables are
+// written as rows of cells, links as HYPERLINK fields, and every group the reader kept whole
+// (pictures, objects, other fields, footnotes) goes back as it was read.
 
 namespace rtf {
 namespace {
@@ -67,7 +75,7 @@ public:
     QByteArray run()
     {
         body_.reserve(doc_.characterCount() * 4);
-        for (QTextBlock block = doc_.begin(); block.isValid(); block = block.next()) writeBlock(block);
+        writeFrame(doc_.rootFrame());
 
         QByteArray out = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl";
         for (qsizetype i = 0; i < fonts_.size(); ++i) {
@@ -92,9 +100,86 @@ public:
     }
 
 private:
-    void writeBlock(const QTextBlock& block)
+    // A table comes after a block of its own (a document cannot begin with one); that block
+    // is left out while it is empty, as is an empty last block after a table, so a table
+    // read back stands where it stood.
+    void writeFrame(const QTextFrame* frame)
     {
-        body_ += "\\pard";
+        using Item = std::variant<QTextBlock, const QTextFrame*>;
+        std::vector<Item> items;
+        for (auto it = frame->begin(); !it.atEnd(); ++it) {
+            if (const QTextFrame* child = it.currentFrame()) items.emplace_back(child);
+            else if (it.currentBlock().isValid()) items.emplace_back(it.currentBlock());
+        }
+        const auto isTable = [&](size_t i) {
+            return i < items.size() && std::holds_alternative<const QTextFrame*>(items[i])
+                && qobject_cast<const QTextTable*>(std::get<const QTextFrame*>(items[i]));
+        };
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (const auto* child = std::get_if<const QTextFrame*>(&items[i])) {
+                if (const auto* table = qobject_cast<const QTextTable*>(*child)) writeTable(table);
+                else writeFrame(*child);
+                continue;
+            }
+            const QTextBlock& block = std::get<QTextBlock>(items[i]);
+            const bool empty = block.length() <= 1;
+            if (empty && isTable(i + 1)) continue;
+            if (empty && i + 1 == items.size() && i > 0 && isTable(i - 1) && frame == doc_.rootFrame()) continue;
+            writeBlock(block, false, "\\par\r\n");
+        }
+    }
+
+    void writeTable(const QTextTable* table)
+    {
+        const int rows = table->rows();
+        const int columns = table->columns();
+        // Cell edges in twips from the column widths the table was read with; even columns
+        // across a page otherwise.
+        const QList<QTextLength> widths = table->format().columnWidthConstraints();
+        QByteArray edges;
+        long long edge = 0;
+        for (int c = 0; c < columns; ++c) {
+            const bool fixed = widths.size() == columns && widths[c].type() == QTextLength::FixedLength;
+            const long long twips = fixed ? std::clamp<long long>(std::llround(widths[c].rawValue() * 15), 1, 31680)
+                                          : std::max(1, 9000 / columns);
+            edge += twips;
+            edges += "\\cellx" + QByteArray::number(edge);
+        }
+        for (int r = 0; r < rows; ++r) {
+            body_ += "\\trowd" + edges + "\r\n";
+            for (int c = 0; c < columns; ++c) {
+                const QTextTableCell cell = table->cellAt(r, c);
+                std::vector<QTextBlock> blocks;
+                // a cell spread over several places is written at its first
+                if (cell.row() == r && cell.column() == c) {
+                    for (auto it = cell.begin(); !it.atEnd(); ++it) collectBlocks(it, blocks);
+                }
+                if (blocks.empty()) {
+                    body_ += "\\pard\\intbl\\cell\r\n";
+                    delimit_ = false;
+                    continue;
+                }
+                for (size_t b = 0; b < blocks.size(); ++b)
+                    writeBlock(blocks[b], true, b + 1 == blocks.size() ? "\\cell\r\n" : "\\par\r\n");
+            }
+            body_ += "\\row\r\n";
+            delimit_ = false;
+        }
+    }
+
+    // The blocks of a cell, those of anything nested in it in order.
+    static void collectBlocks(const QTextFrame::iterator& it, std::vector<QTextBlock>& blocks)
+    {
+        if (const QTextFrame* frame = it.currentFrame()) {
+            for (auto inner = frame->begin(); !inner.atEnd(); ++inner) collectBlocks(inner, blocks);
+        } else if (it.currentBlock().isValid()) {
+            blocks.push_back(it.currentBlock());
+        }
+    }
+
+    void writeBlock(const QTextBlock& block, bool inTable, const char* endWord)
+    {
+        body_ += inTable ? "\\pard\\intbl" : "\\pard";
         const Qt::Alignment align = block.blockFormat().alignment();
         if (align & Qt::AlignHCenter) body_ += "\\qc";
         else if (align & Qt::AlignRight) body_ += "\\qr";
@@ -106,19 +191,74 @@ private:
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
             const QTextCharFormat format = fragment.charFormat();
+            const QString href = format.isAnchor() ? linkTarget(format.anchorHref()) : QString();
+            if (href != linkHref_) {
+                closeLink();
+                if (!href.isEmpty()) openLink(href);
+            }
+            if (isKept(format)) {
+                // each object character stands for one group kept whole; anything typed
+                // with the object's format is text
+                const QByteArray raw = format.property(RawGroup).toByteArray();
+                const QString all = fragment.text();
+                qsizetype from = 0;
+                for (qsizetype i = 0; i <= all.size(); ++i) {
+                    if (i < all.size() && all[i] != QChar::ObjectReplacementCharacter) continue;
+                    if (i > from) wroteText |= writeText(format, QStringView(all).sliced(from, i - from));
+                    if (i < all.size()) {
+                        body_ += raw;
+                        delimit_ = false;
+                        wroteText = true;
+                    }
+                    from = i + 1;
+                }
+                continue;
+            }
             if (format.isImageFormat()) continue;
-            const QString text = cleanText(fragment.text());
-            if (text.isEmpty()) continue;
-            switchTo(stateOf(format, text));
-            if (delimit_) body_ += ' ';
-            delimit_ = false;
-            appendEscaped(body_, text);
-            wroteText = true;
+            wroteText |= writeText(format, fragment.text());
         }
+        closeLink();
         // An empty paragraph keeps its own size and font: a rich edit sizes the line by it.
         if (!wroteText) switchTo(stateOf(block.charFormat(), QString()));
-        body_ += "\\par\r\n";
+        body_ += endWord;
         delimit_ = false;
+    }
+
+    static bool isKept(const QTextCharFormat& format)
+    {
+        return (format.objectType() == kCarriedObject || format.isImageFormat()) && format.hasProperty(RawGroup);
+    }
+
+    bool writeText(const QTextCharFormat& format, QStringView raw)
+    {
+        const QString text = cleanText(raw);
+        if (text.isEmpty()) return false;
+        switchTo(stateOf(format, text));
+        if (delimit_) body_ += ' ';
+        delimit_ = false;
+        appendEscaped(body_, text);
+        return true;
+    }
+
+    // A link is a field whose result is the link's text; the attributes switched inside
+    // it end with its group.
+    void openLink(const QString& href)
+    {
+        body_ += "{\\field{\\*\\fldinst HYPERLINK \"";
+        appendEscaped(body_, href);
+        body_ += "\"}{\\fldrslt";
+        delimit_ = true;
+        linkHref_ = href;
+        outsideLink_ = cur_;
+    }
+
+    void closeLink()
+    {
+        if (linkHref_.isEmpty()) return;
+        body_ += "}}";
+        delimit_ = false;
+        linkHref_.clear();
+        cur_ = outsideLink_;
     }
 
     static int halfPointsOf(qreal points)
@@ -203,6 +343,8 @@ private:
     QByteArray body_;
     bool delimit_ = false;
     RunState cur_;
+    QString linkHref_; // the link whose field is open
+    RunState outsideLink_;
     QStringList fonts_;
     QList<bool> chineseFont_;
     QHash<QString, int> fontIndex_;
