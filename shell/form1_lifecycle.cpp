@@ -11,6 +11,7 @@
 #include "metre/composition.h"
 #include "metre/tables/imperial_book.h"
 #include "metre/tables/pattern_books.h"
+#include "library/reading_sections.h"
 #include "library/viewer_page.h"
 #include "shell/addresses.h"
 #include "shell/form1_state.h"
@@ -221,6 +222,7 @@ void TForm1::restoreSettings(QStringList& failures)
             FlatEdit1->setText(metre::patternTitle(metre::PatternBookId::Couplets, suiListBox10->itemIndex()));
     }
     restore(20); // viewer panel captions
+    readingSections::captionRestoredCollection(suiPanel39, memo9); // its caption has no key
     restore(21); // pinned side panels
     restore(22); // favourite read-only states
     RichEdit8->setReadOnly(m3->checked()); // the favourite metre follows its lock
