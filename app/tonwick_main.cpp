@@ -1,8 +1,10 @@
 #include "assistant/tonwick_form.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/running_copy.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char** argv)
 {
@@ -13,8 +15,13 @@ int main(int argc, char** argv)
     ui::setupLook(app);
     ui::loadQtTranslations(app);
     ui::setApplicationTitle(QStringLiteral("Tonwick"));
+    // One copy per working folder, held until its files are written; a second start only
+    // brings the running window to the front.
+    ui::RunningCopy runningCopy(QStringLiteral("Tonwick"), QDir::currentPath());
+    if (!ui::startAsOnlyCopy(runningCopy)) return 0;
 
     tonwick::TForm1 form;
+    runningCopy.setWindow(form.widget());
     form.show();
     // The program ends when its window has closed (the window is hidden, never destroyed,
     // when its close completes).

@@ -4,11 +4,13 @@
 #include "shell/splash.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/running_copy.h"
 #include "ui/web/webbrowser.h"
 #include "writing/avatar_chooser.h"
 #include "writing/long_lived_windows.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
 #include <memory>
 
@@ -20,9 +22,14 @@ int main(int argc, char** argv)
     ui::setupLook(app);
     ui::loadQtTranslations(app);
     ui::setApplicationTitle(QStringLiteral("Velmora"));
+    // One copy per working folder, held until the last file is written; a second start only
+    // brings the running window to the front.
+    ui::RunningCopy runningCopy(QStringLiteral("Velmora"), QDir::currentPath());
+    if (!ui::startAsOnlyCopy(runningCopy)) return 0;
     shellPictures::load();
 
     auto form1 = std::make_unique<TForm1>(); // its FormCreate runs here
+    runningCopy.setWindow(form1->widget());
     auto secondSplash = std::make_unique<TForm2>();
     auto notepad = std::make_unique<TForm18>();
     form1->notepad = notepad.get();

@@ -1,5 +1,6 @@
 #pragma once
 #include "assistant/tables/pattern_tables.h"
+#include "common/file_stamp.h"
 #include "common/inifile.h"
 #include "ui/comctrls.h"
 #include "ui/forms.h"
@@ -146,6 +147,7 @@ private:
     enum class ViewState { Restored, Missing, Unreadable };
     std::array<ViewState, kBookCount> viewState_{};
     std::array<QByteArray, kBookCount> startText_{}; // each pane as start-up left it
+    std::array<filestamp::Stamp, kBookCount> viewStamp_{}; // each view file as start-up read it
     std::array<bool, kBookCount> listRead_{};
     std::array<int, kBookCount> storedList_{};
     bool keptOpenOnce_ = false; // typed text could be saved nowhere: the first close did not quit

@@ -2,6 +2,7 @@
 #include "assistant/tonwick_form.h"
 
 #include "assistant/recovered_copy.h"
+#include "common/file_stamp.h"
 #include "common/fileerror.h"
 #include "common/files.h"
 #include "common/paths.h"
@@ -64,6 +65,7 @@ void TForm1::FormCreate()
     };
     for (Book book : kBooks) {
         const int i = static_cast<int>(book);
+        viewStamp_[i] = filestamp::of(viewFile(book)); // before reading: a change made meanwhile counts
         if (attempt([&] { pane(book)->loadFromFile(viewFile(book)); })) viewState_[i] = ViewState::Restored;
         else viewState_[i] = files::exists(viewFile(book)) ? ViewState::Unreadable : ViewState::Missing;
         startText_[i] = pane(book)->toRtf();
@@ -132,13 +134,19 @@ void TForm1::FormClose(ui::CloseAction& action)
         const int i = static_cast<int>(book);
         const QByteArray text = pane(book)->toRtf();
         const bool changed = text != startText_[i];
-        if (viewState_[i] != ViewState::Unreadable) { // an unreadable file is never written over
+        // A file another program changed (or made) on disk while Tonwick ran keeps what it
+        // wrote, as an unreadable file does; the pane's text goes beside it.
+        const bool theirs = viewState_[i] != ViewState::Unreadable && filestamp::changedSince(viewFile(book), viewStamp_[i]);
+        if (theirs && changed)
+            lines << QStringLiteral("%1 在 Tonwick 运行期间被别的程序改过，没有覆盖它。").arg(viewFile(book));
+        if (viewState_[i] != ViewState::Unreadable && !theirs) { // an unreadable file is never written over
             if (!changed && viewState_[i] == ViewState::Restored) continue; // its bytes stay as they are
             try {
                 if (viewState_[i] == ViewState::Missing) QDir().mkpath(QFileInfo(paths::resolve(viewFile(book))).path());
                 files::saveBytes(viewFile(book), text);
                 viewState_[i] = ViewState::Restored;
                 startText_[i] = text;
+                viewStamp_[i] = filestamp::of(viewFile(book));
                 continue;
             } catch (const FileError& e) {
                 lines << e.message() + '.';

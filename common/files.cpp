@@ -1,6 +1,7 @@
 #include "common/files.h"
 
 #include "common/codec.h"
+#include "common/file_stamp.h"
 #include "common/fileerror.h"
 #include "common/paths.h"
 
@@ -164,8 +165,9 @@ QString readText(const QString& programPath) { return cp936::decode(readBytes(pr
 
 void saveBytes(const QString& programPath, const QByteArray& bytes)
 {
-    switch (replaceFile(paths::resolve(programPath), bytes)) {
-    case Replaced::whole: return;
+    const QString real = paths::resolve(programPath);
+    switch (replaceFile(real, bytes)) {
+    case Replaced::whole: filestamp::noteWritten(real); return;
     case Replaced::notCreated: throw FileError::cannotCreate(programPath);
     case Replaced::notWritten: throw FileError::unableToWrite(programPath);
     }

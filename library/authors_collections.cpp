@@ -1,6 +1,7 @@
 // The section 名家文集: the tree of eras and collections, the author search under it, and the
 // viewer whose panel caption names the collection on display.
 #include "common/files.h"
+#include "library/reading_sections.h"
 #include "library/tables/collections.h"
 #include "library/viewer_page.h"
 #include "shell/form1.h"
@@ -21,6 +22,13 @@ void showCollection(ui::Panel* panel, ui::Viewer* viewer, const library::Collect
 }
 
 } // namespace
+
+void readingSections::captionRestoredCollection(ui::Panel* panel, const ui::Viewer* viewer)
+{
+    if (!panel->caption().isEmpty()) return;
+    const QString title = viewer->text().section('\n', 0, 0).trimmed();
+    if (!title.isEmpty() && !library::collectionsTitled(title).empty()) panel->setCaption(title);
+}
 
 void TForm1::buildCollections()
 {

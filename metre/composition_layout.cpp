@@ -246,7 +246,10 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     layout::fixHeight(FlatEdit2, 16);
     for (ui::RichEdit* e : {RichEdit7, RichEdit8}) showInSmallPlace(e);
     layout::column(suiPanel3, 0, 0)->addWidget(FlatEdit2->widget());
-    layout::stack(suiPanel3, {RichEdit7, RichEdit8});
+    // The favourite's metre lies over the pattern metre: where both are shown (a restart in the
+    // favourites view restores RichEdit8's visibility, and RichEdit7 keeps its own), the
+    // favourite's is the one seen.
+    layout::stack(suiPanel3, {RichEdit8, RichEdit7});
 }
 
 // The line-broken metre beside the drafts, and its spacer.

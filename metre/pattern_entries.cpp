@@ -26,6 +26,12 @@ void loadPatternEntry(TForm1& form, PatternBookId bookId, int row)
     for (int kind = 0; kind < kPatternKinds; ++kind) views[kind]->loadFromBytes(documents[kind]);
 }
 
+QString patternTitle(PatternBookId bookId, int row)
+{
+    const PatternEntry* entry = patternEntry(patternBook(bookId), row);
+    return entry ? tableText(entry->title) : QString();
+}
+
 void loadImperialEntry(TForm1& form, ImperialList list, int row)
 {
     if (form.suiCheckBox1->checked()) {

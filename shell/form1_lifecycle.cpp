@@ -9,8 +9,10 @@
 #include "common/paths.h"
 #include "common/recovery.h"
 #include "common/user_lists.h"
+#include "metre/composition.h"
 #include "metre/tables/imperial_book.h"
 #include "metre/tables/pattern_books.h"
+#include "library/reading_sections.h"
 #include "library/viewer_page.h"
 #include "shell/addresses.h"
 #include "shell/form1_state.h"
@@ -213,8 +215,15 @@ void TForm1::restoreSettings(QStringList& failures)
     createdUpTo_ = 18;
 
     restore(19); // selections and the pattern frame height; no handler runs
-    if (!viewStored) showFirstStartView();
+    if (!viewStored) {
+        showFirstStartView();
+        // The pattern documents of a first start are the highlighted row's (the shipped state
+        // files hold them); the title line names that row, as the row's click would.
+        if (FlatEdit1->text().isEmpty())
+            FlatEdit1->setText(metre::patternTitle(metre::PatternBookId::Couplets, suiListBox10->itemIndex()));
+    }
     restore(20); // viewer panel captions
+    readingSections::captionRestoredCollection(suiPanel39, memo9); // its caption has no key
     restore(21); // pinned side panels
     restore(22); // favourite read-only states
     RichEdit8->setReadOnly(m3->checked()); // the favourite metre follows its lock

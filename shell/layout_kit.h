@@ -27,7 +27,8 @@ ui::Panel* plain(ui::Control* parent, const QString& name);
 
 QVBoxLayout* column(ui::Control* c, int margin = 0, int spacing = 0);
 QHBoxLayout* row(ui::Control* c, int margin = 0, int spacing = 0);
-// Several controls filling the same place, one shown at a time.
+// Several controls filling the same place, one shown at a time; where two are shown, the
+// first in the list is the one in front.
 void stack(ui::Control* area, std::initializer_list<ui::Control*> controls);
 
 // A row of tools that wraps onto further rows when the window is too narrow for it, as a

@@ -1,5 +1,6 @@
 #include "shell/notepad.h"
 
+#include "common/file_stamp.h"
 #include "common/fileerror.h"
 #include "common/files.h"
 #include "common/inifile.h"
@@ -117,6 +118,7 @@ void TForm18::FormCreate()
     // placed, and the file itself untouched until the user types something.
     textState_ = TextState::Unreadable;
     textAtLoad_.clear();
+    stampAtLoad_ = filestamp::of(noteFileWritten); // before reading: a change made meanwhile counts
     if (!files::exists(noteFile)) textState_ = TextState::Missing;
     Memo1->loadFromFile(noteFile);
     textState_ = TextState::Restored;
@@ -138,9 +140,15 @@ void TForm18::save()
     bool recovered = false;
     const QString text = Memo1->text();
     const bool changed = text != textAtLoad_;
-    // A text file that exists but could not be read is never written over.
+    // A text file that exists but could not be read is never written over, nor one that
+    // another program changed (or made) on disk since it was read.
     if (textState_ == TextState::Unreadable) {
         if (changed) recovered = saveElsewhere(text, lines);
+    } else if (filestamp::changedSince(noteFileWritten, stampAtLoad_)) {
+        if (changed) {
+            lines << QStringLiteral("%1 在 Velmora 运行期间被别的程序改过，没有覆盖它。").arg(noteFileWritten);
+            recovered = saveElsewhere(text, lines);
+        }
     } else if (changed || textState_ == TextState::Missing) {
         try {
             Memo1->saveToFile(noteFileWritten);

@@ -1,4 +1,5 @@
 #pragma once
+#include "common/file_stamp.h"
 #include "ui/forms.h"
 
 #include <QRect>
@@ -52,4 +53,5 @@ private:
     enum class TextState { Restored, Missing, Unreadable };
     TextState textState_ = TextState::Missing;
     QString textAtLoad_;
+    filestamp::Stamp stampAtLoad_; // the text file as it was read
 };

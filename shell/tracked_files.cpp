@@ -1,6 +1,7 @@
 #include "shell/tracked_files.h"
 
 #include "common/fileerror.h"
+#include "common/file_stamp.h"
 #include "common/files.h"
 #include "common/recovery.h"
 #include "ui/control.h"
@@ -21,6 +22,7 @@ void TrackedFiles::load(const QString& readPath, const QString& writePath, const
 {
     Entry& e = entries_[writePath];
     e = Entry();
+    e.stamp = filestamp::of(writePath); // before reading: a change made meanwhile counts as one
     if (attempt(failures, load)) e.state = State::Restored;
     else e.state = files::exists(readPath) ? State::Unreadable : State::Missing;
 }
@@ -60,11 +62,20 @@ void TrackedFiles::save(const QString& writePath, const QString& what, Report& r
         return;
     }
     if (e.state == State::Restored && !typed) return; // its bytes stay as they are
+    if (filestamp::changedSince(writePath, e.stamp)) {
+        // Another program wrote the file (or made it) while we ran: what it wrote stays, and
+        // what the user typed here goes beside it.
+        if (!typed) return;
+        report.lines << QStringLiteral("%1 在 Velmora 运行期间被别的程序改过，没有覆盖它。").arg(writePath);
+        copyBeside(writePath, what, e, report);
+        return;
+    }
     try {
         const Content now = content(e);
         files::saveBytes(writePath, e.bytes());
         e.state = State::Restored;
         e.saved = now;
+        e.stamp = filestamp::of(writePath);
     } catch (const FileError& error) {
         report.lines << error.message() + '.';
         report.failed << writePath;

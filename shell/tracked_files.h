@@ -1,4 +1,6 @@
 #pragma once
+#include "common/file_stamp.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QPointer>
@@ -12,9 +14,10 @@
 
 // The drafts and UI state files as start-up found them, so that exit writes only what it
 // should: a file whose control changed since start-up, or a file that did not exist. A file
-// that exists but could not be read is never written over, and an untouched file keeps its
-// bytes (the reader may not keep everything a file holds). Typed text that cannot go into
-// its own file goes to a new file beside it, or to the recovery folder.
+// that exists but could not be read is never written over, nor one that another program
+// changed (or made) on disk since start-up read it; an untouched file keeps its bytes (the
+// reader may not keep everything a file holds). Typed text that cannot go into its own file
+// goes to a new file beside it, or to the recovery folder.
 // Runs one step of start-up; a failure is added to `failures` as its message, and false is
 // returned, so the next step can run.
 bool attempt(QStringList& failures, const std::function<void()>& step);
@@ -59,6 +62,7 @@ private:
         std::shared_ptr<const quint64> revision = std::make_shared<quint64>(0);
         std::function<QByteArray()> bytes;
         Content saved;                   // what the file holds (or held at start-up)
+        filestamp::Stamp stamp;          // the file on disk as start-up read it, or as exit left it
         std::optional<Content> copied;   // what the last copy beside it holds
         QString copiedTo;
     };

@@ -318,3 +318,27 @@ TEST_F(TonwickTest, StartUpRemovesItsOwnLeftoversAndNeverTheUsersFiles)
     auto form = start();
     for (const auto& c : cases) EXPECT_EQ(QFile::exists(wf.file(c.path)), !c.ours) << c.path;
 }
+
+// A view file another program rewrites while Tonwick runs (a sync tool, an editor) keeps
+// what it wrote: the pane's typed text goes beside it and the message says where; a pane
+// nobody typed into leaves the other program's file alone without a word.
+TEST_F(TonwickTest, AViewFileChangedOnDiskMeanwhileKeepsItsBytes)
+{
+    auto form = start();
+    form->show();
+    wf.write("tem\\shiwen3.dat", "{\\rtf1 theirs 3}");
+    wf.write("tem\\shiwen1.dat", "{\\rtf1 theirs 1}");
+    form->RichEdit4->setPlainText("曲谱里新打的字");
+    form->RichEdit3->setPlainText("词谱里新打的字");
+
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(wf.read("tem\\shiwen3.dat"), QByteArray("{\\rtf1 theirs 3}"));
+    EXPECT_EQ(wf.read("tem\\shiwen1.dat"), QByteArray("{\\rtf1 theirs 1}"));
+    EXPECT_EQ(rtfText(wf.read("tem\\shiwen2.dat")), "词谱里新打的字"); // not changed by anyone else
+    const QStringList copies = filesStartingWith(wf.file("tem"), "shiwen3 (recovered ");
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_EQ(rtfText(wf.read("tem\\" + copies[0])), "曲谱里新打的字");
+    EXPECT_TRUE(filesStartingWith(wf.file("tem"), "shiwen1 (recovered ").isEmpty());
+    EXPECT_EQ(messages().texts(), QStringList{"tem\\shiwen3.dat 在 Tonwick 运行期间被别的程序改过，没有覆盖它。\n"
+                                              "曲谱里的文字已另存为 tem\\" + copies[0]});
+}

@@ -288,6 +288,22 @@ TEST_F(ReadingSection, NodeShowsItsCollectionAndCaption)
     EXPECT_EQ(form->memo9->text(), shipped(QStringLiteral("data\\名家文集\\唐代\\李白诗全集.txt")));
 }
 
+// The viewer's text comes back after a restart, and its caption bar names the collection
+// again; a text that is no collection's leaves the bar empty.
+TEST_F(ReadingSection, AfterARestartTheCaptionNamesTheRestoredCollection)
+{
+    clickNode(QStringLiteral("李白诗全集"));
+    ASSERT_TRUE(form->close());
+    form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
+    EXPECT_EQ(form->memo9->text(), shipped(QStringLiteral("data\\名家文集\\唐代\\李白诗全集.txt")));
+    EXPECT_EQ(form->suiPanel39->caption(), QStringLiteral("李白诗全集"));
+
+    form->memo9->setText(QStringLiteral("我的笔记\n第二行"));
+    ASSERT_TRUE(form->close());
+    form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
+    EXPECT_TRUE(form->suiPanel39->caption().isEmpty());
+}
+
 TEST_F(ReadingSection, CollectionSearchLeavesTheTreeAlone)
 {
     clickNode(QStringLiteral("李白诗全集"));

@@ -8,7 +8,9 @@
 #include "common/recovery.h"
 #include "tests/common/file_size_limit.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QRegularExpression>
 #include <functional>
@@ -105,6 +107,74 @@ const QString closeAgain = QStringLiteral("其余内容都已保存。再次关�
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitFaults,
     testing::Values(
+        // A file another program changes on disk while Velmora runs (a sync tool, an
+        // editor) keeps what that program wrote; what the user typed for it goes beside it,
+        // and the message says where.
+        FaultCase{"draft_rewritten_by_another_program_keeps_its_bytes",
+                  {},
+                  [](TForm1& f, const Folder& wf) {
+                      wf.write("save\\tc1.rtf", "{\\rtf1 theirs}");
+                      f.r1->setPlainText(QStringLiteral("床前明月光"));
+                  },
+                  {true},
+                  {QRegularExpression::escape(QStringLiteral("save\\tc1.rtf 在 Velmora 运行期间被别的程序改过，没有覆盖它。")),
+                   QStringLiteral("草稿“one”的内容已另存为 ") + besideCopyPattern("save\\tc1", ".rtf")},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_EQ(wf.read("save\\tc1.rtf"), QByteArray("{\\rtf1 theirs}"));
+                      const QStringList copies = QDir(wf.file("save")).entryList({"tc1 (recovered*"});
+                      ASSERT_EQ(copies.size(), 1);
+                      EXPECT_TRUE(wf.read("save/" + copies[0]).contains("\\u24202") ||
+                                  wf.read("save/" + copies[0]).contains("\\'b4\\'b2"));
+                  }},
+        // Replaced by a file of the same size and time (a sync tool that keeps the time):
+        // it is another file all the same.
+        FaultCase{"state_file_replaced_with_the_same_size_and_time_keeps_its_bytes",
+                  {},
+                  [](TForm1& f, const Folder& wf) {
+                      const QString real = wf.file("tem\\13.dat");
+                      const QDateTime time = QFileInfo(real).lastModified();
+                      wf.write("tem\\13.new", "state 31");
+                      QFile::setPermissions(wf.file("tem\\13.new"), QFile(real).permissions());
+                      {
+                          QFile replaced(wf.file("tem\\13.new"));
+                          ASSERT_TRUE(replaced.open(QIODevice::ReadWrite));
+                          ASSERT_TRUE(replaced.setFileTime(time, QFileDevice::FileModificationTime));
+                      }
+                      ASSERT_TRUE(QFile::remove(real));
+                      ASSERT_TRUE(QFile::rename(wf.file("tem\\13.new"), real));
+                      f.memo2->setText(QStringLiteral("读书"));
+                  },
+                  {true},
+                  {QRegularExpression::escape(QStringLiteral("tem\\13.dat 在 Velmora 运行期间被别的程序改过，没有覆盖它。")),
+                   QStringLiteral("“tem\\\\13.dat”的内容已另存为 ") + besideCopyPattern("tem\\13", ".dat")},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_EQ(wf.read("tem\\13.dat"), QByteArray("state 31"));
+                      const QStringList copies = QDir(wf.file("tem")).entryList({"13 (recovered*"});
+                      ASSERT_EQ(copies.size(), 1);
+                      EXPECT_EQ(wf.read("tem/" + copies[0]), cp936::encode(QStringLiteral("读书")));
+                  }},
+        // A state file that was missing at start-up and that another program made meanwhile
+        // is theirs: nothing was typed for it, so it stays without a word.
+        FaultCase{"missing_state_file_made_meanwhile_by_another_program_is_left_alone",
+                  [](const Folder& wf) { wf.remove("tem\\05.dat"); },
+                  [](TForm1&, const Folder& wf) { wf.write("tem\\05.dat", "theirs 05"); },
+                  {true},
+                  {QRegularExpression::escape("Cannot open file Tem\\05.dat.")},
+                  [](TForm1&, const Folder& wf) { EXPECT_EQ(wf.read("tem\\05.dat"), QByteArray("theirs 05")); }},
+        // Velmora's own saves during the run (the quick save) are not another program's.
+        FaultCase{"quick_saved_draft_is_written_at_exit",
+                  {},
+                  [](TForm1& f, const Folder&) {
+                      f.r1->setPlainText(QStringLiteral("first"));
+                      f.FlatSpeedButton8->click(); // 快速保存
+                      f.r1->setPlainText(QStringLiteral("second"));
+                  },
+                  {true},
+                  {},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_TRUE(wf.read("save\\tc1.rtf").contains("second"));
+                      EXPECT_EQ(QDir(wf.file("save")).entryList({"tc1 (recovered*"}).size(), 0);
+                  }},
         // Fault 0: a full disk leaves every old file whole and says so.
         FaultCase{"full_disk_keeps_the_old_draft",
                   {},

@@ -40,8 +40,9 @@ TEST_F(WorkingFolderTest, ExitWritesEveryStateFileInTheKindTheTableGives)
             EXPECT_TRUE(shipped.startsWith("{\\rtf")) << nn;
             wf.write(path, richMarker(nn));
             break;
-        case StateKind::Plain:
-            EXPECT_TRUE(shipped.isEmpty()) << nn;
+        case StateKind::Plain: // empty, or the plain text of the first start's document
+            EXPECT_FALSE(shipped.startsWith("{\\rtf")) << nn;
+            EXPECT_NE(shipped, QByteArray("(missing)")) << nn;
             wf.write(path, marker(nn));
             break;
         case StateKind::List:

@@ -158,6 +158,26 @@ TEST_F(Notepad, ACloseThatCannotSaveTheTextClosesAndSavesTheTextBeside)
     }
 }
 
+// The text file rewritten by another program while the notepad was open keeps what that
+// program wrote; the typed text goes beside it, and a second close writes it there again
+// rather than over the other program's file.
+TEST_F(Notepad, ATextFileChangedOnDiskMeanwhileKeepsItsBytes)
+{
+    wf.write("tem\\00.dat", "old");
+    TForm18 notepad(settingsPath());
+    notepad.show();
+    wf.write("tem\\00.dat", "theirs");
+    notepad.Memo1->setText(QStringLiteral("春眠不觉晓"));
+    EXPECT_TRUE(notepad.close());
+    EXPECT_EQ(wf.read("tem\\00.dat"), QByteArray("theirs"));
+    const QStringList texts = fakes().messages->texts();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("tem\\00.dat 在 Velmora 运行期间被别的程序改过，没有覆盖它。\n")))
+        << texts[0].toStdString();
+    const QString where = texts[0].section(QStringLiteral("纪事本里的文字已另存为 "), 1);
+    EXPECT_EQ(wf.read(where), files::crlfText(QStringLiteral("春眠不觉晓")));
+}
+
 TEST_F(Notepad, AnUnchangedTextIsNotWrittenAgain)
 {
     wf.write("Tem\\00.dat", "kept\nas\rit was"); // line ends the memo would write otherwise

@@ -106,3 +106,43 @@ TEST_F(FavouritesView, TheHoverPictureReplacesTheIdleOne)
 }
 
 } // namespace
+
+namespace {
+
+// Quit in the favourites view and start again: the favourite's metre is what a person sees
+// in the metre panel, restored from its state file, and a click shows the favourite's own.
+TEST_F(FavouritesView, AfterARestartInTheFavouritesViewTheMetreIsSeen)
+{
+    fill({"A", "B"});
+    form->suiComboBox1->pick(6);
+    click(1);
+    ASSERT_TRUE(form->close());
+    form->favouriteEditor = nullptr;
+    form.reset();
+    EXPECT_TRUE(read("tem\\11.dat").contains("B-"));
+
+    form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
+    form->favouriteEditor = editor.get();
+    form->show();
+    form->widget()->resize(1366, 768);
+    form->showSection(0);
+    QApplication::processEvents();
+    const auto seen = [&] {
+        QWidget* panel = form->suiPanel3->container();
+        const QPoint at = form->RichEdit8->widget()->mapTo(panel, form->RichEdit8->widget()->rect().center());
+        for (QWidget* w = panel->childAt(at); w && w != panel; w = w->parentWidget())
+            if (w == form->RichEdit8->widget()) return true;
+        return false;
+    };
+    EXPECT_EQ(form->suiComboBox1->itemIndex(), 6);
+    EXPECT_EQ(form->RichEdit8->plainText(), "B-metre");
+    EXPECT_TRUE(seen());
+
+    form->suiListBox1->setItemIndex(0);
+    click(0);
+    EXPECT_EQ(form->RichEdit8->plainText(), "A-metre");
+    EXPECT_TRUE(boldAt(*form->RichEdit8->editor()->document(), "metre"));
+    EXPECT_TRUE(seen());
+}
+
+} // namespace

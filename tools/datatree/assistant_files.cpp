@@ -1,23 +1,26 @@
 #include "tools/datatree/datatree.h"
 
+#include "assistant/tables/pattern_tables.h"
 #include "common/codec.h"
 #include "common/files.h"
 
+#include <QFile>
 #include <stdexcept>
 
 namespace {
 
-// The text of each pattern pane at the first start, until the user picks an entry.
+// Each tab's combo box starts on its first entry (the stored positions default to 0), so
+// each pattern pane starts with that entry's pattern document, the one picking it loads.
 struct ViewFile {
     const char* path;
-    const char* text;
+    tonwick::Book book;
 };
 
 const ViewFile kViewFiles[] = {
-    {"tem\\shiwen.dat", "联谱\n\n在上方的列表中选一种对联格式，它的格律就显示在这里。"},
-    {"tem\\shiwen1.dat", "诗谱\n\n在上方的列表中选一种律诗或绝句的格式，它的格律就显示在这里。"},
-    {"tem\\shiwen2.dat", "词谱\n\n在上方的列表中选一个词牌，它的格律就显示在这里；也可以在下方输入词牌名或别名查找。"},
-    {"tem\\shiwen3.dat", "曲谱\n\n在上方的列表中选一个曲牌，它的格律就显示在这里。"},
+    {"tem\\shiwen.dat", tonwick::Book::Couplets},
+    {"tem\\shiwen1.dat", tonwick::Book::Verse},
+    {"tem\\shiwen2.dat", tonwick::Book::Ci},
+    {"tem\\shiwen3.dat", tonwick::Book::Qu},
 };
 
 // The rhyme books of the panes' context menu, plain text in code page 936. The full texts
@@ -39,8 +42,12 @@ const RhymeBook kRhymeBooks[] = {
 
 void writeAssistantFiles(DataTree& tree)
 {
-    for (const ViewFile& view : kViewFiles)
-        tree.seedUserFile(QString::fromUtf8(view.path), documentRtf(QString::fromUtf8(view.text)));
+    for (const ViewFile& view : kViewFiles) {
+        QFile document(tree.realPath(tonwick::patternDocument(view.book, 0)));
+        if (!document.open(QIODevice::ReadOnly))
+            throw std::runtime_error("missing the first pattern document of " + std::string(view.path));
+        tree.seedUserFile(QString::fromUtf8(view.path), document.readAll());
+    }
     for (const RhymeBook& book : kRhymeBooks) {
         const QString path = QString::fromUtf8(book.path);
         QString text = tree.content(path);

@@ -48,3 +48,5 @@ void writeAppreciationCollections(DataTree& tree);
 void writeAuthorsCollections(DataTree& tree);
 void writeReadingLibrary(DataTree& tree);
 void writeLicences(DataTree& tree);
+// The UI state files, once every document they start with is written.
+void writeFirstStartState(DataTree& tree);

@@ -22,6 +22,7 @@ int main(int argc, char** argv)
         writeAuthorsCollections(tree);
         writeReadingLibrary(tree);
         writeLicences(tree);
+        writeFirstStartState(tree);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "datatree: %s\n", e.what());
         return 1;

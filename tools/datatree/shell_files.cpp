@@ -1,5 +1,5 @@
 // The files start-up reads that are not pattern-book data: the empty user stores, the eight
-// drafts, the UI state files, the version history, the pages opened by default and the
+// drafts, the version history, the pages opened by default and the
 // reading lists' catalogues.
 #include "tools/datatree/datatree.h"
 
@@ -40,17 +40,7 @@ void writeShellFiles(DataTree& tree)
     // Drafts
     for (int i = 1; i <= workfolder::kDrafts; ++i) tree.seedUserFile(workfolder::draftPath(i), documentRtf(QString()));
 
-    // UI state files 00 to 28
-    for (int nn = 0; nn <= workfolder::kLastStateFile; ++nn) {
-        const QString path = workfolder::stateFileWritePath(nn);
-        if (nn == workfolder::kWorkCategoryFile)
-            tree.seedUserFile(path, files::listBytes(workfolder::defaultWorkCategories()));
-        else if (nn == workfolder::kDraftTabNameFile)
-            tree.seedUserFile(path, files::listBytes(workfolder::defaultDraftTabNames()));
-        else
-            tree.seedUserFile(path, workfolder::stateFileKind(nn) == workfolder::StateKind::Rich ? documentRtf(QString())
-                                                                                                  : QByteArray());
-    }
+    // The UI state files are written last, from the shipped documents (first_start.cpp).
 
     tree.writeShipped(QStringLiteral("version.txt"), cp936::encode(QString::fromUtf8(versionHistory)));
 
