@@ -232,6 +232,27 @@ ViewerPage& TForm1::pageOf(const ui::Control* component) const
     Q_UNREACHABLE();
 }
 
+void TForm1::settleViewerPages()
+{
+    for (ViewerPage* page : viewerPages_)
+        page->size->setValue(page->settingsSize > 0 ? page->viewer->fontSize() : page->settingsSize);
+    for (ViewerPage* page : viewerPages_.mid(1)) page->followToolbar(*viewerPages_.first());
+}
+
+void TForm1::deleteViewerPages()
+{
+    qDeleteAll(viewerPages_);
+    viewerPages_.clear();
+}
+
+QList<TForm1::ViewerPageState> TForm1::viewerPageStates() const
+{
+    QList<ViewerPageState> out;
+    for (ViewerPage* page : viewerPages_)
+        out << ViewerPageState{page->viewer, page->panel, &page->settingsSize, page->fontKey(), page->captionKey()};
+    return out;
+}
+
 QList<ui::Viewer*> TForm1::viewers() const
 {
     QList<ui::Viewer*> out;

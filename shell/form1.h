@@ -7,7 +7,6 @@
 #include "ui/stdctrls.h"
 #include "ui/viewer.h"
 #include "ui/web/webbrowser.h"
-#include "writing/works_store.h"
 #include "shell/tracked_files.h"
 
 #include <QSet>
@@ -19,9 +18,11 @@ class IniFile;
 class TForm18;
 class TForm21;
 class ViewerPage;
+enum class StartStep : int; // shell/form1_state.h
 class QBoxLayout;
 namespace draftCommands { enum class Style; }
 namespace library { struct LibraryList; }
+namespace works { struct ShownWork; }
 
 // What a run of the main window may leave out; the program uses the defaults, tests switch
 // off the windows that would wait for a person.
@@ -75,10 +76,19 @@ public:
     const QList<ViewerPage*>& viewerPages() const { return viewerPages_; }
     QList<ui::Viewer*> viewers() const;             // the viewers of the nine pages
     QList<TwinSet> twinSets() const;                // the toolbars of the pages after the first
+    // What the settings keep of a viewer page (library/viewer_page.cpp).
+    struct ViewerPageState {
+        ui::Viewer* viewer;
+        ui::Panel* panel;
+        int* settingsSize; // the size the settings held, before the size box clamps it
+        int fontKey;       // font1 to font9
+        int captionKey;    // text1 to text3, 0 for none
+    };
+    QList<ViewerPageState> viewerPageStates() const;
     QString settingsFilePath() const;
 
-    // Which steps of the last FormCreate ran to their end (for exit and for tests).
-    int createdUpToStep() const { return createdUpTo_; }
+    // The last step of the last FormCreate that ran to its end (for exit and for tests).
+    StartStep createdUpToStep() const { return createdUpTo_; }
     bool hasSettings() const { return settings_ != nullptr; }
     IniFile* settings() const { return settings_.get(); }
     const Form1Options& options() const { return options_; }
@@ -575,7 +585,8 @@ public:
     // the combo. A frame height below 0 takes the mode's own.
     void showMode(int mode, int frameHeight = -1);
 
-    // metre/pattern_entries.cpp: the pattern books' lists
+    // metre/pattern_entries.cpp: the pattern books' lists and their catalogue files
+    QList<std::pair<ui::ListBox*, QString>> patternCatalogues() const; // suiListBox10 … suiListBox15
     void suiListBox10Click();
     void suiListBox11Click();
     void suiListBox12Click();
@@ -668,8 +679,8 @@ public:
     void N15Click(); // 清除当前
     void D5Click();  // 清除全部
     void showSelectedWork(int category);
-    // The work the works editors were last filled from; 保存作品 writes there.
-    works::ShownWork shownWork;
+    // The work the works editors were last filled from; 保存作品 writes there (made by buildWorks).
+    std::shared_ptr<works::ShownWork> shownWork;
 
     // writing/favourites.cpp: the favourites view: showing, saving and editing a favourite,
     // the openers of the favourite dialogs
@@ -812,6 +823,9 @@ private:
     ViewerPage* buildViewerPage(ui::TabSheet* sheet);
     // The page one of whose components `component` is.
     ViewerPage& pageOf(const ui::Control* component) const;
+    // Start-up: the size boxes take their viewers' sizes, the other pages' toolbars follow the first.
+    void settleViewerPages();
+    void deleteViewerPages();
 
     // FormCreate's steps (shell/form1_lifecycle.cpp). A step that cannot read a file adds
     // the failure to `failures` and goes on.
@@ -827,7 +841,7 @@ private:
 
     Form1Options options_;
     std::unique_ptr<IniFile> settings_;
-    int createdUpTo_ = 0;
+    StartStep createdUpTo_ = StartStep(0);
     TrackedFiles tracked_;         // the drafts and state files as start-up found them
     QSet<QString> failedAtClose_;  // what the last refused close named
     int patternFrameHeight_ = 144;

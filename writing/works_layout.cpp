@@ -2,6 +2,7 @@
 // the profile and avatar on the right.
 #include "shell/form1.h"
 #include "shell/layout_kit.h"
+#include "writing/works_store.h"
 #include "shell/tables/working_folder.h"
 
 #include <QBoxLayout>
@@ -48,6 +49,7 @@ private:
 
 void TForm1::buildWorks()
 {
+    shownWork = std::make_shared<works::ShownWork>();
     auto* body = layout::row(suiTabSheet2, 0, 2);
 
     suiSideChannel8 = new ui::SideChannel(suiTabSheet2, QStringLiteral("suiSideChannel8"), QStringLiteral("作品列表"),
