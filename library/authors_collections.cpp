@@ -4,7 +4,7 @@
 #include "library/tables/collections.h"
 #include "library/viewer_page.h"
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 
 #include <QBoxLayout>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 #include "library/viewer_page.h"
 
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "ui/services.h"
 
 #include <QBoxLayout>

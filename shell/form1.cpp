@@ -1,7 +1,7 @@
 #include "shell/form1.h"
 
 #include "common/inifile.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "shell/notepad.h"
 
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
 // 我的作品: category and title lists on the left, the work with its toolbar in the centre,
 // the profile and avatar on the right.
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "writing/works_store.h"
 #include "shell/tables/working_folder.h"
 
