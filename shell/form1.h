@@ -713,52 +713,13 @@ public:
     // library/authors_collections.cpp: the collection tree and its author search
     void suiTreeView2Change();
     void FlatButton4Click();
-    // library/viewer_options.cpp: the viewer pages' spacing, water lines and size boxes
+    // library/viewer_options.cpp: the spacing radios every viewer page shares, and the notepad
+    // button (a page's own toolbar buttons, size box and water-line box are the page's:
+    // library/viewer_page.h)
     void N33Click();
     void N38Click();
     void N39Click();
-    void N44Click();
-    void ra4Click();
-    void rr4Click();
-    void rrr4Click();
-    void rw4Click();
-    void rww4Click();
-    void rd4Click();
-    void rdd4Click();
-    void rddd4Click();
-    void SpinEdit1Change();
-    void SpinEdit2Change();
-    void SpinEdit3Change();
-    void SpinEdit4Change();
-    void SpinEdit5Change();
-    void SpinEdit6Change();
-    void SpinEdit7Change();
-    void SpinEdit8Change();
-    void SpinEdit9Change();
     void FlatSpeedButton26Click();
-    // 剪切, 复制, 粘贴 of every toolbar, on the viewer of the toolbar's own page
-    void FlatSpeedButton9Click(const ui::Panel* toolbar);
-    void FlatSpeedButton10Click(const ui::Panel* toolbar);
-    void FlatSpeedButton11Click(const ui::Panel* toolbar);
-    // 字体 and 字体颜色 of each page (memo2 memo3 memo4 memo8 memo6 memo10 memo5 memo9 memo7)
-    void FlatSpeedButton12Click();
-    void FlatSpeedButton16Click();
-    void FlatSpeedButton21Click();
-    void FlatSpeedButton31Click();
-    void FlatSpeedButton36Click();
-    void FlatSpeedButton41Click();
-    void FlatSpeedButton46Click();
-    void FlatSpeedButton51Click();
-    void FlatSpeedButton56Click();
-    void FlatSpeedButton13Click();
-    void FlatSpeedButton17Click();
-    void FlatSpeedButton22Click();
-    void FlatSpeedButton32Click();
-    void FlatSpeedButton37Click();
-    void FlatSpeedButton42Click();
-    void FlatSpeedButton47Click();
-    void FlatSpeedButton52Click();
-    void FlatSpeedButton57Click();
 
     // library/reading_sections.cpp: the theory trees, the classics tree, the allusion and
     // information lists, and the entry-stepping buttons
@@ -821,8 +782,6 @@ private:
     // library/viewer_page.cpp: the viewer page of the section on `sheet`, its panel not yet
     // in a layout; it takes its place in viewerPages().
     ViewerPage* buildViewerPage(ui::TabSheet* sheet);
-    // The page one of whose components `component` is.
-    ViewerPage& pageOf(const ui::Control* component) const;
     // Start-up: the size boxes take their viewers' sizes, the other pages' toolbars follow the first.
     void settleViewerPages();
     void deleteViewerPages();
