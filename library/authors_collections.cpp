@@ -5,7 +5,7 @@
 #include "library/tables/collections.h"
 #include "library/viewer_page.h"
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 
 #include <QBoxLayout>
 #include <QTreeWidget>
@@ -80,3 +80,5 @@ void TForm1::FlatButton4Click()
     for (int row : library::collectionsKeyed(Edit6->text()))
         showCollection(suiPanel39, memo9, library::collectionRows()[row]);
 }
+
+void TForm1::captionRestoredCollection() { readingSections::captionRestoredCollection(suiPanel39, memo9); }

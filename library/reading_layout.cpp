@@ -3,7 +3,7 @@
 #include "library/reading_sections.h"
 #include "library/viewer_page.h"
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 
 #include <QBoxLayout>
 #include <QTreeWidget>

@@ -1,7 +1,7 @@
 #include "library/viewer_page.h"
 
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "ui/services.h"
 
 #include <QBoxLayout>
@@ -29,13 +29,9 @@ struct ViewerPage::Row {
     Named<ui::SpinEdit> size;
     Named<ui::RadioButton> single, oneAndHalf, twice;
     Named<ui::CheckBox> waterLines;
-    void (TForm1::*sizeChange)();
-    void (TForm1::*waterLinesClick)();
-    void (TForm1::*fontClick)();
-    void (TForm1::*colourClick)();
-    int fontKey;                 // fontN, sizeN, colorN
-    int captionKey;              // textN; 0: the caption is not kept
-    bool waterLinesFollowOthers; // the novel page's viewer follows only its own box
+    int fontKey;                        // fontN, sizeN, colorN
+    int captionKey = 0;                 // textN; 0: the caption is not kept
+    bool waterLinesFollowOthers = true; // the novel page's viewer follows only its own box
     Named<ui::Button> previous = {}, next = {};
     void (TForm1::*previousClick)() = nullptr;
     void (TForm1::*nextClick)() = nullptr;
@@ -47,41 +43,59 @@ namespace {
 
 // The nine pages in the order of their sections.
 constexpr std::array<ViewerPage::Row, 9> kPages = {{
-    {&TForm1::suiTabSheet3, C(suiPanel12), C(Panel25), C(memo2),
-     C(FlatSpeedButton9), C(FlatSpeedButton10), C(FlatSpeedButton11), C(FlatSpeedButton12), C(FlatSpeedButton13),
-     C(SpinEdit2), C(n33), C(n38), C(n39), C(n44), &TForm1::SpinEdit2Change, &TForm1::N44Click, &TForm1::FlatSpeedButton12Click, &TForm1::FlatSpeedButton13Click, 1, 1, true},
-    {&TForm1::suiTabSheet6, C(suiPanel15), C(Panel43), C(memo3),
-     C(FlatSpeedButton7), C(FlatSpeedButton14), C(FlatSpeedButton15), C(FlatSpeedButton16), C(FlatSpeedButton17),
-     C(SpinEdit1), C(ra1), C(ra2), C(ra3), C(ra4), &TForm1::SpinEdit1Change, &TForm1::ra4Click, &TForm1::FlatSpeedButton16Click, &TForm1::FlatSpeedButton17Click, 2, 0, true},
-    {&TForm1::suiTabSheet7, C(suiPanel17), C(Panel29), C(memo4),
-     C(FlatSpeedButton18), C(FlatSpeedButton19), C(FlatSpeedButton20), C(FlatSpeedButton21), C(FlatSpeedButton22),
-     C(SpinEdit3), C(rr1), C(rr2), C(rr3), C(rr4), &TForm1::SpinEdit3Change, &TForm1::rr4Click, &TForm1::FlatSpeedButton21Click, &TForm1::FlatSpeedButton22Click, 3, 0, true,
-     C(FlatSpeedButton61), C(FlatSpeedButton60),
-     &TForm1::FlatSpeedButton61Click, &TForm1::FlatSpeedButton60Click},
-    {&TForm1::suiTabSheet8, C(suiPanel34), C(Panel31), C(memo8),
-     C(FlatSpeedButton23), C(FlatSpeedButton24), C(FlatSpeedButton25), C(FlatSpeedButton31), C(FlatSpeedButton32),
-     C(SpinEdit7), C(rrr1), C(rrr2), C(rrr3), C(rrr4), &TForm1::SpinEdit7Change, &TForm1::rrr4Click, &TForm1::FlatSpeedButton31Click, &TForm1::FlatSpeedButton32Click, 4, 2, true},
-    {&TForm1::suiTabSheet9, C(suiPanel24), C(Panel33), C(memo6),
-     C(FlatSpeedButton33), C(FlatSpeedButton34), C(FlatSpeedButton35), C(FlatSpeedButton36), C(FlatSpeedButton37),
-     C(SpinEdit5), C(rw1), C(rw2), C(rw3), C(rw4), &TForm1::SpinEdit5Change, &TForm1::rw4Click, &TForm1::FlatSpeedButton36Click, &TForm1::FlatSpeedButton37Click, 5, 0, true,
-     C(FlatSpeedButton63), C(FlatSpeedButton62),
-     &TForm1::FlatSpeedButton63Click, &TForm1::FlatSpeedButton62Click},
-    {&TForm1::suiTabSheet10, C(suiPanel43), C(Panel35), C(memo10),
-     C(FlatSpeedButton38), C(FlatSpeedButton39), C(FlatSpeedButton40), C(FlatSpeedButton41), C(FlatSpeedButton42),
-     C(SpinEdit9), C(rww1), C(rww2), C(rww3), C(rww4), &TForm1::SpinEdit9Change, &TForm1::rww4Click, &TForm1::FlatSpeedButton41Click, &TForm1::FlatSpeedButton42Click, 9, 0, false},
-    {&TForm1::suiTabSheet11, C(suiPanel20), C(Panel37), C(memo5),
-     C(FlatSpeedButton43), C(FlatSpeedButton44), C(FlatSpeedButton45), C(FlatSpeedButton46), C(FlatSpeedButton47),
-     C(SpinEdit4), C(rd1), C(rd2), C(rd3), C(rd4), &TForm1::SpinEdit4Change, &TForm1::rd4Click, &TForm1::FlatSpeedButton46Click, &TForm1::FlatSpeedButton47Click, 7, 0, true,
-     C(FlatSpeedButton67), C(FlatSpeedButton66),
-     &TForm1::FlatSpeedButton67Click, &TForm1::FlatSpeedButton66Click},
-    {&TForm1::suiTabSheet4, C(suiPanel39), C(Panel39), C(memo9),
-     C(FlatSpeedButton48), C(FlatSpeedButton49), C(FlatSpeedButton50), C(FlatSpeedButton51), C(FlatSpeedButton52),
-     C(SpinEdit8), C(rdd1), C(rdd2), C(rdd3), C(rdd4), &TForm1::SpinEdit8Change, &TForm1::rdd4Click, &TForm1::FlatSpeedButton51Click, &TForm1::FlatSpeedButton52Click, 8, 0, true},
-    {&TForm1::suiTabSheet5, C(suiPanel31), C(Panel41), C(memo7),
-     C(FlatSpeedButton53), C(FlatSpeedButton54), C(FlatSpeedButton55), C(FlatSpeedButton56), C(FlatSpeedButton57),
-     C(SpinEdit6), C(rddd1), C(rddd2), C(rddd3), C(rddd4), &TForm1::SpinEdit6Change, &TForm1::rddd4Click, &TForm1::FlatSpeedButton56Click, &TForm1::FlatSpeedButton57Click, 6, 3, true,
-     C(FlatSpeedButton69), C(FlatSpeedButton68),
-     &TForm1::FlatSpeedButton69Click, &TForm1::FlatSpeedButton68Click},
+    {.sheet = &TForm1::suiTabSheet3, .panel = C(suiPanel12), .toolbar = C(Panel25), .viewer = C(memo2),
+     .cut = C(FlatSpeedButton9), .copy = C(FlatSpeedButton10), .paste = C(FlatSpeedButton11),
+     .font = C(FlatSpeedButton12), .colour = C(FlatSpeedButton13), .size = C(SpinEdit2),
+     .single = C(n33), .oneAndHalf = C(n38), .twice = C(n39), .waterLines = C(n44),
+     .fontKey = 1, .captionKey = 1},
+    {.sheet = &TForm1::suiTabSheet6, .panel = C(suiPanel15), .toolbar = C(Panel43), .viewer = C(memo3),
+     .cut = C(FlatSpeedButton7), .copy = C(FlatSpeedButton14), .paste = C(FlatSpeedButton15),
+     .font = C(FlatSpeedButton16), .colour = C(FlatSpeedButton17), .size = C(SpinEdit1),
+     .single = C(ra1), .oneAndHalf = C(ra2), .twice = C(ra3), .waterLines = C(ra4),
+     .fontKey = 2},
+    {.sheet = &TForm1::suiTabSheet7, .panel = C(suiPanel17), .toolbar = C(Panel29), .viewer = C(memo4),
+     .cut = C(FlatSpeedButton18), .copy = C(FlatSpeedButton19), .paste = C(FlatSpeedButton20),
+     .font = C(FlatSpeedButton21), .colour = C(FlatSpeedButton22), .size = C(SpinEdit3),
+     .single = C(rr1), .oneAndHalf = C(rr2), .twice = C(rr3), .waterLines = C(rr4),
+     .fontKey = 3,
+     .previous = C(FlatSpeedButton61), .next = C(FlatSpeedButton60),
+     .previousClick = &TForm1::FlatSpeedButton61Click, .nextClick = &TForm1::FlatSpeedButton60Click},
+    {.sheet = &TForm1::suiTabSheet8, .panel = C(suiPanel34), .toolbar = C(Panel31), .viewer = C(memo8),
+     .cut = C(FlatSpeedButton23), .copy = C(FlatSpeedButton24), .paste = C(FlatSpeedButton25),
+     .font = C(FlatSpeedButton31), .colour = C(FlatSpeedButton32), .size = C(SpinEdit7),
+     .single = C(rrr1), .oneAndHalf = C(rrr2), .twice = C(rrr3), .waterLines = C(rrr4),
+     .fontKey = 4, .captionKey = 2},
+    {.sheet = &TForm1::suiTabSheet9, .panel = C(suiPanel24), .toolbar = C(Panel33), .viewer = C(memo6),
+     .cut = C(FlatSpeedButton33), .copy = C(FlatSpeedButton34), .paste = C(FlatSpeedButton35),
+     .font = C(FlatSpeedButton36), .colour = C(FlatSpeedButton37), .size = C(SpinEdit5),
+     .single = C(rw1), .oneAndHalf = C(rw2), .twice = C(rw3), .waterLines = C(rw4),
+     .fontKey = 5,
+     .previous = C(FlatSpeedButton63), .next = C(FlatSpeedButton62),
+     .previousClick = &TForm1::FlatSpeedButton63Click, .nextClick = &TForm1::FlatSpeedButton62Click},
+    {.sheet = &TForm1::suiTabSheet10, .panel = C(suiPanel43), .toolbar = C(Panel35), .viewer = C(memo10),
+     .cut = C(FlatSpeedButton38), .copy = C(FlatSpeedButton39), .paste = C(FlatSpeedButton40),
+     .font = C(FlatSpeedButton41), .colour = C(FlatSpeedButton42), .size = C(SpinEdit9),
+     .single = C(rww1), .oneAndHalf = C(rww2), .twice = C(rww3), .waterLines = C(rww4),
+     .fontKey = 9, .waterLinesFollowOthers = false},
+    {.sheet = &TForm1::suiTabSheet11, .panel = C(suiPanel20), .toolbar = C(Panel37), .viewer = C(memo5),
+     .cut = C(FlatSpeedButton43), .copy = C(FlatSpeedButton44), .paste = C(FlatSpeedButton45),
+     .font = C(FlatSpeedButton46), .colour = C(FlatSpeedButton47), .size = C(SpinEdit4),
+     .single = C(rd1), .oneAndHalf = C(rd2), .twice = C(rd3), .waterLines = C(rd4),
+     .fontKey = 7,
+     .previous = C(FlatSpeedButton67), .next = C(FlatSpeedButton66),
+     .previousClick = &TForm1::FlatSpeedButton67Click, .nextClick = &TForm1::FlatSpeedButton66Click},
+    {.sheet = &TForm1::suiTabSheet4, .panel = C(suiPanel39), .toolbar = C(Panel39), .viewer = C(memo9),
+     .cut = C(FlatSpeedButton48), .copy = C(FlatSpeedButton49), .paste = C(FlatSpeedButton50),
+     .font = C(FlatSpeedButton51), .colour = C(FlatSpeedButton52), .size = C(SpinEdit8),
+     .single = C(rdd1), .oneAndHalf = C(rdd2), .twice = C(rdd3), .waterLines = C(rdd4),
+     .fontKey = 8},
+    {.sheet = &TForm1::suiTabSheet5, .panel = C(suiPanel31), .toolbar = C(Panel41), .viewer = C(memo7),
+     .cut = C(FlatSpeedButton53), .copy = C(FlatSpeedButton54), .paste = C(FlatSpeedButton55),
+     .font = C(FlatSpeedButton56), .colour = C(FlatSpeedButton57), .size = C(SpinEdit6),
+     .single = C(rddd1), .oneAndHalf = C(rddd2), .twice = C(rddd3), .waterLines = C(rddd4),
+     .fontKey = 6, .captionKey = 3,
+     .previous = C(FlatSpeedButton69), .next = C(FlatSpeedButton68),
+     .previousClick = &TForm1::FlatSpeedButton69Click, .nextClick = &TForm1::FlatSpeedButton68Click},
 }};
 
 #undef C
@@ -114,18 +128,18 @@ ViewerPage::ViewerPage(TForm1& form, const Row& row) : row_(row)
         next->onClick = [f, handler = row.nextClick] { (f->*handler)(); };
     }
     cut = tool(row.cut, QStringLiteral("剪切"));
-    cut->onClick = [f, this] { f->FlatSpeedButton9Click(toolbar); };
+    cut->onClick = [this] { cutClicked(); };
     copy = tool(row.copy, QStringLiteral("复制"));
-    copy->onClick = [f, this] { f->FlatSpeedButton10Click(toolbar); };
+    copy->onClick = [this] { copyClicked(); };
     paste = tool(row.paste, QStringLiteral("粘贴"));
-    paste->onClick = [f, this] { f->FlatSpeedButton11Click(toolbar); };
+    paste->onClick = [this] { pasteClicked(); };
     font = tool(row.font, QStringLiteral("字体"));
-    font->onClick = [f, handler = row.fontClick] { (f->*handler)(); };
+    font->onClick = [this] { fontClicked(); };
     colour = tool(row.colour, QStringLiteral("字体颜色"));
-    colour->onClick = [f, handler = row.colourClick] { (f->*handler)(); };
+    colour->onClick = [this] { colourClicked(); };
 
     size = make(form, row.size, toolbar, 9, 24, 11);
-    size->onChange = [f, handler = row.sizeChange] { (f->*handler)(); };
+    size->onChange = [this] { sizeChanged(); };
     QFont sizeFont(QStringLiteral("宋体"));
     sizeFont.setPixelSize(14);
     size->widget()->setFont(sizeFont);
@@ -138,7 +152,7 @@ ViewerPage::ViewerPage(TForm1& form, const Row& row) : row_(row)
     twice = make(form, row.twice, toolbar, QStringLiteral("双倍行距"));
     twice->onClick = [f] { f->N39Click(); };
     waterLines = make(form, row.waterLines, toolbar, QStringLiteral("显示水线"));
-    waterLines->onClick = [f, handler = row.waterLinesClick] { (f->*handler)(); };
+    waterLines->onClick = [f, this] { waterLinesClicked(f->viewerPages()); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{single, oneAndHalf, twice, waterLines})
         r->addWidget(c->widget());
     r->addStretch(1);
@@ -151,15 +165,6 @@ ViewerPage::ViewerPage(TForm1& form, const Row& row) : row_(row)
 
 int ViewerPage::fontKey() const { return row_.fontKey; }
 int ViewerPage::captionKey() const { return row_.captionKey; }
-
-bool ViewerPage::owns(const ui::Control* c) const
-{
-    for (const ui::Control* mine : std::initializer_list<const ui::Control*>{
-             panel, toolbar, viewer, cut, copy, paste, font, colour, size, single, oneAndHalf, twice, waterLines,
-             previous, next})
-        if (mine && mine == c) return true;
-    return false;
-}
 
 void ViewerPage::sizeChanged() { viewer->setFontSize(size->value()); }
 
@@ -225,11 +230,25 @@ ViewerPage* TForm1::buildViewerPage(ui::TabSheet* sheet)
     return nullptr;
 }
 
-ViewerPage& TForm1::pageOf(const ui::Control* component) const
+void TForm1::settleViewerPages()
 {
     for (ViewerPage* page : viewerPages_)
-        if (page && page->owns(component)) return *page;
-    Q_UNREACHABLE();
+        page->size->setValue(page->settingsSize > 0 ? page->viewer->fontSize() : page->settingsSize);
+    for (ViewerPage* page : viewerPages_.mid(1)) page->followToolbar(*viewerPages_.first());
+}
+
+void TForm1::deleteViewerPages()
+{
+    qDeleteAll(viewerPages_);
+    viewerPages_.clear();
+}
+
+QList<TForm1::ViewerPageState> TForm1::viewerPageStates() const
+{
+    QList<ViewerPageState> out;
+    for (ViewerPage* page : viewerPages_)
+        out << ViewerPageState{page->viewer, page->panel, &page->settingsSize, page->fontKey(), page->captionKey()};
+    return out;
 }
 
 QList<ui::Viewer*> TForm1::viewers() const

@@ -42,7 +42,6 @@ public:
     int fontKey() const;
     // Number of the settings key that keeps the panel's caption (text1 to text3), 0 for none.
     int captionKey() const;
-    bool owns(const ui::Control* component) const;
 
     // The size box changed: the viewer takes its size.
     void sizeChanged();

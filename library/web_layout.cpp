@@ -3,7 +3,7 @@
 #include "library/viewer_page.h"
 #include "shell/addresses.h"
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 
 #include <QBoxLayout>
 

@@ -2,7 +2,7 @@
 // panel), the pattern frame and metre panels (centre), the rhyme books (right side panel).
 #include "metre/tables/rhyme_books.h"
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "shell/paged_tabs.h"
 
 #include <QBoxLayout>

@@ -53,9 +53,30 @@ void loadImperialEntry(TForm1& form, ImperialList list, int row)
 using metre::ImperialList;
 using metre::PatternBookId;
 
+QList<std::pair<ui::ListBox*, QString>> TForm1::patternCatalogues() const
+{
+    auto pattern = [](PatternBookId id) { return tableText(metre::patternBook(id).catalogue); };
+    return {
+        {suiListBox10, pattern(PatternBookId::Couplets)},
+        {suiListBox11, pattern(PatternBookId::Verse)},
+        {suiListBox12, pattern(PatternBookId::CommonCi)},
+        {suiListBox13, pattern(PatternBookId::CommonQu)},
+        {suiListBox14, metre::imperialCatalogue(ImperialList::First)},
+        {suiListBox15, metre::imperialCatalogue(ImperialList::Second)},
+    };
+}
+
 void TForm1::suiListBox10Click() { metre::loadPatternEntry(*this, PatternBookId::Couplets, suiListBox10->itemIndex()); }
 void TForm1::suiListBox11Click() { metre::loadPatternEntry(*this, PatternBookId::Verse, suiListBox11->itemIndex()); }
 void TForm1::suiListBox12Click() { metre::loadPatternEntry(*this, PatternBookId::CommonCi, suiListBox12->itemIndex()); }
 void TForm1::suiListBox13Click() { metre::loadPatternEntry(*this, PatternBookId::CommonQu, suiListBox13->itemIndex()); }
 void TForm1::suiListBox14Click() { metre::loadImperialEntry(*this, ImperialList::First, suiListBox14->itemIndex()); }
 void TForm1::suiListBox15Click() { metre::loadImperialEntry(*this, ImperialList::Second, suiListBox15->itemIndex()); }
+
+void TForm1::nameFirstStartPatternRow()
+{
+    // The pattern documents of a first start are the highlighted row's (the shipped state
+    // files hold them); the title line names that row, as the row's click would.
+    if (FlatEdit1->text().isEmpty())
+        FlatEdit1->setText(metre::patternTitle(metre::PatternBookId::Couplets, suiListBox10->itemIndex()));
+}

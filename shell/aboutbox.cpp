@@ -1,7 +1,7 @@
 #include "shell/aboutbox.h"
 
 #include "shell/addresses.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "shell/pictures.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"

@@ -1,8 +1,7 @@
 #include "shell/form1.h"
 
 #include "common/inifile.h"
-#include "library/viewer_page.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "shell/notepad.h"
 
 #include <QVBoxLayout>
@@ -43,7 +42,7 @@ TForm1::TForm1(const Form1Options& options)
     create();
 }
 
-TForm1::~TForm1() { qDeleteAll(viewerPages_); }
+TForm1::~TForm1() { deleteViewerPages(); }
 
 void TForm1::buildFrame()
 {

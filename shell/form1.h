@@ -7,7 +7,6 @@
 #include "ui/stdctrls.h"
 #include "ui/viewer.h"
 #include "ui/web/webbrowser.h"
-#include "writing/works_store.h"
 #include "shell/tracked_files.h"
 
 #include <QSet>
@@ -19,9 +18,11 @@ class IniFile;
 class TForm18;
 class TForm21;
 class ViewerPage;
+enum class StartStep : int; // shell/form1_state.h
 class QBoxLayout;
 namespace draftCommands { enum class Style; }
 namespace library { struct LibraryList; }
+namespace works { struct ShownWork; }
 
 // What a run of the main window may leave out; the program uses the defaults, tests switch
 // off the windows that would wait for a person.
@@ -75,10 +76,19 @@ public:
     const QList<ViewerPage*>& viewerPages() const { return viewerPages_; }
     QList<ui::Viewer*> viewers() const;             // the viewers of the nine pages
     QList<TwinSet> twinSets() const;                // the toolbars of the pages after the first
+    // What the settings keep of a viewer page (library/viewer_page.cpp).
+    struct ViewerPageState {
+        ui::Viewer* viewer;
+        ui::Panel* panel;
+        int* settingsSize; // the size the settings held, before the size box clamps it
+        int fontKey;       // font1 to font9
+        int captionKey;    // text1 to text3, 0 for none
+    };
+    QList<ViewerPageState> viewerPageStates() const;
     QString settingsFilePath() const;
 
-    // Which steps of the last FormCreate ran to their end (for exit and for tests).
-    int createdUpToStep() const { return createdUpTo_; }
+    // The last step of the last FormCreate that ran to its end (for exit and for tests).
+    StartStep createdUpToStep() const { return createdUpTo_; }
     bool hasSettings() const { return settings_ != nullptr; }
     IniFile* settings() const { return settings_.get(); }
     const Form1Options& options() const { return options_; }
@@ -575,7 +585,10 @@ public:
     // the combo. A frame height below 0 takes the mode's own.
     void showMode(int mode, int frameHeight = -1);
 
-    // metre/pattern_entries.cpp: the pattern books' lists
+    // metre/pattern_entries.cpp: the pattern books' lists and their catalogue files
+    QList<std::pair<ui::ListBox*, QString>> patternCatalogues() const; // suiListBox10 … suiListBox15
+    // A first start: an empty title line names the highlighted couplet row, as its click would.
+    void nameFirstStartPatternRow();
     void suiListBox10Click();
     void suiListBox11Click();
     void suiListBox12Click();
@@ -668,8 +681,8 @@ public:
     void N15Click(); // 清除当前
     void D5Click();  // 清除全部
     void showSelectedWork(int category);
-    // The work the works editors were last filled from; 保存作品 writes there.
-    works::ShownWork shownWork;
+    // The work the works editors were last filled from; 保存作品 writes there (made by buildWorks).
+    std::shared_ptr<works::ShownWork> shownWork;
 
     // writing/favourites.cpp: the favourites view: showing, saving and editing a favourite,
     // the openers of the favourite dialogs
@@ -700,54 +713,16 @@ public:
     void FlatButton1Click();
     void FlatButton2Click();
     // library/authors_collections.cpp: the collection tree and its author search
+    void captionRestoredCollection(); // start-up: the caption names the restored collection
     void suiTreeView2Change();
     void FlatButton4Click();
-    // library/viewer_options.cpp: the viewer pages' spacing, water lines and size boxes
+    // library/viewer_options.cpp: the spacing radios every viewer page shares, and the notepad
+    // button (a page's own toolbar buttons, size box and water-line box are the page's:
+    // library/viewer_page.h)
     void N33Click();
     void N38Click();
     void N39Click();
-    void N44Click();
-    void ra4Click();
-    void rr4Click();
-    void rrr4Click();
-    void rw4Click();
-    void rww4Click();
-    void rd4Click();
-    void rdd4Click();
-    void rddd4Click();
-    void SpinEdit1Change();
-    void SpinEdit2Change();
-    void SpinEdit3Change();
-    void SpinEdit4Change();
-    void SpinEdit5Change();
-    void SpinEdit6Change();
-    void SpinEdit7Change();
-    void SpinEdit8Change();
-    void SpinEdit9Change();
     void FlatSpeedButton26Click();
-    // 剪切, 复制, 粘贴 of every toolbar, on the viewer of the toolbar's own page
-    void FlatSpeedButton9Click(const ui::Panel* toolbar);
-    void FlatSpeedButton10Click(const ui::Panel* toolbar);
-    void FlatSpeedButton11Click(const ui::Panel* toolbar);
-    // 字体 and 字体颜色 of each page (memo2 memo3 memo4 memo8 memo6 memo10 memo5 memo9 memo7)
-    void FlatSpeedButton12Click();
-    void FlatSpeedButton16Click();
-    void FlatSpeedButton21Click();
-    void FlatSpeedButton31Click();
-    void FlatSpeedButton36Click();
-    void FlatSpeedButton41Click();
-    void FlatSpeedButton46Click();
-    void FlatSpeedButton51Click();
-    void FlatSpeedButton56Click();
-    void FlatSpeedButton13Click();
-    void FlatSpeedButton17Click();
-    void FlatSpeedButton22Click();
-    void FlatSpeedButton32Click();
-    void FlatSpeedButton37Click();
-    void FlatSpeedButton42Click();
-    void FlatSpeedButton47Click();
-    void FlatSpeedButton52Click();
-    void FlatSpeedButton57Click();
 
     // library/reading_sections.cpp: the theory trees, the classics tree, the allusion and
     // information lists, and the entry-stepping buttons
@@ -810,8 +785,9 @@ private:
     // library/viewer_page.cpp: the viewer page of the section on `sheet`, its panel not yet
     // in a layout; it takes its place in viewerPages().
     ViewerPage* buildViewerPage(ui::TabSheet* sheet);
-    // The page one of whose components `component` is.
-    ViewerPage& pageOf(const ui::Control* component) const;
+    // Start-up: the size boxes take their viewers' sizes, the other pages' toolbars follow the first.
+    void settleViewerPages();
+    void deleteViewerPages();
 
     // FormCreate's steps (shell/form1_lifecycle.cpp). A step that cannot read a file adds
     // the failure to `failures` and goes on.
@@ -827,7 +803,7 @@ private:
 
     Form1Options options_;
     std::unique_ptr<IniFile> settings_;
-    int createdUpTo_ = 0;
+    StartStep createdUpTo_ = StartStep(0);
     TrackedFiles tracked_;         // the drafts and state files as start-up found them
     QSet<QString> failedAtClose_;  // what the last refused close named
     int patternFrameHeight_ = 144;

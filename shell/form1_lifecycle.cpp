@@ -9,11 +9,6 @@
 #include "common/paths.h"
 #include "common/recovery.h"
 #include "common/user_lists.h"
-#include "metre/composition.h"
-#include "metre/tables/imperial_book.h"
-#include "metre/tables/pattern_books.h"
-#include "library/reading_sections.h"
-#include "library/viewer_page.h"
 #include "shell/addresses.h"
 #include "shell/form1_state.h"
 #include "shell/newspage.h"
@@ -40,7 +35,7 @@ QString TForm1::settingsFilePath() const
 
 void TForm1::FormCreate()
 {
-    createdUpTo_ = 0;
+    createdUpTo_ = StartStep::None;
     tracked_.clear();
     failedAtClose_.clear();
     settings_.reset();
@@ -49,32 +44,32 @@ void TForm1::FormCreate()
     showFirstStartView();
     removeSaveLeftovers();
 
-    if (options_.splash) { // 1
+    if (options_.splash) {
         auto splash = std::make_unique<TForm2>();
         splash->showModal();
     }
-    createdUpTo_ = 1;
+    createdUpTo_ = StartStep::Splash;
 
-    suiTabSheet7->setTabVisible(false); // 2
+    suiTabSheet7->setTabVisible(false);
     suiTabSheet9->setTabVisible(false);
-    createdUpTo_ = 2;
+    createdUpTo_ = StartStep::HiddenTabs;
 
     // A file that cannot be read is reported with the others once start-up is done, and
     // start-up goes on: one missing file must not leave the rest of the window unrestored.
     QStringList failures;
-    loadStoreLists(failures); // 3
-    createdUpTo_ = 3;
-    loadDrafts(failures); // 4
-    createdUpTo_ = 4;
-    loadStateFiles(failures); // 5
-    createdUpTo_ = 5;
-    loadCatalogues(failures); // 6
-    createdUpTo_ = 6;
+    loadStoreLists(failures);
+    createdUpTo_ = StartStep::StoreLists;
+    loadDrafts(failures);
+    createdUpTo_ = StartStep::Drafts;
+    loadStateFiles(failures);
+    createdUpTo_ = StartStep::StateFiles;
+    loadCatalogues(failures);
+    createdUpTo_ = StartStep::Catalogues;
 
-    settings_ = std::make_unique<IniFile>(settingsFilePath()); // 7
-    createdUpTo_ = 7;
+    settings_ = std::make_unique<IniFile>(settingsFilePath());
+    createdUpTo_ = StartStep::SettingsFile;
 
-    restoreSettings(failures); // 8 to 26
+    restoreSettings(failures); // LinkPages to StartPage
     watchForChanges();
     if (!failures.isEmpty()) ui::showFailures(failures, true);
     if (CheckBox2->checked() && options_.startPage) {
@@ -127,22 +122,16 @@ void TForm1::loadStateFiles(QStringList& failures)
 
 void TForm1::loadCatalogues(QStringList& failures)
 {
-    using metre::ImperialList;
-    using metre::PatternBookId;
     using workfolder::ReadingList;
     using workfolder::readingCatalogue;
-    auto pattern = [](PatternBookId id) { return tableText(metre::patternBook(id).catalogue); };
-    const std::pair<ui::ListBox*, QString> catalogues[] = {
+    QList<std::pair<ui::ListBox*, QString>> catalogues = {
         {ListBox1, readingCatalogue(ReadingList::Tang)},
         {ListBox2, readingCatalogue(ReadingList::Song)},
         {ListBox3, readingCatalogue(ReadingList::Allusions)},
         {ListBox4, readingCatalogue(ReadingList::Couplets)},
-        {suiListBox10, pattern(PatternBookId::Couplets)},
-        {suiListBox11, pattern(PatternBookId::Verse)},
-        {suiListBox12, pattern(PatternBookId::CommonCi)},
-        {suiListBox13, pattern(PatternBookId::CommonQu)},
-        {suiListBox14, metre::imperialCatalogue(ImperialList::First)},
-        {suiListBox15, metre::imperialCatalogue(ImperialList::Second)},
+    };
+    catalogues << patternCatalogues();
+    catalogues << QList<std::pair<ui::ListBox*, QString>>{
         {ListBox6, readingCatalogue(ReadingList::Information)},
         {ListBox7, readingCatalogue(ReadingList::Yuan)},
         {ListBox9, readingCatalogue(ReadingList::FifthCollection)},
@@ -174,7 +163,7 @@ void TForm1::restoreSettings(QStringList& failures)
     const std::vector<SettingKey> keys = settingsKeys(*this);
     // A handler a restore runs that fails (a rhyme document that cannot be read, say) is
     // reported; the other keys are restored all the same.
-    auto restore = [&](int step) {
+    auto restore = [&](StartStep step) {
         for (const SettingKey& k : keys)
             if (k.step == step) attempt(failures, [&] { k.restore(readSetting(ini, k)); });
     };
@@ -182,64 +171,57 @@ void TForm1::restoreSettings(QStringList& failures)
     // category instead of the mixture the single keys' defaults would give.
     const bool viewStored = !ini.readString(QStringLiteral("Temp"), QStringLiteral("item20"), QString()).isEmpty();
 
-    // 8: link page and novel page; a page that cannot be shown does not stop the start.
-    restore(8);
+    // The link page and the novel page; a page that cannot be shown does not stop the start.
+    restore(StartStep::LinkPages);
     attempt(failures, [this] { WebBrowser1->navigate(FlatEdit5->text()); });
     attempt(failures, [this] { WebBrowser2->navigate(novelPage()); });
-    createdUpTo_ = 8;
+    createdUpTo_ = StartStep::LinkPages;
 
-    restore(9); // viewer fonts, sizes and colours
-    createdUpTo_ = 9;
-    restore(10); // profile
-    restore(11); // title lines
-    restore(12); // check states; a change runs the box's own handler
+    restore(StartStep::ViewerFonts);
+    createdUpTo_ = StartStep::ViewerFonts;
+    restore(StartStep::Profile);
+    restore(StartStep::TitleLines);
+    restore(StartStep::CheckStates); // a change runs the box's own handler
     // The rhyme views show the ticked size, also when the ticked radio is the form's own
     // (ticking it again runs nothing) and when the restored texts carry other sizes.
     showTickedRhymeSize();
-    createdUpTo_ = 12;
+    createdUpTo_ = StartStep::CheckStates;
 
-    // 13: side-panel preferences
+    // SidePanelPreferences
     for (ui::SideChannel* channel : managedSideChannels()) {
         channel->setOpenOnClick(d1->checked());
         channel->setAnimated(MenuItem4->checked());
     }
 
-    // 14: the works lock
+    // WorksLock
     edit2->setReadOnly(m5->checked());
     RichEdit10->setReadOnly(m5->checked());
 
-    restore(15); // the line-broken metre switch
-    restore(16); // visibility and water lines
-    restore(17); // avatars
-    restore(18); // tabs; a change to another tab runs the tab control's handler
-    createdUpTo_ = 18;
+    restore(StartStep::LineBrokenMetre);
+    restore(StartStep::Visibility);
+    restore(StartStep::Avatars);
+    restore(StartStep::Tabs); // a change to another tab runs the tab control's handler
+    createdUpTo_ = StartStep::Tabs;
 
-    restore(19); // selections and the pattern frame height; no handler runs
+    restore(StartStep::Selections); // no handler runs
     if (!viewStored) {
         showFirstStartView();
-        // The pattern documents of a first start are the highlighted row's (the shipped state
-        // files hold them); the title line names that row, as the row's click would.
-        if (FlatEdit1->text().isEmpty())
-            FlatEdit1->setText(metre::patternTitle(metre::PatternBookId::Couplets, suiListBox10->itemIndex()));
+        nameFirstStartPatternRow();
     }
-    restore(20); // viewer panel captions
-    readingSections::captionRestoredCollection(suiPanel39, memo9); // its caption has no key
-    restore(21); // pinned side panels
-    restore(22); // favourite read-only states
+    restore(StartStep::ViewerCaptions);
+    captionRestoredCollection(); // the authors' collections caption has no key
+    restore(StartStep::PinnedSidePanels);
+    restore(StartStep::FavouriteLocks);
     RichEdit8->setReadOnly(m3->checked()); // the favourite metre follows its lock
 
-    // 23: size boxes take their viewers' sizes (clamped, and handed back to the viewers)
-    for (ViewerPage* page : viewerPages())
-        page->size->setValue(page->settingsSize > 0 ? page->viewer->fontSize() : page->settingsSize);
+    // SizeBoxes (clamped, and handed back to the viewers) and FollowingToolbars
+    settleViewerPages();
+    createdUpTo_ = StartStep::FollowingToolbars;
 
-    // 24: the other pages' toolbars follow the first
-    for (ViewerPage* page : viewerPages().mid(1)) page->followToolbar(*viewerPages().first());
-    createdUpTo_ = 24;
-
-    restore(25); // start section
-    createdUpTo_ = 25;
-    restore(26); // start page
-    createdUpTo_ = 26;
+    restore(StartStep::StartSection);
+    createdUpTo_ = StartStep::StartSection;
+    restore(StartStep::StartPage);
+    createdUpTo_ = StartStep::StartPage;
 }
 
 void TForm1::suiRadioGroup1Click() { showSection(suiRadioGroup1->itemIndex()); }
@@ -251,7 +233,7 @@ void TForm1::FormActivate()
     if (!maximised()) maximise();
     if (!settings_) return; // a start that ended early has no settings to ask
     for (const SettingKey& k : settingsKeys(*this))
-        if (k.step == kActivationStep) k.restore(readSetting(*settings_, k));
+        if (k.step == StartStep::Activation) k.restore(readSetting(*settings_, k));
     if (CheckBox3->checked() && options_.newsPage) {
         auto news = std::make_unique<TForm13>(settingsFilePath());
         news->showModal();

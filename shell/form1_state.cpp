@@ -3,7 +3,6 @@
 
 #include "common/files.h"
 #include "common/inifile.h"
-#include "library/viewer_page.h"
 #include "shell/addresses.h"
 #include "shell/form1.h"
 
@@ -51,7 +50,7 @@ QColor colourOf(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF,
 
 // A key holding a T; without `get` the main window never writes it.
 template <class T>
-SettingKey typedKey(const char* section, const QString& key, const T& byDefault, int step, std::function<T()> get,
+SettingKey typedKey(const char* section, const QString& key, const T& byDefault, StartStep step, std::function<T()> get,
                     std::function<void(const T&)> set)
 {
     SettingKey k{QString::fromLatin1(section), key, byDefault, step,
@@ -60,19 +59,19 @@ SettingKey typedKey(const char* section, const QString& key, const T& byDefault,
     return k;
 }
 
-SettingKey flag(const char* section, const QString& key, bool byDefault, int step, std::function<bool()> get,
+SettingKey flag(const char* section, const QString& key, bool byDefault, StartStep step, std::function<bool()> get,
                 std::function<void(bool)> set)
 {
     return typedKey<bool>(section, key, byDefault, step, std::move(get), std::move(set));
 }
 
-SettingKey number(const char* section, const QString& key, int byDefault, int step, std::function<int()> get,
+SettingKey number(const char* section, const QString& key, int byDefault, StartStep step, std::function<int()> get,
                   std::function<void(int)> set)
 {
     return typedKey<int>(section, key, byDefault, step, std::move(get), std::move(set));
 }
 
-SettingKey text(const char* section, const QString& key, const QString& byDefault, int step,
+SettingKey text(const char* section, const QString& key, const QString& byDefault, StartStep step,
                 std::function<QString()> get, std::function<void(const QString&)> set)
 {
     return typedKey<QString>(section, key, byDefault, step, std::move(get), std::move(set));
@@ -84,19 +83,19 @@ QString numbered(const char* family, int n) { return QString::fromLatin1(family)
 template <class Box>
 SettingKey check(int n, bool byDefault, Box* c)
 {
-    return flag("Temp", numbered("check", n), byDefault, 12, [c] { return c->checked(); },
+    return flag("Temp", numbered("check", n), byDefault, StartStep::CheckStates, [c] { return c->checked(); },
                 [c](bool v) { c->setChecked(v); });
 }
 
 // temp/visibleN: a visibility, or the water lines of a viewer.
 SettingKey shown(int n, bool byDefault, ui::Control* c)
 {
-    return flag("temp", numbered("visible", n), byDefault, 16, [c] { return c->visible(); },
+    return flag("temp", numbered("visible", n), byDefault, StartStep::Visibility, [c] { return c->visible(); },
                 [c](bool v) { c->setVisible(v); });
 }
 SettingKey water(int n, ui::Viewer* v)
 {
-    return flag("temp", numbered("visible", n), true, 16, [v] { return v->waterLines(); },
+    return flag("temp", numbered("visible", n), true, StartStep::Visibility, [v] { return v->waterLines(); },
                 [v](bool on) { v->setWaterLines(on); });
 }
 
@@ -104,7 +103,7 @@ SettingKey water(int n, ui::Viewer* v)
 template <class List>
 SettingKey selection(int n, List* l)
 {
-    return number("Temp", numbered("item", n), 0, 19, [l] { return l->itemIndex(); }, [l](int i) { l->setItemIndex(i); });
+    return number("Temp", numbered("item", n), 0, StartStep::Selections, [l] { return l->itemIndex(); }, [l](int i) { l->setItemIndex(i); });
 }
 
 } // namespace
@@ -150,41 +149,42 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
     std::vector<SettingKey> keys;
     auto add = [&keys](std::initializer_list<SettingKey> rows) { keys.insert(keys.end(), rows); };
 
-    // Font: the nine viewers' fonts, sizes and colours, in the order of their keys (step 9).
-    QList<ViewerPage*> pages = f.viewerPages();
-    std::sort(pages.begin(), pages.end(), [](const ViewerPage* a, const ViewerPage* b) { return a->fontKey() < b->fontKey(); });
-    for (ViewerPage* p : pages)
-        add({text("Font", numbered("font", p->fontKey()), QString(), 9, [p] { return p->viewer->fontName(); },
-                  [p](const QString& name) { if (!name.isEmpty()) p->viewer->setFontName(name); })});
+    // Font: the nine viewers' fonts, sizes and colours, in the order of their keys.
+    using Page = TForm1::ViewerPageState;
+    QList<Page> pages = f.viewerPageStates();
+    std::sort(pages.begin(), pages.end(), [](const Page& a, const Page& b) { return a.fontKey < b.fontKey; });
+    for (const Page& p : pages)
+        add({text("Font", numbered("font", p.fontKey), QString(), StartStep::ViewerFonts, [p] { return p.viewer->fontName(); },
+                  [p](const QString& name) { if (!name.isEmpty()) p.viewer->setFontName(name); })});
     // A size the font cannot take (0 or below) is kept for the size box, which clamps it.
-    for (ViewerPage* p : pages)
-        add({number("Font", numbered("size", p->fontKey()), 11, 9, [p] { return p->viewer->fontSize(); },
+    for (const Page& p : pages)
+        add({number("Font", numbered("size", p.fontKey), 11, StartStep::ViewerFonts, [p] { return p.viewer->fontSize(); },
                     [p](int size) {
-                        p->settingsSize = size;
-                        p->viewer->setFontSize(size);
+                        *p.settingsSize = size;
+                        p.viewer->setFontSize(size);
                     })});
-    for (ViewerPage* p : pages)
-        add({number("font", numbered("color", p->fontKey()), 0, 9, [p] { return colourNumber(p->viewer->fontColor()); },
-                    [p](int colour) { p->viewer->setFontColor(colourOf(std::max(colour, 0))); })});
+    for (const Page& p : pages)
+        add({number("font", numbered("color", p.fontKey), 0, StartStep::ViewerFonts, [p] { return colourNumber(p.viewer->fontColor()); },
+                    [p](int colour) { p.viewer->setFontColor(colourOf(std::max(colour, 0))); })});
 
-    // ziliao: the profile (step 10) and the link page (step 8)
+    // ziliao: the profile and the link page
     const QList<ui::Edit*> profile = f.profileFields();
     for (int i = 1; i <= 14; ++i) {
         ui::Edit* e = profile[i - 1];
-        add({text("ziliao", numbered("ziliao", i), QString(), 10, [e] { return e->text(); },
+        add({text("ziliao", numbered("ziliao", i), QString(), StartStep::Profile, [e] { return e->text(); },
                   [e](const QString& t) { e->setText(t); })});
     }
-    add({text("ziliao", QStringLiteral("ziliao15"), novelPage(), 8, [&f] { return f.FlatEdit6->text(); },
+    add({text("ziliao", QStringLiteral("ziliao15"), novelPage(), StartStep::LinkPages, [&f] { return f.FlatEdit6->text(); },
               [&f](const QString& stored) {
                   const QString url = addresses::movedShippedPage(stored);
                   f.FlatEdit6->setText(url);
                   f.FlatEdit5->setText(url);
               })});
 
-    // Temp: title lines (11), check states (12), the line-broken metre switch (15)
-    add({text("Temp", QStringLiteral("temp1"), QString(), 11, [&f] { return f.FlatEdit1->text(); },
+    // Temp: title lines, check states, the line-broken metre switch
+    add({text("Temp", QStringLiteral("temp1"), QString(), StartStep::TitleLines, [&f] { return f.FlatEdit1->text(); },
               [&f](const QString& t) { f.FlatEdit1->setText(t); }),
-         text("Temp", QStringLiteral("temp2"), QString(), 11, [&f] { return f.edit1->text(); },
+         text("Temp", QStringLiteral("temp2"), QString(), StartStep::TitleLines, [&f] { return f.edit1->text(); },
               [&f](const QString& t) { f.edit1->setText(t); })});
     add({check(4, true, f.suiRadioButton4),  check(5, false, f.suiRadioButton5), check(6, false, f.suiRadioButton6),
          check(7, false, f.suiRadioButton7), check(8, false, f.suiRadioButton8), check(9, false, f.suiRadioButton9),
@@ -192,12 +192,12 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
          check(13, true, f.n44),             check(14, false, f.n33),            check(15, true, f.n38),
          check(16, false, f.n39),            check(17, true, f.MenuItem4),       check(18, false, f.d1),
          check(19, false, f.suiCheckBox1)});
-    add({flag("Temp", QStringLiteral("enabled1"), false, 15, [&f] { return f.h1->enabled(); },
+    add({flag("Temp", QStringLiteral("enabled1"), false, StartStep::LineBrokenMetre, [&f] { return f.h1->enabled(); },
               [&f](bool on) { f.h1->setEnabled(on); }),
-         flag("Temp", QStringLiteral("visible1"), false, 15, [&f] { return f.suiPanel9->visible(); },
+         flag("Temp", QStringLiteral("visible1"), false, StartStep::LineBrokenMetre, [&f] { return f.suiPanel9->visible(); },
               [&f](bool on) { f.suiPanel9->setVisible(on); })});
 
-    // temp: visibilities and water lines (16), avatars (17), pinned side panels (21)
+    // temp: visibilities and water lines, avatars, pinned side panels
     add({shown(2, true, f.suiPanel3),       shown(3, true, f.suiListBox2),     shown(4, false, f.suiListBox3),
          shown(5, false, f.suiListBox4),    shown(6, false, f.suiListBox5),    shown(7, false, f.suiListBox6),
          shown(8, false, f.suiListBox7),    shown(9, false, f.suiListBox8),    shown(10, false, f.suiListBox9),
@@ -216,26 +216,26 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
     const QList<ui::Image*> avatars = f.avatarImages();
     for (int i = 1; i <= 20; ++i) {
         ui::Image* a = avatars[i - 1];
-        add({flag("temp", numbered("im", i), i == 17, 17, [a] { return a->visible(); },
+        add({flag("temp", numbered("im", i), i == 17, StartStep::Avatars, [a] { return a->visible(); },
                   [a](bool on) { a->setVisible(on); })});
     }
     const QList<ui::SideChannel*> channels = f.managedSideChannels();
     for (int i = 1; i <= 12; ++i) {
         ui::SideChannel* c = channels[i - 1];
-        add({flag("temp", numbered("StayOn", i), true, 21, [c] { return c->pinned(); },
+        add({flag("temp", numbered("StayOn", i), true, StartStep::PinnedSidePanels, [c] { return c->pinned(); },
                   [c](bool on) { c->setPinned(on); })});
     }
 
-    // Temp: tabs, whose change to another tab runs the tab control's handler (18)
+    // Temp: tabs, whose change to another tab runs the tab control's handler
     const QList<ui::TabControl*> tabs = f.tabControlsByKey();
     for (int i = 1; i <= 4; ++i) {
         ui::TabControl* t = tabs[i - 1];
         // No tab (-1) cannot be shown: the first tab stays selected, as the control says.
-        add({number("Temp", numbered("tab", i), 0, 18, [t] { return t->tabIndex(); },
+        add({number("Temp", numbered("tab", i), 0, StartStep::Tabs, [t] { return t->tabIndex(); },
                     [t](int k) { if (k >= 0) t->setTabIndex(k); })});
     }
 
-    // Temp: selections and the pattern frame height (19)
+    // Temp: selections and the pattern frame height
     add({selection(1, f.s1),            selection(2, f.s2),            selection(3, f.s3),
          selection(4, f.s4),            selection(5, f.suiListBox1),   selection(6, f.suiListBox2),
          selection(7, f.ListBox1),      selection(8, f.ListBox2),      selection(9, f.ListBox3),
@@ -245,34 +245,33 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
          selection(19, f.sz),           selection(20, f.suiComboBox1), selection(21, f.suiListBox10),
          selection(22, f.suiListBox11), selection(23, f.suiListBox12), selection(24, f.suiListBox13),
          selection(25, f.ListBox6),
-         number("Temp", QStringLiteral("item26"), 144, 19, [&f] { return f.patternFrameHeight(); },
+         number("Temp", QStringLiteral("item26"), 144, StartStep::Selections, [&f] { return f.patternFrameHeight(); },
                 [&f](int h) { f.setPatternFrameHeight(std::clamp(h, kLeastPatternFrameHeight, kMostPatternFrameHeight)); }),
          selection(27, f.suiListBox14), selection(28, f.ListBox7),     selection(29, f.suiListBox15),
          selection(30, f.suiComboBox2), selection(31, f.suiComboBox3), selection(32, f.ListBox9),
          selection(33, f.ListBox10)});
 
-    // temp: the captions of the viewer panels that keep theirs (20), favourite read-only states (22)
-    QList<ViewerPage*> captioned;
-    for (ViewerPage* p : f.viewerPages())
-        if (p->captionKey() > 0) captioned << p;
-    std::sort(captioned.begin(), captioned.end(),
-              [](const ViewerPage* a, const ViewerPage* b) { return a->captionKey() < b->captionKey(); });
-    for (ViewerPage* p : captioned)
-        add({text("temp", numbered("text", p->captionKey()), QString(), 20, [p] { return p->panel->caption(); },
-                  [p](const QString& caption) { p->panel->setCaption(caption); })});
-    add({flag("temp", QStringLiteral("read1"), true, 22, [&f] { return f.edit1->readOnly(); },
+    // temp: the captions of the viewer panels that keep theirs, favourite read-only states
+    QList<Page> captioned;
+    for (const Page& p : f.viewerPageStates())
+        if (p.captionKey > 0) captioned << p;
+    std::sort(captioned.begin(), captioned.end(), [](const Page& a, const Page& b) { return a.captionKey < b.captionKey; });
+    for (const Page& p : captioned)
+        add({text("temp", numbered("text", p.captionKey), QString(), StartStep::ViewerCaptions, [p] { return p.panel->caption(); },
+                  [p](const QString& caption) { p.panel->setCaption(caption); })});
+    add({flag("temp", QStringLiteral("read1"), true, StartStep::FavouriteLocks, [&f] { return f.edit1->readOnly(); },
               [&f](bool on) { f.edit1->setReadOnly(on); }),
-         flag("temp", QStringLiteral("read2"), true, 22, [&f] { return f.Memo1->readOnly(); },
+         flag("temp", QStringLiteral("read2"), true, StartStep::FavouriteLocks, [&f] { return f.Memo1->readOnly(); },
               [&f](bool on) { f.Memo1->setReadOnly(on); })});
 
-    // guide: the start section (25), the start page (26), the news page (at activation); the
+    // guide: the start section, the start page, the news page (at activation); the
     // windows that offer them write them
     using namespace guide;
-    add({number(kStartSection.section, QString::fromUtf8(kStartSection.key), kStartSection.byDefault, 25, {},
+    add({number(kStartSection.section, QString::fromUtf8(kStartSection.key), kStartSection.byDefault, StartStep::StartSection, {},
                 [&f](int k) { f.suiRadioGroup1->setItemIndex(k); }),
-         flag(kShowStartPage.section, QString::fromUtf8(kShowStartPage.key), kShowStartPage.byDefault, 26, {},
+         flag(kShowStartPage.section, QString::fromUtf8(kShowStartPage.key), kShowStartPage.byDefault, StartStep::StartPage, {},
               [&f](bool on) { f.CheckBox2->setChecked(on); }),
-         flag(kShowNewsPage.section, QString::fromUtf8(kShowNewsPage.key), kShowNewsPage.byDefault, kActivationStep, {},
+         flag(kShowNewsPage.section, QString::fromUtf8(kShowNewsPage.key), kShowNewsPage.byDefault, StartStep::Activation, {},
               [&f](bool on) { f.CheckBox3->setChecked(on); })});
     return keys;
 }

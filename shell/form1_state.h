@@ -28,6 +28,40 @@ struct StateFiles {
 };
 StateFiles stateFiles(TForm1& f);
 
+// FormCreate's steps, in the order they run; a window whose start ended early knows the last
+// one it finished. The settings keys are restored in the steps from LinkPages on; the news
+// page's key when the window is first activated.
+enum class StartStep : int {
+    None,                 // nothing yet
+    Splash,               // the splash window
+    HiddenTabs,           // 中华散文 and 成语词典 lose their tabs
+    StoreLists,           // the works' and favourites' store lists
+    Drafts,               // the eight drafts
+    StateFiles,           // UI state files 01 to 28
+    Catalogues,           // the reading and pattern lists
+    SettingsFile,         // the settings file is opened
+    LinkPages,            // the link page and the novel page are shown
+    ViewerFonts,          // the viewers' fonts, sizes and colours
+    Profile,              // 我的资料
+    TitleLines,           // the pattern title and the favourite title
+    CheckStates,          // check boxes, radios and ticked menu items; each runs its handler
+    SidePanelPreferences, // the side panels open on a click, animated or not
+    WorksLock,            // the works editors follow their lock
+    LineBrokenMetre,      // the line-broken metre switch
+    Visibility,           // visibilities and water lines
+    Avatars,              // which avatar shows
+    Tabs,                 // tab controls; a change runs the tab control's handler
+    Selections,           // list and box selections and the pattern frame height; no handler runs
+    ViewerCaptions,       // the captions of the viewer panels that keep theirs
+    PinnedSidePanels,     // which side panels stay open
+    FavouriteLocks,       // the favourite editors' read-only states
+    SizeBoxes,            // the size boxes take their viewers' sizes
+    FollowingToolbars,    // the other viewer pages' toolbars follow the first
+    StartSection,         // the section the window opens on
+    StartPage,            // the start page, when asked for: FormCreate's last step
+    Activation,           // the news page, read when the window is first activated
+};
+
 // A key of the settings file: where it stands, its default (whose type is the kind of the
 // value: a flag "1"/"0", a decimal number or a text line), the start-up step that restores
 // it, and how it is read into the window and written from it.
@@ -36,7 +70,7 @@ struct SettingKey {
     QString section;
     QString key;
     SettingValue byDefault;
-    int step;                                       // the start-up step that restores it
+    StartStep step;                                 // the start-up step that restores it
     std::function<void(const SettingValue&)> restore;
     std::function<SettingValue()> save;             // empty: the main window never writes it
 };
@@ -56,6 +90,3 @@ inline QString novelPage() { return addresses::linkPage(); }
 // show no line of its documents; above, it would push the drafts out of view.
 constexpr int kLeastPatternFrameHeight = 60;
 constexpr int kMostPatternFrameHeight = 360;
-
-// The step of guide/visible1, which is read when the window is first activated.
-constexpr int kActivationStep = 27;

@@ -2,7 +2,7 @@
 // browser on the left, the pattern frame, metre panels and drafts in the centre, the rhyme
 // books on the right (built in metre/ and writing/, beside their handlers).
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 
 #include <QBoxLayout>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #include "shell/splash.h"
 
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "shell/pictures.h"
 #include "ui/comctrls.h"
 #include "ui/stdctrls.h"

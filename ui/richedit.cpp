@@ -311,7 +311,6 @@ void RichEdit::setSelUnderline(bool on)
     f.setFontUnderline(on);
     mergeFormat(editor(), f);
 }
-bool RichEdit::selStrikeOut() const { return editor()->currentCharFormat().fontStrikeOut(); }
 void RichEdit::setSelStrikeOut(bool on)
 {
     QTextCharFormat f;

@@ -47,7 +47,6 @@ public:
     void setSelItalic(bool on);
     bool selUnderline() const;
     void setSelUnderline(bool on);
-    bool selStrikeOut() const;
     void setSelStrikeOut(bool on);
     QColor selColor() const;
     void setSelColor(const QColor& c);

@@ -3,7 +3,7 @@
 
 #include "common/files.h"
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "ui/dialogs.h"
 #include "writing/dialog_kit.h"
 

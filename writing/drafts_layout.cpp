@@ -1,6 +1,6 @@
 // 诗词创作: the eight drafts with their tabs and rich-text toolbar.
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 #include "shell/paged_tabs.h"
 #include "shell/tables/working_folder.h"
 

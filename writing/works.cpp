@@ -18,17 +18,17 @@ void TForm1::suiListBox9Click() { showSelectedWork(8); }
 void TForm1::showSelectedWork(int category)
 {
     const int position = works::titleList(*this, category)->itemIndex();
-    if (works::showWork(*this, category, position)) shownWork = {category, position};
+    if (works::showWork(*this, category, position)) *shownWork = {category, position};
 }
 
 // The editors go back to the work they were read from, whichever category is shown now.
 void TForm1::N11Click()
 {
-    if (!shownWork.known()) return;
-    userlists::StagedWrites batch(works::store(shownWork.category).journalFile());
-    works::store(shownWork.category)
-        .stageSlot(batch, shownWork.position,
-                   keepUntouchedFields(works::store(shownWork.category), shownWork.position,
+    if (!shownWork->known()) return;
+    userlists::StagedWrites batch(works::store(shownWork->category).journalFile());
+    works::store(shownWork->category)
+        .stageSlot(batch, shownWork->position,
+                   keepUntouchedFields(works::store(shownWork->category), shownWork->position,
                                        {userlists::plainBytes(edit2->text()), RichEdit10->toRtf()}));
     batch.commit();
 }
@@ -49,12 +49,12 @@ void TForm1::suiListBox9MouseMove()
 }
 
 void TForm1::Image4Click() { n4->click(); }
-void TForm1::N4Click() { TForm3::open(*this, shownWork, TForm3::Mode::Single); }
-void TForm1::N34Click() { TForm3::open(*this, shownWork, TForm3::Mode::Batch); }
+void TForm1::N4Click() { TForm3::open(*this, *shownWork, TForm3::Mode::Single); }
+void TForm1::N34Click() { TForm3::open(*this, *shownWork, TForm3::Mode::Batch); }
 
 void TForm1::N6Click()
 {
-    TForm5 dialog(*this, shownWork);
+    TForm5 dialog(*this, *shownWork);
     dialog.showModal();
 }
 
@@ -66,12 +66,12 @@ void TForm1::N13Click()
 
 void TForm1::N15Click()
 {
-    TForm9 dialog(*this, shownWork);
+    TForm9 dialog(*this, *shownWork);
     dialog.showModal();
 }
 
 void TForm1::D5Click()
 {
-    TForm10 dialog(*this, shownWork);
+    TForm10 dialog(*this, *shownWork);
     dialog.showModal();
 }

@@ -1,7 +1,8 @@
 // 我的作品: category and title lists on the left, the work with its toolbar in the centre,
 // the profile and avatar on the right.
 #include "shell/form1.h"
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
+#include "writing/works_store.h"
 #include "shell/tables/working_folder.h"
 
 #include <QBoxLayout>
@@ -14,6 +15,7 @@
 
 void TForm1::buildWorks()
 {
+    shownWork = std::make_shared<works::ShownWork>();
     auto* body = layout::row(suiTabSheet2, 0, 2);
 
     suiSideChannel8 = new ui::SideChannel(suiTabSheet2, QStringLiteral("suiSideChannel8"), QStringLiteral("作品列表"),

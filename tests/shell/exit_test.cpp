@@ -105,7 +105,7 @@ TEST_F(ExitTest, RoundTripOnTheFullDataTreeIsStable)
     {
         auto f = openMainWindow(wf);
         EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-        EXPECT_EQ(f->createdUpToStep(), 26);
+        EXPECT_EQ(f->createdUpToStep(), StartStep::StartPage);
         f->suiComboBox1->pick(2); // a view other than the first
         f->r2->setPlainText(QStringLiteral("国破山河在"));
         f->SpinEdit1->setValue(15);

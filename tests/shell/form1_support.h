@@ -1,6 +1,7 @@
 #pragma once
 #include "tests/harness/fakes.h"
 #include "shell/form1.h"
+#include "shell/form1_state.h"
 
 #include <QDir>
 #include <QDirIterator>

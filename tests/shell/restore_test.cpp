@@ -236,7 +236,7 @@ TEST_P(RestoreTest, StartUpShows)
     }
     auto form = openMainWindow(wf);
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-    EXPECT_EQ(form->createdUpToStep(), 26);
+    EXPECT_EQ(form->createdUpToStep(), StartStep::StartPage);
     c.expect(*form);
 }
 

@@ -96,7 +96,7 @@ TEST_F(StartUpWindows, ABrowserThatRefusesDoesNotStopTheStart)
     const Form1Options o = Form1Options::unattended(wf.file(QStringLiteral("Tcini.ini")));
     TForm1 f(o);
     EXPECT_TRUE(messages().texts().isEmpty()) << "the web sections' browsers are made when first shown";
-    EXPECT_EQ(f.createdUpToStep(), 26);
+    EXPECT_EQ(f.createdUpToStep(), StartStep::StartPage);
     EXPECT_TRUE(f.n38->checked());
     f.show();
     f.showSection(11);

@@ -1,4 +1,4 @@
-#include "shell/layout_kit.h"
+#include "ui/layout_kit.h"
 
 #include "ui/stdctrls.h"
 
