@@ -1,3 +1,4 @@
+#include "common/paths.h"
 #include "shell/form1.h"
 #include "shell/notepad.h"
 #include "shell/pictures.h"
@@ -21,6 +22,8 @@ int main(int argc, char** argv)
     ui::loadQtTranslations(app);
     ui::setApplicationTitle(QStringLiteral("Velmora"));
     shellPictures::load();
+    // The shipped pages are the only local pages the browsers open, and all they may read.
+    ui::setLocalPagesFolder(paths::resolve(QStringLiteral("data\\网页")));
 
     auto form1 = std::make_unique<TForm1>(); // its FormCreate runs here
     auto secondSplash = std::make_unique<TForm2>();

@@ -5,7 +5,10 @@
 // - Velmora with the splash clicked as soon as it shows (a person who does not wait for it);
 // - Velmora as shipped, the splash closing by itself after 2.5 s.
 // Each run starts the program in a copy of the shipped working folder and ends it once its
-// window is mapped. Run with DISPLAY set, e.g. --benchmark_repetitions=9.
+// window is mapped. Run with DISPLAY set, e.g.
+//   start_process_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+// --velmora-also=PATH adds the two Velmora starts of another build (its program file; the
+// files it loads beside itself are taken from the same folder), to compare two builds in one run.
 #include "bench/support.h"
 #include "common/inifile.h"
 #include "tests/harness/fakes.h"
@@ -151,10 +154,17 @@ Run startUntilMapped(const QString& program, const QString& folder, const QStrin
 }
 
 // A copy of the shipped working folder with its program, the start page and the news page off.
-std::unique_ptr<harness::WorkFolder> velmoraFolder()
+std::unique_ptr<harness::WorkFolder> velmoraFolder(const QString& program = QString())
 {
     auto wf = std::make_unique<harness::WorkFolder>();
     wf->copyTree(QStringLiteral(VELMORA_DIST));
+    if (!program.isEmpty()) {
+        const QDir other = QFileInfo(program).dir();
+        for (const QString& name : other.entryList(QDir::Files)) {
+            QFile::remove(wf->file(name));
+            QFile::copy(other.filePath(name), wf->file(name));
+        }
+    }
     const auto exec = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     QFile(wf->file(QStringLiteral("Velmora"))).setPermissions(exec);
     IniFile ini(wf->file(QStringLiteral("Tcini.ini")));
@@ -195,10 +205,28 @@ void BM_VelmoraAsShipped(benchmark::State& state)
 }
 BENCHMARK(BM_VelmoraAsShipped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_OtherVelmora(benchmark::State& state, const QString& program, bool click)
+{
+    const auto wf = velmoraFolder(program);
+    measure(state, wf->file(QStringLiteral("Velmora")), wf->path(), QStringLiteral("Velmora 6.2"), click);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    const QByteArray also = "--velmora-also=";
+    for (int i = 1; i < argc; ++i) {
+        if (!QByteArray(argv[i]).startsWith(also)) continue;
+        const QString program = QFileInfo(QString::fromLocal8Bit(argv[i] + also.size())).absoluteFilePath();
+        benchmark::RegisterBenchmark("BM_OtherVelmoraSplashClicked", BM_OtherVelmora, program, true)
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+        benchmark::RegisterBenchmark("BM_OtherVelmoraAsShipped", BM_OtherVelmora, program, false)
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
+        --argc;
+        break;
+    }
     QCoreApplication app(argc, argv);
     return benchsupport::runBenchmarks(argc, argv);
 }
