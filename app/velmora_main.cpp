@@ -39,6 +39,7 @@ int main(int argc, char** argv)
         closeMain(action);
         if (action != ui::CloseAction::None) QTimer::singleShot(0, &app, &QCoreApplication::quit);
     };
+    form1->waitForSplash(); // the window was built while the splash showed; it shows as the splash ends
     // The window opens maximised, as its activation leaves it: its first frame is the final one.
     form1->widget()->setWindowState(Qt::WindowMaximized);
     form1->show();

@@ -55,6 +55,9 @@ bool clickAt(Display* dpy, int x, int y)
     return true;
 }
 
+// A window that is gone before it is asked about (a program that ended) is no error of ours.
+int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
+
 QString windowName(Display* dpy, Window w)
 {
     char* name = nullptr;
@@ -87,6 +90,7 @@ Run startUntilMapped(const QString& program, const QString& folder, const QStrin
         run.error = "no X display (set DISPLAY, e.g. to an Xvfb server)";
         return run;
     }
+    XSetErrorHandler(ignoreXErrors);
     const Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);

@@ -34,20 +34,40 @@ MakeWebEngine& loadedPlugin()
     return make;
 }
 
-// Loads the web engine's plugin once, on the first browser made. Qt WebEngine shares its
-// graphics contexts with the program's; asked for only now, the program's start never brings
-// up the graphics stack for a browser it may not show.
-MakeWebEngine webEnginePlugin()
+// Qt WebEngine set up after the application object exists says, twice, that the program should
+// have shared its graphics contexts from the start (Qt::AA_ShareOpenGLContexts). Shared from
+// the start, they would bring up the graphics stack at every start; shared from now on, they
+// are all the engine needs. Those two notes are dropped; every other message goes through.
+QtMessageHandler& passOn()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void quietAboutLateSharing(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("AA_ShareOpenGLContexts"))) return;
+    if (passOn()) passOn()(type, context, message);
+}
+
+struct LateSharingNotes {
+    LateSharingNotes() { passOn() = qInstallMessageHandler(quietAboutLateSharing); }
+    ~LateSharingNotes() { qInstallMessageHandler(passOn()); }
+};
+
+// Loads the web engine's plugin once, on the first browser made, and makes an engine of it.
+std::unique_ptr<WebEngine> makeFromPlugin(const WebHost& host)
 {
     MakeWebEngine& make = loadedPlugin();
-    if (make) return make;
+    if (make) return std::unique_ptr<WebEngine>(make(host));
     const QString folder = pluginFolder().isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder();
     QLibrary plugin(folder + QLatin1Char('/') + QLatin1String(webEnginePluginName));
+    const LateSharingNotes quiet;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     if (!plugin.load()) throw std::runtime_error(("网页组件无法载入：" + plugin.errorString()).toStdString());
     make = reinterpret_cast<MakeWebEngine>(plugin.resolve(makeWebEngineSymbol));
     if (!make) throw std::runtime_error(("网页组件无法载入：" + plugin.errorString()).toStdString());
-    return make;
+    return std::unique_ptr<WebEngine>(make(host)); // the first one sets up the engine
 }
 
 std::unique_ptr<WebEngine> realEngine()
@@ -57,7 +77,7 @@ std::unique_ptr<WebEngine> realEngine()
     host.messageTitle = applicationTitle();
     host.openOutside = [](const QString& url) { services().shell().open(url); };
     host.warn = [](const QString& text) { showMessage(text, MessageIcon::Warning); };
-    return std::unique_ptr<WebEngine>(webEnginePlugin()(host));
+    return makeFromPlugin(host);
 }
 
 WebEngineFactory& factory()

@@ -26,6 +26,13 @@
 #include <QWebEngineView>
 #include <stdexcept>
 
+// Qt WebEngine's own set-up of the graphics context it shares with the program (what
+// QtWebEngineQuick::initialize runs); exported by the engine's core library. Called when the
+// plugin is first used, after the application object exists.
+namespace QtWebEngineCore {
+void initialize();
+}
+
 namespace {
 
 ui::WebHost& host()
@@ -263,8 +270,13 @@ public:
         if (!u.isValid()) throw std::runtime_error("Invalid address");
         view_->load(u);
     }
+    // Back from a page that failed is the page shown before it, still under the message.
     void goBack() override
     {
+        if (failed()) {
+            stack_->setCurrentWidget(view_);
+            return;
+        }
         if (!view_->history()->canGoBack()) throw std::runtime_error("Unspecified error");
         view_->back();
     }
@@ -295,7 +307,12 @@ private:
 
 extern "C" Q_DECL_EXPORT ui::WebEngine* velmoraMakeWebEngine(const ui::WebHost& h)
 {
+    static const bool ready = [] {
+        QtWebEngineCore::initialize();
+        loadEngineTranslation();
+        return true;
+    }();
+    Q_UNUSED(ready);
     host() = h;
-    loadEngineTranslation();
     return new QtWebEngine;
 }
