@@ -172,8 +172,10 @@ std::unique_ptr<harness::WorkFolder> velmoraFolder(const QString& program = QStr
     const auto exec = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     QFile(wf->file(QStringLiteral("Velmora"))).setPermissions(exec);
     IniFile ini(wf->file(QStringLiteral("Tcini.ini")));
-    ini.writeBool(QStringLiteral("guide"), QStringLiteral("visible"), false);
-    ini.writeBool(QStringLiteral("guide"), QStringLiteral("visible1"), false);
+    auto edit = ini.edit();
+    edit.writeBool(QStringLiteral("guide"), QStringLiteral("visible"), false);
+    edit.writeBool(QStringLiteral("guide"), QStringLiteral("visible1"), false);
+    edit.commit();
     return wf;
 }
 
