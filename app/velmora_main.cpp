@@ -1,3 +1,4 @@
+#include "common/paths.h"
 #include "shell/form1.h"
 #include "shell/notepad.h"
 #include "shell/pictures.h"
@@ -27,6 +28,8 @@ int main(int argc, char** argv)
     ui::RunningCopy runningCopy(QStringLiteral("Velmora"), QDir::currentPath());
     if (!ui::startAsOnlyCopy(runningCopy)) return 0;
     shellPictures::load();
+    // The shipped pages are the only local pages the browsers open, and all they may read.
+    ui::setLocalPagesFolder(paths::resolve(QStringLiteral("data\\网页")));
 
     auto form1 = std::make_unique<TForm1>(); // its FormCreate runs here
     runningCopy.setWindow(form1->widget());
@@ -43,6 +46,7 @@ int main(int argc, char** argv)
         closeMain(action);
         if (action != ui::CloseAction::None) QTimer::singleShot(0, &app, &QCoreApplication::quit);
     };
+    form1->waitForSplash(); // the window was built while the splash showed; it shows as the splash ends
     // The window opens maximised, as its activation leaves it: its first frame is the final one.
     form1->widget()->setWindowState(Qt::WindowMaximized);
     form1->show();

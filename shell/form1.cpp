@@ -1,4 +1,5 @@
 #include "shell/form1.h"
+#include "shell/splash.h"
 
 #include "common/inifile.h"
 #include "ui/layout_kit.h"

@@ -16,6 +16,7 @@
 
 class IniFile;
 class TForm18;
+class TForm2;
 class TForm21;
 class ViewerPage;
 enum class StartStep : int; // shell/form1_state.h
@@ -92,6 +93,9 @@ public:
     bool hasSettings() const { return settings_ != nullptr; }
     IniFile* settings() const { return settings_.get(); }
     const Form1Options& options() const { return options_; }
+    // The window is built while the splash shows; this waits until the splash has closed (its
+    // 2.5 s are up, or it was clicked). The program entry calls it before showing the window.
+    void waitForSplash();
 
     // ----- frame --------------------------------------------------------------------------
     ui::PageControl* suiPageControl1 = nullptr;
@@ -802,6 +806,7 @@ private:
     void saveSettings();
 
     Form1Options options_;
+    std::unique_ptr<TForm2> splash_; // shown from FormCreate's first step until it closes
     std::unique_ptr<IniFile> settings_;
     StartStep createdUpTo_ = StartStep(0);
     TrackedFiles tracked_;         // the drafts and state files as start-up found them

@@ -44,9 +44,9 @@ void TForm1::FormCreate()
     showFirstStartView();
     removeSaveLeftovers();
 
-    if (options_.splash) {
-        auto splash = std::make_unique<TForm2>();
-        splash->showModal();
+    if (options_.splash) { // 1: the rest of the window is built while it shows
+        splash_ = std::make_unique<TForm2>();
+        splash_->showDuringStart();
     }
     createdUpTo_ = StartStep::Splash;
 
@@ -71,11 +71,22 @@ void TForm1::FormCreate()
 
     restoreSettings(failures); // LinkPages to StartPage
     watchForChanges();
-    if (!failures.isEmpty()) ui::showFailures(failures, true);
+    if (!failures.isEmpty()) {
+        waitForSplash();
+        ui::showFailures(failures, true);
+    }
     if (CheckBox2->checked() && options_.startPage) {
+        waitForSplash();
         auto page = std::make_unique<TForm8>([this](int section) { showSection(section); }, settingsFilePath());
         page->showModal();
     }
+}
+
+void TForm1::waitForSplash()
+{
+    if (!splash_) return;
+    splash_->waitUntilClosed();
+    splash_.reset();
 }
 
 void TForm1::showFirstStartView()

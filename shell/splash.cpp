@@ -5,7 +5,10 @@
 #include "ui/comctrls.h"
 #include "ui/stdctrls.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFont>
+#include <QWindow>
 #include <QLabel>
 
 TForm2::TForm2() : ui::Form("Form2")
@@ -26,6 +29,23 @@ TForm2::TForm2() : ui::Form("Form2")
     Timer1 = new ui::Timer(this, "Timer1", 2500);
     Timer1->onTimer = [this] { Timer1Timer(); };
     create();
+}
+
+void TForm2::showDuringStart()
+{
+    widget()->setWindowModality(Qt::ApplicationModal);
+    show();
+    // On screen and painted before the building starts; clicks wait for waitUntilClosed.
+    QElapsedTimer waited;
+    waited.start();
+    while (widget()->windowHandle() && !widget()->windowHandle()->isExposed() && waited.elapsed() < 500)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TForm2::waitUntilClosed()
+{
+    if (widget()->isVisible()) showModal();
 }
 
 void TForm2::Timer1Timer()

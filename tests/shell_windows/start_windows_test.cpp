@@ -10,6 +10,8 @@
 #include "ui/web/webbrowser.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include "shell/form1.h"
 #include <QKeyEvent>
 #include <optional>
 
@@ -67,6 +69,32 @@ TEST_F(StartWindows, ASplashClosingNeverEndsTheProgram)
     QObject::disconnect(watch);
     EXPECT_EQ(lastClosed, 0);
     EXPECT_FALSE(shown.widget()->testAttribute(Qt::WA_QuitOnClose));
+}
+
+TEST_F(StartWindows, TheMainWindowIsBuiltWhileTheSplashShowsAndAClickMeanwhileEndsItAtOnce)
+{
+    const harness::WorkFolder shipped(QStringLiteral("shell")); // a folder start-up reads without a failure
+    Form1Options o = Form1Options::unattended(shipped.file(QStringLiteral("Tcini.ini")));
+    o.splash = true;
+    QElapsedTimer clock;
+    clock.start();
+    TForm1 f(o);
+    TForm2* splash = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            if (auto* s = qobject_cast<TForm2*>(w->property("ui_form").value<ui::Form*>())) splash = s;
+    ASSERT_NE(splash, nullptr) << "the splash is still on screen";
+    EXPECT_EQ(f.createdUpToStep(), 26) << "and the window was built under it";
+    EXPECT_FALSE(f.visible());
+    splash->Image1->onClick(); // a click made while the window was being built
+    f.waitForSplash();
+    EXPECT_LT(clock.elapsed(), 2500) << "the click closed it before its time";
+
+    ui::services().setModalResponder(nullptr); // the splash's own modal run, untouched
+    clock.restart();
+    TForm1 second(o);
+    second.waitForSplash();
+    EXPECT_GE(clock.elapsed(), 2400) << "untouched, it stays its 2.5 s";
 }
 
 // ---- start page

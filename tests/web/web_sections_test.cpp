@@ -6,6 +6,9 @@
 #include "library/link_page_dialog.h"
 #include "shell/addresses.h"
 
+#include <QApplication>
+#include <QFile>
+
 namespace {
 
 class WebSections : public MainWindowTest {
@@ -112,6 +115,29 @@ TEST_F(WebSections, CancellingTheDialogChangesNothing)
     EXPECT_EQ(f->FlatEdit6->text(), before);
     EXPECT_EQ(f->FlatEdit5->text(), before);
     EXPECT_EQ(f->WebBrowser1->location(), before);
+}
+
+// The real engine: a start that shows no web section loads none of the web engine's libraries
+// (nor the graphics stack they bring up).
+TEST(WebEngineAtStart, AStartThatShowsNoWebSectionLoadsNoWebEngine)
+{
+    harness::installFakes();
+    ui::setWebEngineFactory({});
+    ui::setWebEnginePluginFolder(QStringLiteral(VELMORA_DIST));
+    harness::WorkFolder wf(QStringLiteral("shell"));
+    auto f = openMainWindow(wf);
+    f->show();
+    f->showSection(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(ui::webEngineLoaded());
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    const QByteArray loaded = maps.readAll();
+    for (const char* library : {"libQt6WebEngineCore", "libQt6Quick.so", "velmora_web"})
+        EXPECT_FALSE(loaded.contains(library)) << library;
+    EXPECT_FALSE(f->WebBrowser1->hasEngine());
+    f->close();
+    harness::installFakes();
 }
 
 } // namespace

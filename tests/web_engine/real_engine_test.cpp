@@ -1,12 +1,17 @@
-// The browser pane on the real web engine, offline, on pages written into the test's folder:
-// local pages load and lead to each other, other schemes go nowhere, a new window goes to
-// the desktop's browser, and a page's message boxes never hold the program.
+// The browser pane on the real web engine (its plugin), offline, on pages written into the
+// test's folder: shipped pages load and lead to each other, no page reads or shows a file
+// outside their folder, other schemes go nowhere, a new window goes to the desktop's browser,
+// a page's message boxes never hold the program, a page that cannot load shows our message,
+// and the right-click menu is Chinese.
 #include "tests/harness/fakes.h"
 #include "ui/web/webbrowser.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QWebEngineFindTextResult>
 #include <QTest>
 #include <QUrl>
 #include <QWebEnginePage>
@@ -31,6 +36,8 @@ protected:
     {
         harness::UiTest::SetUp();
         ui::setWebEngineFactory({}); // the real engine
+        ui::setWebEnginePluginFolder(QStringLiteral(VELMORA_DIST));
+        ui::setLocalPagesFolder(wf.file(QStringLiteral("pages")));
         form = std::make_unique<ui::Form>(QStringLiteral("Form1"));
         form->setClientSize(640, 480);
         browser = new ui::WebBrowser(form.get(), QStringLiteral("WebBrowser1"));
@@ -41,13 +48,29 @@ protected:
         form.reset();
         harness::UiTest::TearDown();
     }
-    QString page(const QString& name, const QString& body) const
+    // A page among the shipped ones (the pages folder), or anywhere else with `outside`.
+    QString page(const QString& name, const QString& body, bool outside = false) const
     {
-        wf.write(name, ("<!DOCTYPE html><html><head><meta charset='utf-8'><title>" + name + "</title></head><body>" + body +
+        const QString path = outside ? name : "pages/" + name;
+        wf.write(path, ("<!DOCTYPE html><html><head><meta charset='utf-8'><title>" + name + "</title></head><body>" + body +
                         "</body></html>").toUtf8());
-        return QUrl::fromLocalFile(wf.file(name)).toString();
+        return QUrl::fromLocalFile(wf.file(path)).toString();
     }
-    QWebEngineView* view() const { return qobject_cast<QWebEngineView*>(browser->engine().view()); }
+    QWebEngineView* view() const { return browser->engine().view()->findChild<QWebEngineView*>(); }
+    QLabel* failure() const { return browser->engine().view()->findChild<QLabel*>(QStringLiteral("loadFailure")); }
+    int matches(const QString& text)
+    {
+        int found = -1;
+        view()->page()->findText(text, {}, [&](const QWebEngineFindTextResult& r) { found = r.numberOfMatches(); });
+        waitFor([&] { return found >= 0; });
+        return found;
+    }
+    QString titleAfterScript(const QString& js)
+    {
+        runScript(js);
+        waitFor([&] { return view()->title().startsWith(QLatin1String("done:")); }, 10000);
+        return view()->title();
+    }
     bool waitFor(const std::function<bool()>& done, int ms = 30000) const
     {
         return QTest::qWaitFor(done, ms);
@@ -126,6 +149,104 @@ TEST_F(RealEngine, APageCallingAlertInALoopShowsAFewAndTheWindowStillCloses)
     EXPECT_TRUE(form->close()) << "the window answers while the page is still busy";
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox*>(w)) w->close();
+}
+
+TEST_F(RealEngine, NoPageReadsOrShowsAFileOutsideTheShippedPages)
+{
+    const QString secret = page("secret.htm", "<p>SECRET-OUTSIDE</p>", true);
+    const QString inside = page("inside.htm", "<p>SHOWN-INSIDE</p>");
+    struct Case {
+        const char* how;
+        QString body;
+        const char* marker; // shown when the frame loaded
+        bool shows;
+    };
+    const Case cases[] = {
+        {"a frame of a shipped page", "<iframe src='inside.htm'></iframe>", "SHOWN-INSIDE", true},
+        {"a frame of a file outside", "<iframe src='" + secret + "'></iframe>", "SECRET-OUTSIDE", false},
+        {"a frame reaching out with ..", "<iframe src='../secret.htm'></iframe>", "SECRET-OUTSIDE", false},
+    };
+    form->show();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(load(page("frame.htm", c.body))) << c.how;
+        QTest::qWait(700);
+        EXPECT_EQ(matches(c.marker) > 0, c.shows) << c.how;
+    }
+    // A script of a shipped page reads the pages beside it and nothing else.
+    ASSERT_TRUE(load(page("reader.htm", "<p>读</p>")));
+    const std::pair<QString, bool> reads[] = {{inside, true}, {secret, false}, {QStringLiteral("file:///etc/passwd"), false}};
+    for (const auto& [url, allowed] : reads) {
+        const QString title = titleAfterScript("fetch('" + url + "').then(r => r.text()).then(t => document.title = 'done:read ' + t)"
+                                               ".catch(() => document.title = 'done:refused')");
+        EXPECT_EQ(title.startsWith(QLatin1String("done:read")), allowed) << url.toStdString() << " " << title.toStdString();
+        EXPECT_FALSE(title.contains(QLatin1String("SECRET")) || title.contains(QLatin1String("root:")));
+        runScript("document.title = 'reset'");
+        waitFor([&] { return view()->title() == "reset"; }, 5000);
+    }
+}
+
+TEST_F(RealEngine, AddressesAndLinksToFilesOutsideTheShippedPagesGoNowhere)
+{
+    const QString secret = page("secret.htm", "<p>SECRET-OUTSIDE</p>", true);
+    const QString first = page("first.htm", "<a href='" + secret + "' style='display:block;font-size:60px'>外</a>");
+    form->show();
+    ASSERT_TRUE(load(first));
+    click({30, 40});
+    QTest::qWait(1500);
+    EXPECT_EQ(view()->url().toString(), first) << "a link";
+    for (const QString& typed : {secret, QStringLiteral("file:///etc/passwd"), QStringLiteral("/etc/passwd")}) {
+        browser->navigate(typed);
+        QTest::qWait(1000);
+        EXPECT_EQ(view()->url().toString(), first) << typed.toStdString();
+        EXPECT_EQ(matches("root:"), 0) << typed.toStdString();
+    }
+}
+
+TEST_F(RealEngine, APageThatCannotLoadShowsOurChineseMessageAndBackReturnsToTheLastPage)
+{
+    const QString first = page("first.htm", "<p>一</p>");
+    form->show();
+    ASSERT_TRUE(load(first));
+    for (const QString& bad : {QUrl::fromLocalFile(wf.file("pages/missing.htm")).toString(), QStringLiteral("http://127.0.0.1:9/")}) {
+        browser->navigate(bad);
+        ASSERT_TRUE(waitFor([&] { return failure()->isVisible(); })) << bad.toStdString();
+        EXPECT_TRUE(failure()->text().contains(QStringLiteral("网页无法打开"))) << failure()->text().toStdString();
+        EXPECT_TRUE(failure()->text().contains(bad.toHtmlEscaped())) << "it names the address";
+        EXPECT_FALSE(view()->isVisible()) << "the engine's own error page is not shown";
+        EXPECT_EQ(browser->location(), bad) << "refresh tries it again";
+        browser->goBack();
+        EXPECT_TRUE(view()->isVisible());
+        EXPECT_EQ(view()->url().toString(), first);
+    }
+}
+
+TEST_F(RealEngine, TheRightClickMenuOffersTheBrowsersCommandsInChinese)
+{
+    form->show();
+    ASSERT_TRUE(load(page("first.htm", "<p style='font-size:60px'>一二三</p>")));
+    auto shownMenu = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) return m;
+        return static_cast<QMenu*>(nullptr);
+    };
+    auto texts = [](QMenu* m) {
+        QStringList out;
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) out << a->text();
+        return out;
+    };
+    QWidget* input = view()->focusProxy() ? view()->focusProxy() : view();
+    QTest::mouseClick(input, Qt::RightButton, {}, {200, 200});
+    ASSERT_TRUE(waitFor([&] { return shownMenu() != nullptr; }, 10000));
+    EXPECT_EQ(texts(shownMenu()), QStringList({"后退", "前进", "刷新"}));
+    shownMenu()->close();
+
+    runScript("getSelection().selectAllChildren(document.body)");
+    QTest::qWait(300);
+    QTest::mouseClick(input, Qt::RightButton, {}, {30, 40});
+    ASSERT_TRUE(waitFor([&] { return shownMenu() != nullptr; }, 10000));
+    EXPECT_EQ(texts(shownMenu()), QStringList({"后退", "前进", "刷新", "复制"})) << "with text selected";
+    shownMenu()->close();
 }
 
 } // namespace

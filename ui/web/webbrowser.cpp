@@ -3,22 +3,12 @@
 #include "ui/dialogs.h"
 #include "ui/services.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QLabel>
-#include <QMessageBox>
-#include <QPointer>
-#include <QStandardPaths>
-#include <QUrl>
+#include <QLayout>
+#include <QLibrary>
 #include <QVBoxLayout>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineHistory>
-#include <QWebEnginePage>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <cstdio>
 #include <stdexcept>
 #include <unistd.h>
@@ -26,134 +16,69 @@
 namespace ui {
 namespace {
 
-bool isWeb(const QUrl& u) { return u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https"); }
-bool isMail(const QUrl& u) { return u.scheme() == QLatin1String("mailto"); }
-
-// The program's own browser profile, under the user's data folder and used by no other
-// program. Pages get no bridge into the program, cannot open windows by themselves, read
-// the clipboard or reach files from remote content; downloads are refused with a message.
-QWebEngineProfile* programProfile()
+QString& pluginFolder()
 {
-    static QPointer<QWebEngineProfile> profile;
-    if (profile) return profile;
-    profile = new QWebEngineProfile(QStringLiteral("Velmora"), qApp);
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Velmora/web");
-    profile->setPersistentStoragePath(base + QStringLiteral("/storage"));
-    profile->setCachePath(base + QStringLiteral("/cache"));
-    QWebEngineSettings* s = profile->settings();
-    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
-    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
-    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true); // the shipped pages link each other
-    s->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
-    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
-    s->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
-    s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
-    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* d) {
-        const QString name = d->downloadFileName();
-        d->cancel();
-        showMessage(QStringLiteral("本程序不下载文件，已取消下载：%1").arg(name), MessageIcon::Warning);
-    });
-    return profile;
+    static QString folder;
+    return folder;
 }
 
-// A link that asks for a new window: its address goes to the desktop's browser (web pages
-// and mail links only), never into a window of ours.
-class HandOverPage : public QWebEnginePage {
-public:
-    explicit HandOverPage(QObject* parent) : QWebEnginePage(programProfile(), parent) {}
+QString& pagesFolder()
+{
+    static QString folder;
+    return folder;
+}
 
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
-    {
-        if (isWeb(url) || isMail(url)) services().shell().open(url.toString());
-        deleteLater();
-        return false;
-    }
+MakeWebEngine& loadedPlugin()
+{
+    static MakeWebEngine make = nullptr;
+    return make;
+}
+
+// Qt WebEngine set up after the application object exists says, twice, that the program should
+// have shared its graphics contexts from the start (Qt::AA_ShareOpenGLContexts). Shared from
+// the start, they would bring up the graphics stack at every start; shared from now on, they
+// are all the engine needs. Those two notes are dropped; every other message goes through.
+QtMessageHandler& passOn()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void quietAboutLateSharing(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("AA_ShareOpenGLContexts"))) return;
+    if (passOn()) passOn()(type, context, message);
+}
+
+struct LateSharingNotes {
+    LateSharingNotes() { passOn() = qInstallMessageHandler(quietAboutLateSharing); }
+    ~LateSharingNotes() { qInstallMessageHandler(passOn()); }
 };
 
-class Page : public QWebEnginePage {
-public:
-    explicit Page(QObject* parent) : QWebEnginePage(programProfile(), parent)
-    {
-        connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogsShown_ = 0; });
-    }
+// Loads the web engine's plugin once, on the first browser made, and makes an engine of it.
+std::unique_ptr<WebEngine> makeFromPlugin(const WebHost& host)
+{
+    MakeWebEngine& make = loadedPlugin();
+    if (make) return std::unique_ptr<WebEngine>(make(host));
+    const QString folder = pluginFolder().isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder();
+    QLibrary plugin(folder + QLatin1Char('/') + QLatin1String(webEnginePluginName));
+    const LateSharingNotes quiet;
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (!plugin.load()) throw std::runtime_error(("网页组件无法载入：" + plugin.errorString()).toStdString());
+    make = reinterpret_cast<MakeWebEngine>(plugin.resolve(makeWebEngineSymbol));
+    if (!make) throw std::runtime_error(("网页组件无法载入：" + plugin.errorString()).toStdString());
+    return std::unique_ptr<WebEngine>(make(host)); // the first one sets up the engine
+}
 
-protected:
-    // Web pages load anywhere; a local page (the program's own) may lead to another local
-    // page; mail links go to the desktop on a click; every other scheme goes nowhere.
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
-    {
-        if (isWeb(url)) return true;
-        if (isMail(url)) {
-            if (type == NavigationTypeLinkClicked && isMainFrame) services().shell().open(url.toString());
-            return false;
-        }
-        if (url.isLocalFile()) return type == NavigationTypeTyped || this->url().isLocalFile() || this->url().isEmpty();
-        return url.toString() == QLatin1String("about:blank");
-    }
-    QWebEnginePage* createWindow(WebWindowType) override { return new HandOverPage(this); }
-
-    // A page's own message boxes never block the program: they show beside it, a few per load.
-    void javaScriptAlert(const QUrl&, const QString& text) override { notice(text); }
-    bool javaScriptConfirm(const QUrl&, const QString& text) override
-    {
-        notice(text);
-        return false;
-    }
-    bool javaScriptPrompt(const QUrl&, const QString& text, const QString&, QString*) override
-    {
-        notice(text);
-        return false;
-    }
-
-private:
-    void notice(const QString& text)
-    {
-        if (dialogsShown_ >= pageDialogsPerLoad) return;
-        ++dialogsShown_;
-        QWidget* v = QWebEngineView::forPage(this);
-        QWidget* owner = v ? v->window() : nullptr;
-        auto* box = new QMessageBox(QMessageBox::Information, applicationTitle(), text, QMessageBox::Ok, owner);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-        box->show();
-    }
-    int dialogsShown_ = 0;
-};
-
-class QtWebEngine : public WebEngine {
-public:
-    QtWebEngine() : view_(new QWebEngineView) { view_->setPage(new Page(view_)); }
-    ~QtWebEngine() override { delete view_.data(); }
-    QWidget* view() override { return view_; }
-    void navigate(const QString& url) override
-    {
-        const QUrl u = QUrl::fromUserInput(url, QDir::currentPath());
-        if (!u.isValid()) throw std::runtime_error("Invalid address");
-        view_->load(u);
-    }
-    void goBack() override
-    {
-        if (!view_->history()->canGoBack()) throw std::runtime_error("Unspecified error");
-        view_->back();
-    }
-    void goForward() override
-    {
-        if (!view_->history()->canGoForward()) throw std::runtime_error("Unspecified error");
-        view_->forward();
-    }
-    void refresh() override { view_->reload(); }
-    void stop() override { view_->stop(); }
-    QString location() const override { return view_->url().toString(); }
-
-private:
-    QPointer<QWebEngineView> view_;
-};
-
-std::unique_ptr<WebEngine> realEngine() { return std::make_unique<QtWebEngine>(); }
+std::unique_ptr<WebEngine> realEngine()
+{
+    WebHost host;
+    host.pagesFolder = pagesFolder();
+    host.messageTitle = applicationTitle();
+    host.openOutside = [](const QString& url) { services().shell().open(url); };
+    host.warn = [](const QString& text) { showMessage(text, MessageIcon::Warning); };
+    return makeFromPlugin(host);
+}
 
 WebEngineFactory& factory()
 {
@@ -169,8 +94,11 @@ void prepareWebEngine()
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
         std::fprintf(stderr, "Running as root: the web engine's sandbox is switched off.\n");
     }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
+
+void setWebEnginePluginFolder(const QString& folder) { pluginFolder() = folder; }
+void setLocalPagesFolder(const QString& folder) { pagesFolder() = folder; }
+bool webEngineLoaded() { return loadedPlugin() != nullptr; }
 
 void setWebEngineFactory(WebEngineFactory f) { factory() = f ? std::move(f) : WebEngineFactory(realEngine); }
 

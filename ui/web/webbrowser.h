@@ -1,30 +1,25 @@
 #pragma once
 #include "ui/control.h"
+#include "ui/web/web_engine.h"
 
 #include <functional>
 #include <memory>
 
-// The web browser control, in a library of its own so that only the program that shows web
-// pages (Velmora) links the web engine.
+// The web browser control, in a library of its own that only the program that shows web pages
+// (Velmora) links; the web engine itself is a plugin this library loads on demand.
 namespace ui {
 
 // Before the application object exists: Qt WebEngine cannot use its sandbox when the
 // program runs as root, so it is switched off in that case only, with a note on stderr.
+// Nothing else of the web engine happens at start: it is loaded when the first browser is made.
 void prepareWebEngine();
 
-// What the browser control needs of a web engine. Commands the engine cannot carry out
-// (no page to go back to, say) raise an error, as the embedded browser does.
-class WebEngine {
-public:
-    virtual ~WebEngine() = default;
-    virtual QWidget* view() = 0;
-    virtual void navigate(const QString& url) = 0;
-    virtual void goBack() = 0;
-    virtual void goForward() = 0;
-    virtual void refresh() = 0;
-    virtual void stop() = 0;
-    virtual QString location() const = 0;
-};
+// The folder of the real engine's plugin (default: the program's folder).
+void setWebEnginePluginFolder(const QString& folder);
+// The folder of the shipped pages (see WebHost::pagesFolder); empty: no local page opens.
+void setLocalPagesFolder(const QString& folder);
+// Whether the real engine's plugin is loaded (only ever once a browser was made).
+bool webEngineLoaded();
 
 using WebEngineFactory = std::function<std::unique_ptr<WebEngine>()>;
 // Programs use the real engine; tests install a recording one (an empty factory: the real one).
@@ -79,9 +74,5 @@ public:
 private:
     QWidget* view_;
 };
-
-// How many of a page's own message boxes (alert, confirm, prompt) the browser shows after
-// each load; the rest are dropped, so a page cannot flood the program with them.
-inline constexpr int pageDialogsPerLoad = 3;
 
 } // namespace ui

@@ -1,0 +1,319 @@
+// The real web engine, Qt WebEngine, as a plugin of its own: the program loads it when the first
+// browser pane is made. It reaches the program only through the WebHost it is given.
+#include "ui/web/web_engine.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStackedLayout>
+#include <QStandardPaths>
+#include <QTranslator>
+#include <QUrl>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+#include <stdexcept>
+
+// Qt WebEngine's own set-up of the graphics context it shares with the program (what
+// QtWebEngineQuick::initialize runs); exported by the engine's core library. Called when the
+// plugin is first used, after the application object exists.
+namespace QtWebEngineCore {
+void initialize();
+}
+
+namespace {
+
+ui::WebHost& host()
+{
+    static ui::WebHost h;
+    return h;
+}
+
+bool isWeb(const QUrl& u) { return u.scheme() == QLatin1String("http") || u.scheme() == QLatin1String("https"); }
+bool isMail(const QUrl& u) { return u.scheme() == QLatin1String("mailto"); }
+
+// The folder of the shipped pages with links followed, or empty when there is none.
+QString pagesRoot()
+{
+    if (host().pagesFolder.isEmpty()) return {};
+    return QFileInfo(host().pagesFolder).canonicalFilePath();
+}
+
+// A file address inside the shipped pages' folder, after `..` and links are followed; an
+// address of a file that does not exist counts by its folder.
+bool insidePages(const QUrl& url)
+{
+    if (!url.isLocalFile()) return false;
+    const QString root = pagesRoot();
+    if (root.isEmpty()) return false;
+    const QFileInfo file(QDir::cleanPath(url.toLocalFile()));
+    QString path = file.canonicalFilePath();
+    if (path.isEmpty()) {
+        const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+        if (folder.isEmpty()) return false;
+        path = folder + QLatin1Char('/') + file.fileName();
+    }
+    return path.startsWith(root + QLatin1Char('/'));
+}
+
+// Every request of every page passes here: a file outside the shipped pages' folder is never
+// read, whoever asks for it (a script, a picture, a frame, a style sheet).
+class FileFence : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+    void interceptRequest(QWebEngineUrlRequestInfo& info) override
+    {
+        const QUrl url = info.requestUrl();
+        if (url.scheme() == QLatin1String("file") && !insidePages(url)) info.block(true);
+    }
+};
+
+// The program's own browser profile, under the user's data folder and used by no other
+// program. Pages get no bridge into the program, cannot open windows by themselves, read
+// the clipboard, reach the web from a local page or read files; downloads are refused with a
+// message.
+QWebEngineProfile* programProfile()
+{
+    static QPointer<QWebEngineProfile> profile;
+    if (profile) return profile;
+    profile = new QWebEngineProfile(QStringLiteral("Velmora"), qApp);
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Velmora/web");
+    profile->setPersistentStoragePath(base + QStringLiteral("/storage"));
+    profile->setCachePath(base + QStringLiteral("/cache"));
+    profile->setUrlRequestInterceptor(new FileFence(profile));
+    QWebEngineSettings* s = profile->settings();
+    s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
+    s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, false);
+    s->setAttribute(QWebEngineSettings::JavascriptCanPaste, false);
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+    // The shipped pages link and frame each other; what they may read the fence decides.
+    s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+    s->setAttribute(QWebEngineSettings::AllowRunningInsecureContent, false);
+    s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+    s->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, false);
+    s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false); // the browser shows its own message
+    s->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    QObject::connect(profile, &QWebEngineProfile::downloadRequested, profile, [](QWebEngineDownloadRequest* d) {
+        const QString name = d->downloadFileName();
+        d->cancel();
+        if (host().warn) host().warn(QStringLiteral("本程序不下载文件，已取消下载：%1").arg(name));
+    });
+    return profile;
+}
+
+// The engine's own texts (its dialogs, its messages) in Chinese, once per run.
+void loadEngineTranslation()
+{
+    static bool loaded = false;
+    if (loaded) return;
+    loaded = true;
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(QStringLiteral("qtwebengine_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+// A link that asks for a new window: its address goes to the desktop's browser (web pages
+// and mail links only), never into a window of ours.
+class HandOverPage : public QWebEnginePage {
+public:
+    explicit HandOverPage(QObject* parent) : QWebEnginePage(programProfile(), parent) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override
+    {
+        if ((isWeb(url) || isMail(url)) && host().openOutside) host().openOutside(url.toString());
+        deleteLater();
+        return false;
+    }
+};
+
+class Page : public QWebEnginePage {
+public:
+    explicit Page(QObject* parent) : QWebEnginePage(programProfile(), parent)
+    {
+        connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogsShown_ = 0; });
+    }
+
+protected:
+    // Web pages load anywhere; of the local pages only the shipped ones open, in any frame;
+    // mail links go to the desktop on a click; every other scheme goes nowhere.
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
+    {
+        if (isWeb(url)) return true;
+        if (isMail(url)) {
+            if (type == NavigationTypeLinkClicked && isMainFrame && host().openOutside) host().openOutside(url.toString());
+            return false;
+        }
+        if (url.isLocalFile()) return insidePages(url);
+        return url.toString() == QLatin1String("about:blank");
+    }
+    QWebEnginePage* createWindow(WebWindowType) override { return new HandOverPage(this); }
+
+    // A page's own message boxes never block the program: they show beside it, a few per load.
+    void javaScriptAlert(const QUrl&, const QString& text) override { notice(text); }
+    bool javaScriptConfirm(const QUrl&, const QString& text) override
+    {
+        notice(text);
+        return false;
+    }
+    bool javaScriptPrompt(const QUrl&, const QString& text, const QString&, QString*) override
+    {
+        notice(text);
+        return false;
+    }
+
+private:
+    void notice(const QString& text)
+    {
+        if (dialogsShown_ >= ui::pageDialogsPerLoad) return;
+        ++dialogsShown_;
+        QWidget* v = QWebEngineView::forPage(this);
+        QWidget* owner = v ? v->window() : nullptr;
+        auto* box = new QMessageBox(QMessageBox::Information, host().messageTitle, text, QMessageBox::Ok, owner);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
+    int dialogsShown_ = 0;
+};
+
+// The view with the menu of the browser's own commands, in Chinese.
+class View : public QWebEngineView {
+public:
+    View() { setPage(new Page(this)); }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* back = menu->addAction(QStringLiteral("后退"), this, &QWebEngineView::back);
+        back->setEnabled(history()->canGoBack());
+        QAction* forward = menu->addAction(QStringLiteral("前进"), this, &QWebEngineView::forward);
+        forward->setEnabled(history()->canGoForward());
+        menu->addAction(QStringLiteral("刷新"), this, &QWebEngineView::reload);
+        const QWebEngineContextMenuRequest* request = lastContextMenuRequest();
+        if (request && !request->selectedText().isEmpty()) {
+            menu->addSeparator();
+            menu->addAction(QStringLiteral("复制"), this, [this] { page()->triggerAction(QWebEnginePage::Copy); });
+        }
+        menu->popup(event->globalPos());
+    }
+};
+
+// What a page that could not load shows instead of the engine's own error page.
+QString failureText(const QWebEngineLoadingInfo& info)
+{
+    QString reason;
+    switch (info.errorDomain()) {
+    case QWebEngineLoadingInfo::DnsErrorDomain:
+    case QWebEngineLoadingInfo::ConnectionErrorDomain:
+        reason = QStringLiteral("无法连接到这个网站。请检查网络连接和地址是否正确。");
+        break;
+    case QWebEngineLoadingInfo::CertificateErrorDomain:
+        reason = QStringLiteral("这个网站的安全证书有问题，本程序不打开它。");
+        break;
+    default:
+        reason = info.url().isLocalFile() ? QStringLiteral("找不到这个网页文件，或者它不能在本程序中打开。")
+                                          : QStringLiteral("网页没有载入。请检查网络连接和地址是否正确。");
+    }
+    return QStringLiteral("<div style='margin:24px'><p style='font-size:16pt'><b>网页无法打开</b></p><p>%1</p>"
+                          "<p style='color:#555'>地址：%2</p><p>点“刷新”可以再试一次。</p></div>")
+        .arg(reason, info.url().toString().toHtmlEscaped());
+}
+
+class QtWebEngine : public ui::WebEngine {
+public:
+    QtWebEngine() : frame_(new QWidget), view_(new View), failure_(new QLabel)
+    {
+        stack_ = new QStackedLayout(frame_);
+        stack_->setContentsMargins(0, 0, 0, 0);
+        stack_->addWidget(view_);
+        failure_->setObjectName(QStringLiteral("loadFailure"));
+        failure_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        failure_->setWordWrap(true);
+        failure_->setTextFormat(Qt::RichText);
+        failure_->setAutoFillBackground(true);
+        QPalette p = failure_->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        failure_->setPalette(p);
+        stack_->addWidget(failure_);
+        QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, failure_, [this](const QWebEngineLoadingInfo& info) {
+            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) stack_->setCurrentWidget(view_);
+            // A load the user stopped or the browser refused (-3, aborted) is no failure to report.
+            if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.errorCode() == -3) return;
+            if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) return; // the site's own page shows
+            failed_ = info.url();
+            failure_->setText(failureText(info));
+            stack_->setCurrentWidget(failure_);
+        });
+    }
+    ~QtWebEngine() override { delete frame_.data(); }
+    QWidget* view() override { return frame_; }
+    void navigate(const QString& url) override
+    {
+        const QUrl u = QUrl::fromUserInput(url, QDir::currentPath());
+        if (!u.isValid()) throw std::runtime_error("Invalid address");
+        view_->load(u);
+    }
+    // Back from a page that failed is the page shown before it, still under the message.
+    void goBack() override
+    {
+        if (failed()) {
+            stack_->setCurrentWidget(view_);
+            return;
+        }
+        if (!view_->history()->canGoBack()) throw std::runtime_error("Unspecified error");
+        view_->back();
+    }
+    void goForward() override
+    {
+        if (!view_->history()->canGoForward()) throw std::runtime_error("Unspecified error");
+        view_->forward();
+    }
+    // After a failure the address that failed is the page: refresh tries it again.
+    bool failed() const { return stack_->currentWidget() == failure_; }
+    void refresh() override
+    {
+        if (failed()) view_->load(failed_);
+        else view_->reload();
+    }
+    void stop() override { view_->stop(); }
+    QString location() const override { return (failed() ? failed_ : view_->url()).toString(); }
+
+private:
+    QPointer<QWidget> frame_;
+    QWebEngineView* view_;
+    QLabel* failure_;
+    QStackedLayout* stack_ = nullptr;
+    QUrl failed_;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT ui::WebEngine* velmoraMakeWebEngine(const ui::WebHost& h)
+{
+    static const bool ready = [] {
+        QtWebEngineCore::initialize();
+        loadEngineTranslation();
+        return true;
+    }();
+    Q_UNUSED(ready);
+    host() = h;
+    return new QtWebEngine;
+}

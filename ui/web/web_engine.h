@@ -1,0 +1,49 @@
+#pragma once
+// What a browser pane needs of a web engine, and what the engine needs of the program. The
+// real engine (Qt WebEngine) lives in a plugin of its own that the program loads when the
+// first browser is made, so a start that shows no web page never loads the web engine's
+// libraries nor the graphics stack they bring up. This header is all the two share.
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace ui {
+
+// Commands the engine cannot carry out (no page to go back to, say) raise an error, as the
+// embedded browser does.
+class WebEngine {
+public:
+    virtual ~WebEngine() = default;
+    virtual QWidget* view() = 0;
+    virtual void navigate(const QString& url) = 0;
+    virtual void goBack() = 0;
+    virtual void goForward() = 0;
+    virtual void refresh() = 0;
+    virtual void stop() = 0;
+    virtual QString location() const = 0;
+};
+
+// How many of a page's own message boxes (alert, confirm, prompt) the browser shows after
+// each load; the rest are dropped, so a page cannot flood the program with them.
+inline constexpr int pageDialogsPerLoad = 3;
+
+// What the program gives the engine.
+struct WebHost {
+    // The folder of the shipped pages: the only local pages that open inside the program,
+    // and the only local files such a page can read. Empty: no local page opens.
+    QString pagesFolder;
+    // The caption of the message boxes the engine shows (a page's alert, a refused download).
+    QString messageTitle;
+    // Opens a web address or mail link outside the program (the desktop's browser).
+    std::function<void(const QString& url)> openOutside;
+    // Shows a warning of the program's own (a refused download).
+    std::function<void(const QString& text)> warn;
+};
+
+// The plugin's one entry point: makes an engine with a view of its own (the caller owns both).
+using MakeWebEngine = WebEngine* (*)(const WebHost& host);
+inline constexpr char makeWebEngineSymbol[] = "velmoraMakeWebEngine";
+// The plugin's file name beside the program, without its suffix.
+inline constexpr char webEnginePluginName[] = "velmora_web";
+
+} // namespace ui
