@@ -3,6 +3,9 @@
 #include "ui/stdctrls.h"
 
 #include <QPoint>
+#include <QRect>
+
+#include <optional>
 
 class QEventLoop;
 
@@ -47,7 +50,8 @@ public:
     void show();
     // Shown modally, the window is a dialog of the window that opened it (ownerWindow()):
     // it stays above that window, also above one that stays on top, and has no task-bar
-    // entry of its own. Enter clicks its default button, Esc its cancel button (or closes
+    // entry of its own. It opens centred on that window (on the screen when there is none),
+    // or where moveTo() put it, and whole on the screen, as large as its layout needs. Enter clicks its default button, Esc its cancel button (or closes
     // it, as the title bar's close button does, when it has none).
     int showModal(); // returns modalResult()
     // Buttons for Enter and Esc; unset, they are the shown buttons captioned "确定" and
@@ -78,8 +82,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // Where a dialog of `size` (frame included) opens over `owner` on a screen whose free area
+    // is `area`: centred on the owner, or at `own` when the form placed itself; brought
+    // whole onto the area where it fits.
+    static QPoint dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optional<QPoint> own = {});
+
 private:
     void becomeDialogOf(QWidget* owner);
+    void placeOver(QWidget* owner);
+    void keepOwner();
     bool dialogKey(int key);
     QPointer<Button> defaultButton_;
     QPointer<Button> cancelButton_;
@@ -88,6 +99,8 @@ private:
     bool activatedOnce_ = false;
     int modalResult_ = 0;
     int alpha_ = 255;
+    std::optional<QPoint> ownPlace_; // set by moveTo()
+    QPointer<QWidget> owner_;        // the window a modal dialog belongs to
     bool dragging_ = false;
     QPoint dragOffset_;
 };

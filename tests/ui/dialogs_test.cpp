@@ -13,6 +13,8 @@
 
 namespace {
 
+using harness::whenModalShows;
+
 // Real message boxes and modal loops, acted on as soon as they show.
 class Dialogs : public harness::UiTest {
 protected:
@@ -35,19 +37,6 @@ protected:
         owner.setClientSize(201, 435);
         owner.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(owner.widget()));
-    }
-    static void whenModalShows(std::function<void(QWidget*)> act)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        });
-        timer->start();
     }
     ui::Form owner{QStringLiteral("Form1")};
 };
