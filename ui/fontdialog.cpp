@@ -1,5 +1,8 @@
 #include "ui/fontdialog.h"
 
+#include "ui/application.h"
+#include "ui/forms.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -47,7 +50,7 @@ QStringList familyNames(const QString& start)
     QStringList names;
     for (const QString& f : QFontDatabase::families())
         if (!QFontDatabase::isPrivateFamily(f)) names << f;
-    names += QFont::substitutions();
+    names += mappedFontNames();
     if (!start.isEmpty()) names << start;
     names.removeDuplicates();
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
@@ -208,6 +211,8 @@ FontDialog::FontDialog(const FontChoice& start, QWidget* owner) : QDialog(owner)
     familyBox_->setFocus();
     familyBox_->selectAll();
     showSample();
+    adjustSize();
+    placeDialog(this, owner);
 }
 
 void FontDialog::familyTyped(const QString& text)

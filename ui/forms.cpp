@@ -126,6 +126,28 @@ const QStringList& cancelCaptions()
 
 } // namespace
 
+void placeDialog(QWidget* w, QWidget* owner, std::optional<QPoint> own)
+{
+    if (owner) owner = owner->window();
+    if (owner == w || (owner && !owner->isVisible())) owner = nullptr;
+    // The size the layout asks for, before the window first shows.
+    w->ensurePolished();
+    if (QLayout* layout = w->layout()) layout->activate();
+    w->resize(w->size().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize()));
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The frame the window manager adds, as it adds it to the owner.
+    const QMargins frame = owner ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
+                                            owner->geometry().top() - owner->frameGeometry().top(),
+                                            owner->frameGeometry().right() - owner->geometry().right(),
+                                            owner->frameGeometry().bottom() - owner->geometry().bottom())
+                                 : QMargins();
+    const QSize outer = w->size().grownBy(frame);
+    const QRect over = owner ? owner->frameGeometry() : area;
+    w->move(dialogPlace(outer, over, area, own)); // the frame's top-left corner
+}
+
 QWidget* ownerWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -262,35 +284,13 @@ void Form::keepOwner()
     if (modal_) handle->setModality(Qt::ApplicationModal);
 }
 
-QPoint Form::dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optional<QPoint> own)
+QPoint dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optional<QPoint> own)
 {
     const QPoint wanted = own ? *own : owner.center() - QRect(QPoint(), size).center();
     return placeInto(wanted.x(), wanted.y(), size, area);
 }
 
-void Form::placeOver(QWidget* owner)
-{
-    QWidget* w = widget();
-    if (owner) owner = owner->window();
-    if (owner == w || (owner && !owner->isVisible())) owner = nullptr;
-    // The size the layout asks for, before the window first shows.
-    w->ensurePolished();
-    if (QLayout* layout = w->layout()) layout->activate();
-    w->resize(w->size().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize()));
-    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QRect area = screen->availableGeometry();
-    // The frame the window manager adds, as it adds it to the owner.
-    const QMargins frame = owner ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
-                                            owner->geometry().top() - owner->frameGeometry().top(),
-                                            owner->frameGeometry().right() - owner->geometry().right(),
-                                            owner->frameGeometry().bottom() - owner->geometry().bottom())
-                                 : QMargins();
-    const QSize outer = w->size().grownBy(frame);
-    const QRect over = owner ? owner->frameGeometry() : area;
-    const QPoint at = dialogPlace(outer, over, area, ownPlace_);
-    w->move(at); // the frame's top-left corner
-}
+void Form::placeOver(QWidget* owner) { placeDialog(widget(), owner, ownPlace_); }
 
 // Enter and Esc of a modal dialog; returns whether the key was used.
 bool Form::dialogKey(int key)

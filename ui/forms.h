@@ -19,6 +19,16 @@ enum class CloseAction { None, Hide, Free };
 // Null when the program shows no window.
 QWidget* ownerWindow();
 
+// Where a dialog of `size` (frame included) opens over the window `owner` on a screen whose
+// free area is `area`: centred on the owner, or at `own` when the dialog placed itself;
+// brought whole onto the area where it fits.
+QPoint dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optional<QPoint> own = {});
+
+// Puts a dialog that is about to open where every dialog opens: centred on the window
+// `owner` (on the screen when there is none), or at `own`, and whole on the screen, as
+// large as its layout needs.
+void placeDialog(QWidget* dialog, QWidget* owner, std::optional<QPoint> own = {});
+
 // A window. Build its components in the constructor, then call create() to run its
 // create handler: an error there is shown, the rest of the handler is skipped, and the
 // window still exists and can be shown.
@@ -81,11 +91,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    // Where a dialog of `size` (frame included) opens over `owner` on a screen whose free area
-    // is `area`: centred on the owner, or at `own` when the form placed itself; brought
-    // whole onto the area where it fits.
-    static QPoint dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optional<QPoint> own = {});
 
 private:
     void becomeDialogOf(QWidget* owner);

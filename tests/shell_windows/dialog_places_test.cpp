@@ -38,22 +38,25 @@ protected:
             dialog.close();
         });
     }
-    // Centred on its owner where the screen leaves room, and whole on the screen.
+    // Centred on its owner where the screen leaves room, and whole on the screen; along a
+    // side longer than the screen's, from the screen's edge.
     void expectCentredAndWhole(const Opened& o) const
     {
-        SCOPED_TRACE(o.name.toStdString());
-        if (o.place.width() <= area.width() && o.place.height() <= area.height())
-            EXPECT_TRUE(area.contains(o.place)) << rect(o.place) << " on " << rect(area);
-        else // larger than the screen: its title bar and left edge on it
-            EXPECT_EQ(o.place.topLeft(), area.topLeft()) << rect(o.place) << " on " << rect(area);
+        SCOPED_TRACE(o.name.toStdString() + " at " + rect(o.place) + " over " + rect(o.owner) + " on " + rect(area));
         ASSERT_TRUE(o.owner.isValid());
-        if (!area.contains(o.place)) return;
-        QRect centred = o.place;
-        centred.moveCenter(o.owner.center());
-        const QPoint shift(std::max(area.left() - centred.left(), 0) - std::max(centred.right() - area.right(), 0),
-                           std::max(area.top() - centred.top(), 0) - std::max(centred.bottom() - area.bottom(), 0));
-        EXPECT_LE((o.place.topLeft() - (centred.topLeft() + shift)).manhattanLength(), 1)
-            << rect(o.place) << " over " << rect(o.owner);
+        // One axis: the dialog's start and length, the owner's centre, the screen's start and length.
+        const auto expectPlaced = [](int start, int length, int ownerCentre, int areaStart, int areaLength) {
+            if (length > areaLength) {
+                EXPECT_EQ(start, areaStart);
+                return;
+            }
+            EXPECT_GE(start, areaStart);
+            EXPECT_LE(start + length, areaStart + areaLength);
+            const int centred = std::clamp(ownerCentre - length / 2, areaStart, areaStart + areaLength - length);
+            EXPECT_LE(std::abs(start - centred), 1);
+        };
+        expectPlaced(o.place.left(), o.place.width(), o.owner.center().x(), area.left(), area.width());
+        expectPlaced(o.place.top(), o.place.height(), o.owner.center().y(), area.top(), area.height());
     }
     static std::string rect(const QRect& r)
     {
