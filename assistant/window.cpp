@@ -16,11 +16,11 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QMouseEvent>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 namespace tonwick {
 namespace {
@@ -92,32 +92,10 @@ void TForm1::FormCreate()
 
 void TForm1::moveOntoScreen(int left, int top)
 {
-    // The whole title bar, close button included, must lie on a screen; otherwise the
-    // window goes to the screen nearest to the stored title bar. The stored values may be
-    // anything an INI file holds, so the arithmetic is done in 64 bits.
-    if (ui::titleBarOnScreen(left, top, kWidth, kTitleHeight)) {
-        moveTo(left, top);
-        return;
-    }
-    const qint64 barRight = qint64(left) + kWidth, barBottom = qint64(top) + kTitleHeight; // one past the edge
-    const auto distance = [&](const QRect& a) {
-        const qint64 right = qint64(a.left()) + a.width(), bottom = qint64(a.top()) + a.height();
-        const qint64 dx = left < a.left() ? qint64(a.left()) - left : (barRight > right ? barRight - right : 0);
-        const qint64 dy = top < a.top() ? qint64(a.top()) - top : (barBottom > bottom ? barBottom - bottom : 0);
-        return dx + dy; // at most about 2^33: no overflow
-    };
-    std::optional<QRect> nearest;
-    qint64 nearestDistance = 0;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
-        if (!nearest || distance(a) < nearestDistance) nearest = a, nearestDistance = distance(a);
-    }
-    if (!nearest) { // no screen at all: nothing to measure against
-        moveTo(left, top);
-        return;
-    }
-    // Brought back: the whole window where it fits, at least its top-left corner.
-    const QPoint at = ui::placeInto(left, top, QSize(kWidth, kHeight), *nearest);
+    // The whole window, its size included, must lie on a screen (at any scale); otherwise it
+    // goes to the screen nearest to the stored place, as near to that place as lets it lie
+    // whole there. The stored values may be anything an INI file holds.
+    const QPoint at = ui::restoredPlace(left, top, QSize(kWidth, kHeight));
     moveTo(at.x(), at.y());
 }
 

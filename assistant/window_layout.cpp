@@ -270,11 +270,11 @@ void TForm1::buildMenu()
     N1 = PopupMenu1->addItem(QStringLiteral("N1"), QStringLiteral("复制(&C)"), QKeySequence(QStringLiteral("Ctrl+C")));
     Paste1 = PopupMenu1->addItem(QStringLiteral("Paste1"), QStringLiteral("粘贴(&V)"), QKeySequence(QStringLiteral("Ctrl+V")));
     PopupMenu1->addSeparator();
-    N3 = PopupMenu1->addItem(QStringLiteral("N3"), QStringLiteral("查看平水韵(&O)"));
-    O1 = PopupMenu1->addItem(QStringLiteral("O1"), QStringLiteral("查看诗韵新编(&O)"));
-    O2 = PopupMenu1->addItem(QStringLiteral("O2"), QStringLiteral("查看词韵简编(&O)"));
-    O3 = PopupMenu1->addItem(QStringLiteral("O3"), QStringLiteral("查看红袖曲韵(&O)"));
-    O4 = PopupMenu1->addItem(QStringLiteral("O4"), QStringLiteral("查看中华新韵(&O)"));
+    N3 = PopupMenu1->addItem(QStringLiteral("N3"), QStringLiteral("查看平水韵(&P)"));
+    O1 = PopupMenu1->addItem(QStringLiteral("O1"), QStringLiteral("查看诗韵新编(&S)"));
+    O2 = PopupMenu1->addItem(QStringLiteral("O2"), QStringLiteral("查看词韵简编(&J)"));
+    O3 = PopupMenu1->addItem(QStringLiteral("O3"), QStringLiteral("查看红袖曲韵(&H)"));
+    O4 = PopupMenu1->addItem(QStringLiteral("O4"), QStringLiteral("查看中华新韵(&Z)"));
     PopupMenu1->addSeparator();
     A1 = PopupMenu1->addItem(QStringLiteral("A1"), QStringLiteral("关于(&A)"));
 

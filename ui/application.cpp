@@ -6,11 +6,33 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QTranslator>
 #include <cstdio>
 
 namespace ui {
+namespace {
+
+struct MappedFont {
+    const char* name;
+    bool serif;
+};
+constexpr MappedFont kMappedFonts[] = {
+    {"宋体", true},    {"新宋体", true},  {"SimSun", true},        {"NSimSun", true},         {"仿宋", true},
+    {"仿宋_GB2312", true}, {"楷体", true}, {"楷体_GB2312", true}, {"隶书", true},         {"黑体", false},
+    {"SimHei", false}, {"微软雅黑", false}, {"Microsoft YaHei", false}, {"MS Sans Serif", false}, {"Tahoma", false},
+    {"Arial", false},
+};
+
+} // namespace
+
+QStringList mappedFontNames()
+{
+    QStringList names;
+    for (const MappedFont& m : kMappedFonts) names << QString::fromUtf8(m.name);
+    return names;
+}
 
 void useProgramFontConfiguration()
 {
@@ -29,10 +51,7 @@ void setupLook(QApplication& app)
     const QString rare = QStringLiteral("BabelStone Han");
     const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"), rare};
     const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"), rare};
-    for (const char* name : {"宋体", "新宋体", "SimSun", "NSimSun", "仿宋", "仿宋_GB2312", "楷体", "楷体_GB2312", "隶书"})
-        QFont::insertSubstitutions(QString::fromUtf8(name), serif);
-    for (const char* name : {"黑体", "SimHei", "微软雅黑", "Microsoft YaHei", "MS Sans Serif", "Tahoma", "Arial"})
-        QFont::insertSubstitutions(QString::fromUtf8(name), sans);
+    for (const MappedFont& m : kMappedFonts) QFont::insertSubstitutions(QString::fromUtf8(m.name), m.serif ? serif : sans);
     QFont base(QStringLiteral("Noto Sans CJK SC"));
     base.setPixelSize(13);
     app.setFont(base);

@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+#include <QStringList>
 class QCoreApplication;
 class QPalette;
 class QTranslator;
@@ -14,6 +15,9 @@ void useProgramFontConfiguration();
 // Fusion style with a light palette, and the Windows font names that the data files carry
 // ("宋体", "MS Sans Serif", ...) mapped to the installed CJK fonts.
 void setupLook(QApplication& app);
+
+// The Windows font names the programs map to installed fonts, as the files write them.
+QStringList mappedFontNames();
 
 // The light palette of both programs. Disabled controls keep greyed text, so a disabled
 // check box or button never looks like an enabled one.

@@ -1,14 +1,15 @@
 #include "ui/forms.h"
 
 #include "ui/comctrls.h"
+#include "ui/screen_place.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QAbstractButton>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -20,6 +21,17 @@
 
 namespace ui {
 namespace {
+
+QWidget* ownerOf(QWidget* window)
+{
+    if (QWidget* parent = window->parentWidget()) return parent->window();
+    const QWindow* handle = window->windowHandle();
+    const QWindow* transientParent = handle ? handle->transientParent() : nullptr;
+    if (!transientParent) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == transientParent) return w;
+    return nullptr;
+}
 
 // Which top-level window of this program had the focus before the current one.
 class ActivationWatch : public QObject {
@@ -37,7 +49,17 @@ public:
         return *w;
     }
     QWidget* previous() const { return previous_; }
-    QWidget* lastActive() const { return lastActive_ && lastActive_->isVisible() ? lastActive_.data() : nullptr; }
+    // The window of this program that was active last; when that was a dialog that has
+    // closed since, the window it belonged to.
+    QWidget* lastActive() const
+    {
+        for (auto it = history_.crbegin(); it != history_.crend(); ++it) {
+            QWidget* w = *it;
+            while (w && !w->isVisible()) w = ownerOf(w);
+            if (w) return w;
+        }
+        return nullptr;
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
@@ -48,7 +70,10 @@ protected:
                 previous_ = current_;
                 current_ = w;
             }
-            lastActive_ = w;
+            history_.removeAll(QPointer<QWidget>(w));
+            history_.removeAll(QPointer<QWidget>());
+            history_.append(w);
+            if (history_.size() > 16) history_.removeFirst();
         }
         return false;
     }
@@ -56,7 +81,7 @@ protected:
 private:
     QPointer<QWidget> previous_;
     QPointer<QWidget> current_;
-    QPointer<QWidget> lastActive_; // kept while the user is in another program
+    QList<QPointer<QWidget>> history_; // the windows activated, the last one last; kept while the user is in another program
 };
 
 // Shows the hint of the widget the mouse enters, when it is one of the form's, in a panel of
@@ -146,6 +171,28 @@ const QStringList& cancelCaptions()
 
 } // namespace
 
+void placeDialog(QWidget* w, QWidget* owner, std::optional<QPoint> own)
+{
+    if (owner) owner = owner->window();
+    if (owner == w || (owner && !owner->isVisible())) owner = nullptr;
+    // The size the layout asks for, before the window first shows.
+    w->ensurePolished();
+    if (QLayout* layout = w->layout()) layout->activate();
+    w->resize(w->size().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize()));
+    QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    // The frame the window manager adds, as it adds it to the owner.
+    const QMargins frame = owner ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
+                                            owner->geometry().top() - owner->frameGeometry().top(),
+                                            owner->frameGeometry().right() - owner->geometry().right(),
+                                            owner->frameGeometry().bottom() - owner->geometry().bottom())
+                                 : QMargins();
+    const QSize outer = w->size().grownBy(frame);
+    const QRect over = owner ? owner->frameGeometry() : area;
+    w->move(dialogPlace(outer, over, area, own)); // the frame's top-left corner
+}
+
 QWidget* ownerWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -186,7 +233,11 @@ void Form::setOuterSize(int width, int height)
     setClientSize(width, height);
 }
 
-void Form::moveTo(int left, int top) { widget()->move(left, top); }
+void Form::moveTo(int left, int top)
+{
+    widget()->move(left, top);
+    ownPlace_ = QPoint(left, top);
+}
 
 void Form::centreOnScreen()
 {
@@ -233,13 +284,16 @@ int Form::showModal()
     widget()->setProperty("ui_wasModal", true);
     modalResult_ = 0;
     if (const auto& responder = services().modalResponder()) {
+        placeOver(ownerWindow());
         responder(*this);
         widget()->hide();
         modal_ = false;
         return modalResult_;
     }
-    becomeDialogOf(ownerWindow());
+    QWidget* owner = ownerWindow();
+    becomeDialogOf(owner);
     widget()->setWindowModality(Qt::ApplicationModal);
+    placeOver(owner);
     show();
     QEventLoop loop;
     loop_ = &loop;
@@ -247,6 +301,7 @@ int Form::showModal()
     loop_ = nullptr;
     widget()->setWindowModality(Qt::NonModal);
     modal_ = false;
+    owner_ = nullptr;
     return modalResult_;
 }
 
@@ -261,11 +316,30 @@ void Form::becomeDialogOf(QWidget* owner)
     if (dialog != flags) w->setWindowFlags(dialog);
     // A window with a parent widget of its own keeps it; any other belongs to its owner
     // for the window system only, so the owner never deletes it.
+    owner_ = owner;
     if (!w->parentWidget() && owner) {
         w->winId();
-        if (QWindow* handle = w->windowHandle()) handle->setTransientParent(owner->windowHandle());
+        keepOwner();
     }
 }
+
+// The window system's side of the ownership, given again to a native window made anew (a
+// web view shown in the window for the first time makes Qt re-create it).
+void Form::keepOwner()
+{
+    QWindow* handle = widget()->windowHandle();
+    if (!handle || widget()->parentWidget() || !owner_) return;
+    handle->setTransientParent(owner_->windowHandle());
+    if (modal_) handle->setModality(Qt::ApplicationModal);
+}
+
+QPoint dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optional<QPoint> own)
+{
+    const QPoint wanted = own ? *own : owner.center() - QRect(QPoint(), size).center();
+    return placeInto(wanted.x(), wanted.y(), size, area);
+}
+
+void Form::placeOver(QWidget* owner) { placeDialog(widget(), owner, ownPlace_); }
 
 // Enter and Esc of a modal dialog; returns whether the key was used.
 bool Form::dialogKey(int key)
@@ -360,6 +434,9 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
                 outerSize_ = QSize();
             }
         }
+        break;
+    case QEvent::WinIdChange:
+        keepOwner();
         break;
     case QEvent::WindowActivate:
         if (onActivate) activatedFrom(ActivationWatch::instance().previous());

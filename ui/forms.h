@@ -3,6 +3,9 @@
 #include "ui/stdctrls.h"
 
 #include <QPoint>
+#include <QRect>
+
+#include <optional>
 
 class QEventLoop;
 
@@ -15,6 +18,16 @@ enum class CloseAction { None, Hide, Free };
 // moment, else the active window, else the window of this program that was active last.
 // Null when the program shows no window.
 QWidget* ownerWindow();
+
+// Where a dialog of `size` (frame included) opens over the window `owner` on a screen whose
+// free area is `area`: centred on the owner, or at `own` when the dialog placed itself;
+// brought whole onto the area where it fits.
+QPoint dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optional<QPoint> own = {});
+
+// Puts a dialog that is about to open where every dialog opens: centred on the window
+// `owner` (on the screen when there is none), or at `own`, and whole on the screen, as
+// large as its layout needs.
+void placeDialog(QWidget* dialog, QWidget* owner, std::optional<QPoint> own = {});
 
 // A window. Build its components in the constructor, then call create() to run its
 // create handler: an error there is shown, the rest of the handler is skipped, and the
@@ -53,7 +66,8 @@ public:
     void show();
     // Shown modally, the window is a dialog of the window that opened it (ownerWindow()):
     // it stays above that window, also above one that stays on top, and has no task-bar
-    // entry of its own. Enter clicks its default button, Esc its cancel button (or closes
+    // entry of its own. It opens centred on that window (on the screen when there is none),
+    // or where moveTo() put it, and whole on the screen, as large as its layout needs. Enter clicks its default button, Esc its cancel button (or closes
     // it, as the title bar's close button does, when it has none).
     int showModal(); // returns modalResult()
     // Buttons for Enter and Esc; unset, they are the shown buttons captioned "确定" and
@@ -88,6 +102,8 @@ protected:
 
 private:
     void becomeDialogOf(QWidget* owner);
+    void placeOver(QWidget* owner);
+    void keepOwner();
     bool dialogKey(int key);
     QPointer<Button> defaultButton_;
     QPointer<Button> cancelButton_;
@@ -98,7 +114,8 @@ private:
     int alpha_ = 255;
     QPointer<QObject> drag_; // the drag under way, if any
     QSize outerSize_;         // to fit once the window is framed
-
+    std::optional<QPoint> ownPlace_; // set by moveTo()
+    QPointer<QWidget> owner_;        // the window a modal dialog belongs to
 };
 
 } // namespace ui

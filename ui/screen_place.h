@@ -15,4 +15,10 @@ bool titleBarOnScreen(qint64 left, qint64 top, int width, int titleHeight);
 // it fits, at least its top-left corner.
 QPoint placeInto(qint64 left, qint64 top, QSize size, const QRect& area);
 
+// Where a window of `size` whose stored top-left corner is (left, top) opens: there when
+// the whole window lies on one of the screens; otherwise on the screen nearest to that place,
+// as near to it as lets the whole window lie on that screen's free area (its top-left corner
+// at least, where the window is larger). With no screen at all, where it was stored.
+QPoint restoredPlace(qint64 left, qint64 top, QSize size);
+
 } // namespace ui

@@ -1,17 +1,16 @@
 #include "ui/services.h"
 
+#include "ui/control.h"
+#include "ui/fontdialog.h"
 #include "ui/forms.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPageSetupDialog>
@@ -33,6 +32,20 @@ bool isCancelCaption(const QString& caption)
     static const QStringList captions{QStringLiteral("取消"), QStringLiteral("退出"), QStringLiteral("关闭"),
                                       QStringLiteral("否")};
     return captions.contains(caption);
+}
+
+// The box is wide enough for the window manager to show its whole caption beside the
+// title bar's icon and buttons (Qt allows the caption's width and 50 pixels, which leaves a
+// short caption elided).
+void keepCaptionWhole(QMessageBox& box)
+{
+    constexpr int kTitleBarRoom = 160; // the window's icon and three buttons
+    QFont title = box.font();
+    title.setBold(true);
+    const int width = QFontMetrics(title).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
 }
 
 class DesktopMessages : public MessageService {
@@ -66,6 +79,7 @@ public:
         for (QAbstractButton* b : buttons)
             if (isCancelCaption(b->text())) box.setEscapeButton(b); // Esc
         if (buttons.size() == 1) box.setEscapeButton(buttons.first());
+        keepCaptionWhole(box);
         box.adjustSize();
         // Qt centres a box with an owner on it; the rest go to the middle of the screen.
         if (r.centreOnScreen || !owner) {
@@ -113,51 +127,12 @@ public:
     }
 };
 
-// The font dialog of the programs: family, style, size, underline and strike-out, and colour.
-class FontColourDialog : public QDialog {
-public:
-    explicit FontColourDialog(const FontChoice& start, QWidget* owner) : QDialog(owner)
-    {
-        setWindowTitle(QStringLiteral("字体"));
-        auto* layout = new QVBoxLayout(this);
-        fonts_ = new QFontDialog(start.font, this);
-        fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-        layout->addWidget(fonts_);
-        auto* row = new QHBoxLayout;
-        row->addWidget(new QLabel(QStringLiteral("颜色：")));
-        colour_ = start.color.isValid() ? start.color : QColor(Qt::black);
-        swatch_ = new QPushButton;
-        swatch_->setFixedWidth(60);
-        showColour();
-        connect(swatch_, &QPushButton::clicked, this, [this] {
-            const QColor c = QColorDialog::getColor(colour_, this);
-            if (c.isValid()) colour_ = c, showColour();
-        });
-        row->addWidget(swatch_);
-        row->addStretch(1);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("确定"));
-        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("取消"));
-        connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-        row->addWidget(buttons);
-        layout->addLayout(row);
-    }
-    FontChoice choice() const { return {fonts_->currentFont(), colour_}; }
-
-private:
-    void showColour() { swatch_->setStyleSheet(QStringLiteral("background:%1").arg(colour_.name())); }
-    QFontDialog* fonts_;
-    QPushButton* swatch_;
-    QColor colour_;
-};
-
 class DesktopDialogs : public DialogService {
 public:
     bool chooseFont(FontChoice& choice) override
     {
         if (hasFont_) choice = lastFont_;
-        FontColourDialog dialog(choice, ownerWindow());
+        FontDialog dialog(choice, ownerWindow());
         if (dialog.exec() != QDialog::Accepted) return false;
         choice = dialog.choice();
         lastFont_ = choice;
@@ -173,6 +148,16 @@ public:
     }
     bool printerSetup() override
     {
+        // Qt's page setup serves installed printers only; without one it would open nothing.
+        if (printer_.outputFormat() != QPrinter::NativeFormat) {
+            MessageRequest r;
+            r.caption = applicationTitle();
+            r.text = QStringLiteral("没有安装打印机，无法进行打印设置。");
+            r.icon = MessageIcon::Information;
+            r.buttons = {QStringLiteral("确定")};
+            services().messages().show(r);
+            return false;
+        }
         QPageSetupDialog dialog(&printer_, ownerWindow());
         return dialog.exec() == QDialog::Accepted;
     }

@@ -114,6 +114,17 @@ public:
     }
 };
 
+// A drop-down with more rows than it shows has a scroll bar, also in a window with a style
+// sheet (whose style would open the list without one).
+class DropDownBox : public QComboBox {
+public:
+    void showPopup() override
+    {
+        view()->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QComboBox::showPopup();
+    }
+};
+
 } // namespace
 
 // ---- Panel
@@ -605,7 +616,7 @@ QString ListBox::itemText(int index) const
 void ListBox::loadFromFile(const QString& programPath) { setItems(files::readList(programPath)); }
 
 // ---- ComboBox
-ComboBox::ComboBox(Control* parent, const QString& name) : Control(parent, name, new QComboBox)
+ComboBox::ComboBox(Control* parent, const QString& name) : Control(parent, name, new DropDownBox)
 {
     combo()->setEditable(false);
     combo()->setStyle(RowCountStyle::instance());

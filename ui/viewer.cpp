@@ -287,7 +287,32 @@ void Viewer::setLineSpacing(LineSpacing s)
     applySpacing();
 }
 
-void Viewer::applySpacing() { pane(this)->setExtra(extraPixels(spacing_, QFontMetrics(editor()->font()).height())); }
+void Viewer::applySpacing()
+{
+    pane(this)->setExtra(extraPixels(spacing_, QFontMetrics(editor()->font()).height()));
+    keepLinesShown();
+}
+
+void Viewer::setVisibleLines(int lines)
+{
+    visibleLines_ = std::max(lines, 0);
+    keepLinesShown();
+}
+
+int Viewer::heightForLines(int lines) const
+{
+    // A line is its text's height and the spacing under it; the document's margin lies above
+    // the first line and below the last, the frame around both, and the pane scrolls unless
+    // a pixel stays free below the last line.
+    const int line = int(std::ceil(QFontMetricsF(editor()->font()).height())) + extraPixels();
+    const int margins = int(std::ceil(2 * editor()->document()->documentMargin()));
+    return lines * line + margins + 1 + 2 * editor()->frameWidth();
+}
+
+void Viewer::keepLinesShown()
+{
+    if (visibleLines_ > 0) editor()->setMinimumHeight(heightForLines(visibleLines_));
+}
 
 void Viewer::setWaterLines(bool on)
 {

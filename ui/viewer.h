@@ -46,6 +46,11 @@ public:
     // The pixels the pane adds below each of its text lines now.
     int extraPixels() const;
 
+    // The pane is kept at least high enough to show `lines` lines whole at its font and
+    // spacing (lines that do not wrap), whatever the font and spacing become.
+    void setVisibleLines(int lines);
+    int heightForLines(int lines) const;
+
     bool waterLines() const { return waterLines_; }
     void setWaterLines(bool on);
 
@@ -62,8 +67,10 @@ public:
 private:
     void applyFont(const QFont& f);
     void applySpacing();
+    void keepLinesShown();
     LineSpacing spacing_ = LineSpacing::Double;
     bool waterLines_ = true;
+    int visibleLines_ = 0;
 };
 
 } // namespace ui

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 
 using dialogkit::songti;
@@ -14,19 +15,26 @@ using dialogkit::songti;
 TForm15::TForm15(ui::TabControl& draftTabs) : ui::Form(QStringLiteral("Form15")), tabs_(draftTabs)
 {
     setCaption(QStringLiteral("修改创作区分类"));
-    setClientSize(300, 330);
     Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("注意：总共8行，请勿添加或删除行"));
     Label1->setBounds(16, 10, 268, 20);
+    // The pane shows all eight names at once, without scrolling.
     flatmemo1 = new ui::Viewer(this, QStringLiteral("flatmemo1"));
-    flatmemo1->setBounds(16, 34, 268, 244);
     flatmemo1->setFontName(QStringLiteral("宋体"));
+    flatmemo1->setFontSize(9); // 12 pixels
     flatmemo1->setLineSpacing(ui::LineSpacing::Double);
     flatmemo1->setWaterLines(true);
+    flatmemo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    flatmemo1->editor()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    flatmemo1->setVisibleLines(draftCount);
+    const int paneHeight = flatmemo1->heightForLines(draftCount);
+    flatmemo1->setBounds(16, 34, 268, paneHeight);
+    const int buttonsTop = 34 + paneHeight + 14;
     suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
-    suiButton1->setBounds(120, 292, 75, 25);
+    suiButton1->setBounds(120, buttonsTop, 75, 25);
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton2 = new ui::Button(this, QStringLiteral("suiButton2"), QStringLiteral("退出"));
-    suiButton2->setBounds(209, 292, 75, 25);
+    suiButton2->setBounds(209, buttonsTop, 75, 25);
+    setClientSize(300, buttonsTop + 25 + 13);
     suiButton2->onClick = [this] { suiButton2Click(); };
     onCreate = [this] { FormCreate(); };
     centreOnScreen();

@@ -65,7 +65,9 @@ void TForm1::ToolButton17Click(const ui::Panel* toolbar)
 {
     ui::RichEdit* e = formattingTarget(toolbar);
     if (!e) return;
-    ui::FontChoice choice;
+    // At first the dialog's own font: 宋体 of 14 pixels in the window text's colour.
+    ui::FontChoice choice{QFont(QStringLiteral("宋体")), Qt::black};
+    choice.font.setPixelSize(14);
     if (ui::services().dialogs().chooseFont(choice)) draftCommands::applyFont(*e, choice);
 }
 

@@ -178,6 +178,7 @@ TForm11::TForm11(TForm1& main) : ui::Form(QStringLiteral("Form11"), main.widget(
     FlatMemo1->setWaterLines(true);
     FlatMemo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FlatMemo1->editor()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    FlatMemo1->setVisibleLines(works::categoryCount); // all eight names at once, without scrolling
     column->addWidget(FlatMemo1->widget(), 1);
     Label1 = dialogkit::caption(this, QStringLiteral("Label1"), QStringLiteral("说明：按回车分类,最多分8类"));
     column->addWidget(Label1->widget());

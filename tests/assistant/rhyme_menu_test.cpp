@@ -16,8 +16,8 @@ TEST_F(TonwickTest, TheMenuOfThePanesListsItsItemsInOrder)
     auto form = start();
     QStringList captions;
     for (QAction* a : form->PopupMenu1->menu()->actions()) captions << (a->isSeparator() ? "-" : a->text());
-    EXPECT_EQ(captions, (QStringList{"剪切(&X)", "复制(&C)", "粘贴(&V)", "-", "查看平水韵(&O)", "查看诗韵新编(&O)",
-                                     "查看词韵简编(&O)", "查看红袖曲韵(&O)", "查看中华新韵(&O)", "-", "关于(&A)"}));
+    EXPECT_EQ(captions, (QStringList{"剪切(&X)", "复制(&C)", "粘贴(&V)", "-", "查看平水韵(&P)", "查看诗韵新编(&S)",
+                                     "查看词韵简编(&J)", "查看红袖曲韵(&H)", "查看中华新韵(&Z)", "-", "关于(&A)"}));
     for (ui::RichEdit* pane : {form->RichEdit1, form->RichEdit2, form->RichEdit3, form->RichEdit4}) {
         EXPECT_EQ(pane->widget()->contextMenuPolicy(), Qt::CustomContextMenu);
         EXPECT_EQ(pane->hint(), "○平声 ●仄声  ⊙◎可平可仄 △押平韵 ▲押仄韵");

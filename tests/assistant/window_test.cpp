@@ -177,11 +177,15 @@ TEST_F(TonwickTest, OnlyTheTitleBarAndThePagesAreShown)
     EXPECT_TRUE(mask.contains(form->CheckBox1->widget()->geometry().center()));
 }
 
-TEST_F(TonwickTest, AStoredPlaceThatHidesPartOfTheTitleBarIsBroughtBackWhole)
+// A stored place is kept only where the whole window lies on the screen; any other comes
+// back whole, its size included, at the nearest place. CTest runs this again at 200 % of
+// 1920 x 1080 (960 x 540 logical), where a place stored at 100 % easily lies off the screen.
+TEST_F(TonwickTest, ARestoredPlaceBringsTheWindowWholeOnTheScreen)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    const int rightmost = screen.right() + 1 - 201; // the close button just on the screen
-    const int lowest = screen.bottom() + 1 - 25;
+    const QSize window(201, 435);
+    const int rightmost = screen.right() + 1 - window.width();
+    const int lowest = screen.bottom() + 1 - window.height();
     struct Case {
         const char* name;
         int left, top;
@@ -189,8 +193,10 @@ TEST_F(TonwickTest, AStoredPlaceThatHidesPartOfTheTitleBarIsBroughtBackWhole)
     };
     const Case cases[] = {
         {"inside", 120, 90, true},
-        {"title bar at the right edge", rightmost, 50, true},
-        {"title bar at the bottom edge", 40, lowest, true},
+        {"at the right edge", rightmost, 50, true},
+        {"at the bottom edge", 40, lowest, true},
+        {"only the title bar on the screen", 40, screen.bottom() + 1 - 25, false},
+        {"a place of a larger screen", 1500, 600, false},
         {"far above and left", -5000, -5000, false},
         {"beyond the right edge", screen.right() + 500, 50, false},
         {"below the screen", 10, screen.bottom() + 1, false},
@@ -212,7 +218,7 @@ TEST_F(TonwickTest, AStoredPlaceThatHidesPartOfTheTitleBarIsBroughtBackWhole)
         auto form = start();
         const QPoint at = form->widget()->pos();
         if (c.kept) EXPECT_EQ(at, QPoint(c.left, c.top));
-        EXPECT_TRUE(screen.contains(QRect(at, QSize(201, 25)))) << at.x() << "," << at.y();
+        EXPECT_TRUE(screen.contains(QRect(at, window))) << at.x() << "," << at.y() << " on " << screen.width() << "x" << screen.height();
         // The place written back is the one the window has.
         ASSERT_TRUE(form->close());
         EXPECT_EQ(settings().readInteger("位置", "left", -1), at.x());

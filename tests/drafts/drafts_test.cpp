@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QMouseEvent>
 #include <QTextCursor>
+#include <QListWidget>
+#include <QTest>
 #include <QTextEdit>
 
 namespace {
@@ -204,6 +206,42 @@ TEST_F(DraftsTest, ThePointerOverADraftShowsInTheStatusBar)
                      Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(area, &move);
     EXPECT_EQ(f->suiStatusBar1->panelText(1), "(12,40)");
+}
+
+} // namespace
+
+namespace {
+
+// The real font dialog, opened from the draft toolbar's 字体设置 on the shown window: its
+// family list shows and is filled, and the family a person clicks reaches the draft.
+TEST_F(DraftsTest, TheFontButtonOpensTheRealFontDialogAndThePickedFamilyReachesTheDraft)
+{
+    ui::services().setDialogs(nullptr);
+    ui::services().setModalResponder(nullptr);
+    f->show();
+    f->suiTabControl2->setTabIndex(0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->widget()));
+    bool listShown = false;
+    int families = 0;
+    QString picked;
+    harness::whenModalShows([&](QWidget* w) {
+        auto* list = w->findChild<QListWidget*>(QStringLiteral("familyList"));
+        ASSERT_NE(list, nullptr);
+        listShown = list->isVisible() && list->visibleRegion().boundingRect().height() > 100;
+        families = list->count();
+        QListWidgetItem* other = list->item(list->currentRow() == 0 ? 1 : 0);
+        list->scrollToItem(other);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(other).center());
+        picked = other->text();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    f->ToolButton17->click();
+    ui::services().reset();
+    EXPECT_TRUE(listShown);
+    EXPECT_GT(families, 3);
+    ASSERT_FALSE(picked.isEmpty());
+    EXPECT_EQ(f->r1->selFontName(), picked);
+    EXPECT_NE(f->r2->selFontName(), picked); // only the draft shown
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "common/paths.h"
 #include "ui/web/webbrowser.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QTimer>
+#include <QWidget>
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,6 +29,20 @@ void installFakes()
     s.setDialogs(fakes().dialogs);
     s.setModalResponder([](ui::Form& form) { form.close(); });
     ui::setWebEngineFactory([] { return std::make_unique<ui::RecordingWebEngine>(); });
+}
+
+void whenModalShows(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
 }
 
 void FakeDesktopEnvironment::SetUp() { installFakes(); }

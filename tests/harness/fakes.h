@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 namespace harness {
@@ -141,6 +142,10 @@ private:
     QTemporaryDir dir_;
     QString previous_;
 };
+
+// Runs `act` on the modal window (dialog or message box) as soon as one is shown, from the
+// modal loop that shows it: the way to look at and answer a real dialog in a test.
+void whenModalShows(std::function<void(QWidget*)> act);
 
 // Base fixture: fresh fakes and a fresh working folder for every test.
 class UiTest : public testing::Test {

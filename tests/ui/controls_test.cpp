@@ -12,6 +12,7 @@
 #include <QStyleFactory>
 #include <QWheelEvent>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -260,6 +261,37 @@ TEST_F(ControlRules, DropDownShowsAtMostItsRowCountUnderFusion)
     const int rows = shownRows(combo.combo());
     EXPECT_LE(rows, 15);
     EXPECT_GE(rows, 14);
+}
+
+// In a plain window and in one with a style sheet (Tonwick's), a drop-down of forty rows
+// that shows fifteen has a scroll bar; one of five has none.
+TEST_F(ControlRules, ADropDownWithMoreRowsThanItShowsHasAScrollBar)
+{
+    for (const bool styled : {false, true}) {
+        SCOPED_TRACE(styled ? "window with a style sheet" : "plain window");
+        ui::Form window(QStringLiteral("Form1"));
+        if (styled) window.widget()->setStyleSheet(QStringLiteral("QWidget#Form1 { background: #800000; }"));
+        window.setClientSize(220, 300);
+        ui::ComboBox many(&window, QStringLiteral("c1"));
+        ui::ComboBox few(&window, QStringLiteral("c2"));
+        QStringList tunes;
+        for (int i = 1; i <= 40; ++i) tunes << QStringLiteral("[黄钟]曲牌%1").arg(i);
+        many.setItems(tunes);
+        few.setItems(tunes.mid(0, 5));
+        many.setBounds(1, 22, 192, 20);
+        few.setBounds(1, 60, 192, 20);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.widget()));
+        const auto scrollBarShown = [](ui::ComboBox& box) {
+            box.combo()->showPopup();
+            QApplication::processEvents();
+            const bool shown = box.combo()->view()->verticalScrollBar()->isVisible();
+            box.combo()->hidePopup();
+            return shown;
+        };
+        EXPECT_TRUE(scrollBarShown(many));
+        EXPECT_FALSE(scrollBarShown(few));
+    }
 }
 
 TEST_F(ControlRules, TreeRunsChangeOnlyForTheUsersRealChangeOfSelection)

@@ -13,6 +13,8 @@
 
 namespace {
 
+using harness::whenModalShows;
+
 // Real message boxes and modal loops, acted on as soon as they show.
 class Dialogs : public harness::UiTest {
 protected:
@@ -35,19 +37,6 @@ protected:
         owner.setClientSize(201, 435);
         owner.show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(owner.widget()));
-    }
-    static void whenModalShows(std::function<void(QWidget*)> act)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(5);
-        QObject::connect(timer, &QTimer::timeout, [timer, act] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible()) return;
-            timer->stop();
-            timer->deleteLater();
-            act(modal);
-        });
-        timer->start();
     }
     ui::Form owner{QStringLiteral("Form1")};
 };
@@ -176,5 +165,43 @@ INSTANTIATE_TEST_SUITE_P(
                     FormKeyCase{"esc_closes_a_box_with_only_ok", Qt::Key_Escape, false, "closed"},
                     FormKeyCase{"enter_presses_the_only_ok", Qt::Key_Return, false, "ok"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+} // namespace
+
+namespace {
+
+// Makes a window's native window anew, as Qt does when a web view first shows in it.
+struct NativeWindow : QWidget {
+    static void makeAnew(QWidget* w)
+    {
+        (w->*(&NativeWindow::destroy))(true, true);
+        (w->*(&NativeWindow::create))(0, true, true);
+    }
+};
+
+// A dialog whose native window the window system makes anew while it is open (a web view
+// shown in it for the first time does that) stays the modal dialog of its owner.
+TEST_F(Dialogs, AModalWindowMadeAnewStaysTheModalDialogOfItsOwner)
+{
+    showOwner();
+    ui::Form dialog(QStringLiteral("Form13"));
+    dialog.setClientSize(300, 200);
+    WId before = 0, after = 0;
+    QWindow* transientParent = nullptr;
+    Qt::WindowModality modality = Qt::NonModal;
+    whenModalShows([&](QWidget* w) {
+        before = w->winId();
+        NativeWindow::makeAnew(w);
+        w->show();
+        after = w->winId();
+        transientParent = w->windowHandle()->transientParent();
+        modality = w->windowHandle()->modality();
+        dialog.close();
+    });
+    dialog.showModal();
+    EXPECT_NE(before, after);
+    EXPECT_EQ(transientParent, owner.widget()->windowHandle());
+    EXPECT_EQ(modality, Qt::ApplicationModal);
+}
 
 } // namespace

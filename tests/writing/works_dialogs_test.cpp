@@ -180,3 +180,44 @@ TEST_F(WorksDialogs, CategoryNamesDialogOpensWithTheNamesAndExitChangesNothing)
 }
 
 } // namespace
+
+#include "writing/draft_dialogs.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+// Whether every line of a shown name pane lies whole in its viewport, with nothing to scroll.
+bool allLinesShown(const ui::Viewer& pane)
+{
+    QPlainTextEdit* e = pane.editor();
+    if (e->verticalScrollBar()->maximum() != 0) return false;
+    const QTextBlock last = e->document()->lastBlock();
+    const QRect lastLine = e->cursorRect(QTextCursor(last));
+    return lastLine.bottom() < e->viewport()->height();
+}
+
+// 修改作品分类 and 修改创作区分类 show all eight names at once, without scrolling, at the
+// pane's own font and double spacing.
+TEST_F(WorksDialogs, BothNameDialogsShowAllEightNamesWithoutScrolling)
+{
+    const QStringList names{"诗", "词", "曲", "赋", "联", "文", "杂记", "新诗"};
+    form->sz->setItems(names);
+    TForm11 categories(*form);
+    form->suiTabControl2->setTabs({"作品一", "作品二", "作品三", "作品四", "作品五", "作品六", "作品七", "作品八"});
+    TForm15 drafts(*form->suiTabControl2);
+    const std::pair<ui::Form*, ui::Viewer*> dialogs[] = {{&categories, categories.FlatMemo1},
+                                                         {&drafts, drafts.flatmemo1}};
+    for (const auto& [dialog, pane] : dialogs) {
+        SCOPED_TRACE(dialog->caption().toStdString());
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog->widget()));
+        EXPECT_EQ(pane->text().split('\n').size(), 8);
+        EXPECT_TRUE(allLinesShown(*pane)) << "viewport " << pane->editor()->viewport()->height() << " max " << pane->editor()->verticalScrollBar()->maximum();
+        dialog->close();
+    }
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The desktop services themselves, each driven on a shown window as a person meets it: the
+// font dialog, the colour dialog, message boxes, the clipboard, printing and page setup.
+#include "tests/harness/fakes.h"
+#include "ui/dialogs.h"
+#include "ui/fontdialog.h"
+#include "ui/forms.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using harness::whenModalShows;
+
+class RealServices : public harness::UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        ui::services().reset(); // the desktop's own services, real modal loops
+        owner.setCaption(QStringLiteral("Velmora"));
+        owner.setClientSize(640, 420);
+        owner.moveTo(60, 40);
+        owner.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(owner.widget()));
+    }
+    void TearDown() override
+    {
+        ui::services().reset();
+        UiTest::TearDown();
+    }
+    // Whether `dialog` belongs to the owner window and opened centred on it.
+    void expectOwnedAndCentred(QWidget* dialog) const
+    {
+        EXPECT_EQ(dialog->parentWidget() ? dialog->parentWidget()->window() : nullptr, owner.widget());
+        const QPoint offCentre = dialog->frameGeometry().center() - owner.widget()->frameGeometry().center();
+        EXPECT_LE(offCentre.manhattanLength(), 4) << offCentre.x() << "," << offCentre.y();
+    }
+    ui::Form owner{QStringLiteral("Form1")};
+};
+
+// 宋体 of 14 pixels in black: the font the programs' font dialog starts from.
+ui::FontChoice songTi14()
+{
+    ui::FontChoice c{QFont(QStringLiteral("宋体")), Qt::black};
+    c.font.setPixelSize(14);
+    return c;
+}
+
+QStringList texts(const QList<QWidget*>& widgets)
+{
+    QStringList out;
+    for (QWidget* w : widgets) {
+        if (auto* l = qobject_cast<QLabel*>(w)) out << l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) out << b->text();
+        else if (auto* g = qobject_cast<QGroupBox*>(w)) out << g->title();
+    }
+    return out;
+}
+
+struct FontSeen {
+    bool familiesVisible = false;
+    int families = 0;
+    QString startFamily, startSize, startStyle;
+    QStringList captions;
+    QString title;
+};
+
+TEST_F(RealServices, FontDialogShowsFamiliesStylesSizesEffectsColourAndSampleInChinese)
+{
+    FontSeen seen;
+    QString picked;
+    whenModalShows([&](QWidget* w) {
+        auto* dialog = qobject_cast<ui::FontDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        expectOwnedAndCentred(w);
+        auto* families = w->findChild<QListWidget*>(QStringLiteral("familyList"));
+        seen.familiesVisible = families->isVisible() && families->height() > 100;
+        seen.families = families->count();
+        seen.startFamily = families->currentItem() ? families->currentItem()->text() : QString();
+        seen.startSize = w->findChild<QLineEdit*>(QStringLiteral("sizeBox"))->text();
+        seen.startStyle = w->findChild<QListWidget*>(QStringLiteral("styleList"))->currentItem()->text();
+        seen.captions = texts(w->findChildren<QWidget*>());
+        seen.title = w->windowTitle();
+        // A person clicks another family and a size in the lists, ticks 下划线, picks 红色.
+        const int row = seen.families > 1 && families->currentRow() == 0 ? 1 : 0;
+        QListWidgetItem* item = families->item(row);
+        families->scrollToItem(item);
+        QTest::mouseClick(families->viewport(), Qt::LeftButton, {}, families->visualItemRect(item).center());
+        picked = families->currentItem()->text();
+        auto* sizes = w->findChild<QListWidget*>(QStringLiteral("sizeList"));
+        QListWidgetItem* twenty = sizes->findItems(QStringLiteral("20"), Qt::MatchExactly).first();
+        sizes->scrollToItem(twenty);
+        QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {}, sizes->visualItemRect(twenty).center());
+        w->findChild<QCheckBox*>()->parentWidget()->findChildren<QCheckBox*>().at(1)->click();
+        auto* colours = w->findChild<QComboBox*>(QStringLiteral("colourBox"));
+        colours->setCurrentIndex(colours->findText(QStringLiteral("红色")));
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    ui::FontChoice choice = songTi14();
+    ASSERT_TRUE(ui::services().dialogs().chooseFont(choice));
+    EXPECT_TRUE(seen.familiesVisible);
+    EXPECT_GT(seen.families, 3);
+    EXPECT_EQ(seen.startFamily, QStringLiteral("宋体"));
+    EXPECT_EQ(seen.startSize, QStringLiteral("10.5")); // 14 pixels
+    EXPECT_EQ(seen.startStyle, QStringLiteral("常规"));
+    EXPECT_EQ(seen.title, QStringLiteral("字体"));
+    for (const char* caption : {"字体(&F):", "字形(&Y):", "大小(&S):", "效果", "删除线(&K)", "下划线(&U)", "颜色(&C):", "示例", "确定", "取消"})
+        EXPECT_TRUE(seen.captions.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_EQ(choice.font.family(), picked);
+    EXPECT_EQ(choice.font.pointSize(), 20);
+    EXPECT_TRUE(choice.font.underline());
+    EXPECT_FALSE(choice.font.strikeOut());
+    EXPECT_EQ(choice.color, QColor(Qt::red));
+}
+
+TEST_F(RealServices, FontDialogClosedWithEscChangesNothingAndTheNextOpensWithTheLastChoice)
+{
+    whenModalShows([](QWidget* w) {
+        auto* families = w->findChild<QListWidget*>(QStringLiteral("familyList"));
+        families->setCurrentRow(families->currentRow() == 0 ? 1 : 0);
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    ui::FontChoice choice = songTi14();
+    EXPECT_FALSE(ui::services().dialogs().chooseFont(choice));
+    EXPECT_EQ(choice.font.family(), QStringLiteral("宋体"));
+
+    whenModalShows([](QWidget* w) {
+        auto* box = w->findChild<QLineEdit*>(QStringLiteral("familyBox"));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("Noto Serif"));
+        QTest::keyClick(box, Qt::Key_Return); // Enter in the box is 确定
+    });
+    ASSERT_TRUE(ui::services().dialogs().chooseFont(choice));
+    EXPECT_TRUE(choice.font.family().startsWith(QStringLiteral("Noto Serif"))) << choice.font.family().toStdString();
+
+    QString shownFamily;
+    whenModalShows([&](QWidget* w) {
+        shownFamily = w->findChild<QListWidget*>(QStringLiteral("familyList"))->currentItem()->text();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    ui::FontChoice another = songTi14();
+    ui::services().dialogs().chooseFont(another);
+    EXPECT_EQ(shownFamily, choice.font.family()); // the last font chosen, whoever opens it
+}
+
+TEST_F(RealServices, ColourDialogIsTheWindowsOwnAndGivesThePickedColour)
+{
+    whenModalShows([&](QWidget* w) {
+        auto* dialog = qobject_cast<QColorDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        expectOwnedAndCentred(w);
+        dialog->setCurrentColor(QColor(0, 64, 128));
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    QColor colour = Qt::black;
+    ASSERT_TRUE(ui::services().dialogs().chooseColor(colour));
+    EXPECT_EQ(colour, QColor(0, 64, 128));
+    whenModalShows([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
+    QColor kept = Qt::black;
+    EXPECT_FALSE(ui::services().dialogs().chooseColor(kept));
+    EXPECT_EQ(kept, QColor(Qt::black));
+}
+
+// The caption shows whole in the title bar beside the window's icon and three buttons, also
+// for a one-word message under a short caption.
+TEST_F(RealServices, MessageBoxIsWideEnoughForItsCaptionAndCentredOnItsWindow)
+{
+    int width = 0;
+    whenModalShows([&](QWidget* w) {
+        expectOwnedAndCentred(w);
+        width = w->frameGeometry().width();
+        QTest::keyClick(w, Qt::Key_Return);
+    });
+    ui::setApplicationTitle(QStringLiteral("Velmora"));
+    EXPECT_EQ(ui::showMessage(QStringLiteral("好")), 0);
+    QFont title = QApplication::font();
+    title.setBold(true);
+    EXPECT_GE(width, QFontMetrics(title).horizontalAdvance(QStringLiteral("Velmora")) + 4 * 28);
+}
+
+TEST_F(RealServices, ClipboardCarriesRtfBesidePlainText)
+{
+    const QByteArray rtf = "{\\rtf1\\ansi \\b bold\\b0}";
+    ui::services().clipboard().set(rtf, QStringLiteral("bold"));
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->data(QStringLiteral("text/rtf")), rtf);
+    EXPECT_EQ(data->text(), QStringLiteral("bold"));
+    EXPECT_EQ(ui::services().clipboard().rtf(), rtf);
+    EXPECT_EQ(ui::services().clipboard().text(), QStringLiteral("bold"));
+    // Plain text another program put there: no RTF, the text as it is.
+    QGuiApplication::clipboard()->setText(QStringLiteral("床前明月光"));
+    EXPECT_TRUE(ui::services().clipboard().rtf().isEmpty());
+    EXPECT_EQ(ui::services().clipboard().text(), QStringLiteral("床前明月光"));
+}
+
+TEST_F(RealServices, PrintAndPageSetupOpenOverTheWindowAndCancelWithEsc)
+{
+    QString kind;
+    whenModalShows([&](QWidget* w) {
+        kind = qobject_cast<QPrintDialog*>(w) ? QStringLiteral("print") : QString();
+        EXPECT_EQ(w->parentWidget() ? w->parentWidget()->window() : nullptr, owner.widget());
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui::services().dialogs().print(QStringLiteral("作品一"), QStringLiteral("床前明月光")));
+    EXPECT_EQ(kind, QStringLiteral("print"));
+    // Page setup serves an installed printer; without one the user is told so.
+    const bool printerInstalled = QPrinter().outputFormat() == QPrinter::NativeFormat;
+    whenModalShows([&](QWidget* w) {
+        if (qobject_cast<QPageSetupDialog*>(w)) kind = QStringLiteral("page setup");
+        else if (auto* box = qobject_cast<QMessageBox*>(w)) kind = box->text();
+        EXPECT_EQ(w->parentWidget() ? w->parentWidget()->window() : nullptr, owner.widget());
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui::services().dialogs().printerSetup());
+    EXPECT_EQ(kind, printerInstalled ? QStringLiteral("page setup") : QStringLiteral("没有安装打印机，无法进行打印设置。"));
+}
+
+} // namespace
