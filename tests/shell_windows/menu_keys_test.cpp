@@ -40,7 +40,7 @@ TEST_F(MenuKeys, EveryItemOfEveryMenuHasAnAcceleratorOfItsOwn)
 {
     harness::WorkFolder wf(QStringLiteral("shell"));
     TForm1 velmora(Form1Options::unattended(wf.file(QStringLiteral("Tcini.ini"))));
-    TForm3 addWork(velmora, velmora.shownWork);
+    TForm3 addWork(velmora, *velmora.shownWork);
     TForm18 notepad(wf.file(QStringLiteral("Tcini.ini")));
     tonwick::TForm1 tonwick(wf.path() + QStringLiteral("/shiwen.ini"));
     int menus = 0;

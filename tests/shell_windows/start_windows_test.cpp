@@ -1,6 +1,7 @@
 // Splash, start page and news page: what the user sees and what lands in the settings file.
 #include "common/inifile.h"
 #include "tests/harness/fakes.h"
+#include "shell/form1_state.h"
 #include "shell/addresses.h"
 #include "shell/newspage.h"
 #include "shell/splash.h"
@@ -84,7 +85,7 @@ TEST_F(StartWindows, TheMainWindowIsBuiltWhileTheSplashShowsAndAClickMeanwhileEn
         if (w->isVisible())
             if (auto* s = qobject_cast<TForm2*>(w->property("ui_form").value<ui::Form*>())) splash = s;
     ASSERT_NE(splash, nullptr) << "the splash is still on screen";
-    EXPECT_EQ(f.createdUpToStep(), 26) << "and the window was built under it";
+    EXPECT_EQ(f.createdUpToStep(), StartStep::StartPage) << "and the window was built under it";
     EXPECT_FALSE(f.visible());
     splash->Image1->onClick(); // a click made while the window was being built
     f.waitForSplash();
