@@ -8,6 +8,13 @@ namespace cp936 {
 QString decode(const QByteArray& bytes)
 {
     QStringDecoder decoder("GB18030");
+    return decode(decoder, bytes);
+}
+
+QString decode(QStringDecoder& decoder, QByteArrayView bytes)
+{
+    decoder.resetState();
+    if (!bytes.contains('\x80')) return decoder.decode(bytes);
     QString out;
     out.reserve(bytes.size());
     // Code page 936 reads a lone 0x80 as the euro sign; GB18030 rejects it.
@@ -15,7 +22,7 @@ QString decode(const QByteArray& bytes)
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b == 0x80) {
-            out += decoder.decode(QByteArrayView(bytes).sliced(start, i - start));
+            out += decoder.decode(bytes.sliced(start, i - start));
             out += QChar(0x20AC);
             start = i + 1;
         } else if (b > 0x80 && i + 1 < bytes.size()) {
@@ -25,7 +32,7 @@ QString decode(const QByteArray& bytes)
             else ++i;
         }
     }
-    out += decoder.decode(QByteArrayView(bytes).sliced(start));
+    out += decoder.decode(bytes.sliced(start));
     return out;
 }
 

@@ -92,26 +92,9 @@ QString CodePageDecoder::decode(const QByteArray& bytes, int codePage)
         codePage_ = codePage;
     }
     if (!decoder_.isValid()) return decodeCodePage(bytes, codePage);
+    if (codePage == 936) return cp936::decode(decoder_, bytes);
     decoder_.resetState();
-    if (codePage != 936) return decoder_.decode(bytes);
-    // as cp936::decode: a lone 0x80 is the euro sign, which GB18030 rejects
-    if (!bytes.contains('\x80')) return decoder_.decode(bytes);
-    QString out;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b == 0x80) {
-            out += decoder_.decode(QByteArrayView(bytes).sliced(start, i - start));
-            out += QChar(0x20AC);
-            start = i + 1;
-        } else if (b > 0x80 && i + 1 < bytes.size()) {
-            const auto next = static_cast<unsigned char>(bytes[i + 1]);
-            if (next >= 0x30 && next <= 0x39 && i + 3 < bytes.size()) i += 3;
-            else ++i;
-        }
-    }
-    out += decoder_.decode(QByteArrayView(bytes).sliced(start));
-    return out;
+    return decoder_.decode(bytes);
 }
 
 QString cleanText(QStringView text)
