@@ -46,11 +46,12 @@ void setupLook(QApplication& app)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(programPalette());
 
-    // BabelStone Han draws the rare characters of the shipped texts (CJK Extension B and
-    // later) that the Noto CJK faces lack.
-    const QString rare = QStringLiteral("BabelStone Han");
-    const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"), rare};
-    const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"), rare};
+    // BabelStone Han and HanaMin B draw the rare characters of the shipped texts (CJK
+    // Extension B and later) that the Noto CJK faces lack.
+    const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+                            QStringLiteral("BabelStone Han"), QStringLiteral("HanaMinB")};
+    const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"), QStringLiteral("BabelStone Han"),
+                           QStringLiteral("HanaMinB")};
     for (const MappedFont& m : kMappedFonts) QFont::insertSubstitutions(QString::fromUtf8(m.name), m.serif ? serif : sans);
     QFont base(QStringLiteral("Noto Sans CJK SC"));
     base.setPixelSize(13);

@@ -9,7 +9,11 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QDirIterator>
+#include <QFile>
+#include <QSet>
 #include <QTextLayout>
+#include <algorithm>
 #include <QTranslator>
 #include <gtest/gtest.h>
 #include <functional>
@@ -76,23 +80,37 @@ namespace {
 
 // Every character of the shipped texts is drawn: the rare ones outside the Noto CJK faces
 // (CJK Extension B and later) find a glyph through the documents' font names.
-TEST(FontFallback, RareCharactersOfTheShippedTextsHaveGlyphs)
+TEST(FontFallback, EveryRareCharacterOfTheShippedTextsHasAGlyph)
 {
     QApplication* app = qApp;
     ui::setupLook(*app);
-    const QString rare = QString::fromUcs4(U"𠀀𡃁𤆬𨭉𩽾𪚥𫟼"); // Extension B, C, D and E
+    QSet<char32_t> rare;
+    QDirIterator it(QStringLiteral(VELMORA_SOURCE "/content/data"), {QStringLiteral("*.txt")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        for (char32_t c : QString::fromUtf8(f.readAll()).toUcs4())
+            if (c > 0xFFFF) rare.insert(c);
+    }
+    ASSERT_GT(rare.size(), 50) << "the shipped texts hold rare characters";
+    QList<char32_t> all(rare.begin(), rare.end());
+    std::sort(all.begin(), all.end());
+    const QString text = QString::fromUcs4(all.data(), all.size());
     for (const char* family : {"宋体", "黑体"}) {
-        QTextLayout layout(rare, QFont(QString::fromUtf8(family)));
+        QTextLayout layout(text, QFont(QString::fromUtf8(family)));
         layout.beginLayout();
         layout.createLine();
         layout.endLayout();
         int glyphs = 0;
+        QStringList missing;
         for (const QGlyphRun& run : layout.glyphRuns())
             for (quint32 index : run.glyphIndexes()) {
-                EXPECT_NE(index, 0u) << family << " in " << run.rawFont().familyName().toStdString();
+                if (index == 0) missing << run.rawFont().familyName();
                 ++glyphs;
             }
-        EXPECT_EQ(glyphs, 7) << family;
+        EXPECT_EQ(glyphs, all.size()) << family;
+        EXPECT_TRUE(missing.isEmpty()) << family << ": " << missing.size() << " without a glyph";
     }
 }
 
