@@ -9,6 +9,7 @@
 #include "shell/tables/working_folder.h"
 #include "ui/comctrls.h"
 #include "ui/dialogs.h"
+#include "ui/menus.h"
 #include "ui/screen_place.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -36,7 +38,7 @@ struct EditAction {
     const char* glyph;
     const char* caption;
     QKeySequence::StandardKey key;
-    void (QPlainTextEdit::*act)();
+    std::optional<ui::EditCommand> command; // none: delete the selection
 };
 
 } // namespace
@@ -67,14 +69,14 @@ TForm18::TForm18(const QString& settingsPath) : ui::Form("Form18"), settingsPath
     suiStatusBar1 = new ui::StatusBar(this, "suiStatusBar1", {});
     column->addWidget(suiStatusBar1->widget());
 
-    // The standard edit actions act on the memo; select all is reached by its shortcut
-    // (Ctrl+A), which the memo itself provides.
+    // The standard edit actions act on the memo as its keys do; select all is reached by its
+    // shortcut (Ctrl+A), which the memo itself provides.
     static const EditAction actions[] = {
-        {"ToolButton1", "剪", "剪切(&X)", QKeySequence::Cut, &QPlainTextEdit::cut},
-        {"ToolButton2", "复", "复制(&C)", QKeySequence::Copy, &QPlainTextEdit::copy},
-        {"ToolButton3", "粘", "粘贴(&V)", QKeySequence::Paste, &QPlainTextEdit::paste},
-        {"ToolButton4", "撤", "撤销(&U)", QKeySequence::Undo, &QPlainTextEdit::undo},
-        {"ToolButton5", "删", "删除(&D)", QKeySequence::Delete, nullptr},
+        {"ToolButton1", "剪", "剪切(&X)", QKeySequence::Cut, ui::EditCommand::Cut},
+        {"ToolButton2", "复", "复制(&C)", QKeySequence::Copy, ui::EditCommand::Copy},
+        {"ToolButton3", "粘", "粘贴(&V)", QKeySequence::Paste, ui::EditCommand::Paste},
+        {"ToolButton4", "撤", "撤销(&U)", QKeySequence::Undo, ui::EditCommand::Undo},
+        {"ToolButton5", "删", "删除(&D)", QKeySequence::Delete, std::nullopt},
     };
     ui::Button** buttons[] = {&ToolButton1, &ToolButton2, &ToolButton3, &ToolButton4, &ToolButton5};
     for (int i = 0; i < 5; ++i) {
@@ -86,7 +88,7 @@ TForm18::TForm18(const QString& settingsPath) : ui::Form("Form18"), settingsPath
         b->setHint(QString::fromUtf8(a.caption).remove('&') + " (" +
                    QKeySequence(a.key).toString(QKeySequence::NativeText) + ")");
         QPlainTextEdit* editor = Memo1->editor();
-        if (a.act) b->onClick = [editor, act = a.act] { (editor->*act)(); };
+        if (a.command) b->onClick = [editor, command = *a.command] { ui::runEditCommand(editor, command); };
         else b->onClick = [editor] { editor->textCursor().removeSelectedText(); };
         *buttons[i] = b;
     }
