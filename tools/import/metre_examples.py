@@ -26,7 +26,6 @@ NORMALISE = Normaliser()
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 DATA = os.path.join(ROOT, 'content', 'data')
-TABLES = os.path.join(ROOT, 'content', 'third_party', 'chinese_word_rhyme')
 SLOTS = ['例一', '例二', '例三', '例四', '例五']
 PUNCT = '，。、？！；：'
 
@@ -111,16 +110,43 @@ def parse_pattern(text):
     return out
 
 
+def book_characters(text):
+    """The characters a rhyme-book document lists: its rows of characters, and in the lines
+    that list characters of other groups each character before its 〔〕 (as the tests read them)."""
+    out = []
+    for line in text.split('\n'):
+        line = line.strip()
+        if not line:
+            continue
+        if all(han(c) for c in line):
+            out.extend(line)
+            continue
+        out.extend(line[i - 1] for i in range(1, len(line)) if line[i] == '〔' and han(line[i - 1]))
+    return out
+
+
 class Rules:
+    """Tones from the shipped 平水韵 (a character in level groups only is 平, in oblique ones only
+    仄, in both 多) and rhyme groups from the shipped 词韵 (by 部), as the tests take them."""
+    LEVEL_GROUPS, TONE_GROUPS = 30, 106  # 上平声 and 下平声; then 上声, 去声, 入声
+
     def __init__(self):
-        self.tone = load_json(os.path.join(TABLES, 'Word_Tune.json'))
-        cilin = load_json(os.path.join(TABLES, 'Cilin_Rhyme.json'))
+        groups = {}
+        for path in glob.glob(os.path.join(DATA, '平水韵', '*.txt')):
+            number = int(os.path.basename(path)[:-4])
+            if number <= self.TONE_GROUPS:
+                for c in book_characters(read(path)):
+                    groups.setdefault(c, set()).add(number)
+        self.tone = {}
+        for c, g in groups.items():
+            level = any(n <= self.LEVEL_GROUPS for n in g)
+            oblique = any(n > self.LEVEL_GROUPS for n in g)
+            self.tone[c] = '多' if level and oblique else '平' if level else '仄'
         self.ci_groups = {}
-        for part, halves in cilin.items():
-            for chars in halves.values():
-                for c in chars:
-                    self.ci_groups.setdefault(c, set()).add(part)
-        self.ci_groups.setdefault('蘋', set()).add('第六部')
+        for path in glob.glob(os.path.join(DATA, '词韵', '*.txt')):
+            part = int(re.match(r'\d+', os.path.basename(path)).group(0))
+            for c in book_characters(read(path)):
+                self.ci_groups.setdefault(c, set()).add(part)
 
     def fits(self, tune, pattern, chars):
         if len(pattern) != len(chars):
