@@ -366,6 +366,33 @@ TEST(ToneCheck, EveryShippedExampleFitsItsPatternOrSaysWhy)
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " unexplained breaks:\n" << faults.join('\n').toStdString();
 }
 
+// A ci chart stands for the tune as its poets wrote it: at least four of its examples fit it
+// as they are, without a note excusing a break.
+TEST(ToneCheck, EveryCiChartFitsAtLeastFourOfItsExamplesWithoutANote)
+{
+    ASSERT_TRUE(tables().loaded());
+    const PatternBook& book = patternBook(PatternBookId::CommonCi);
+    QStringList thin;
+    int charts = 0;
+    for (const PatternEntry& entry : book.entries) {
+        const QString metre = shipped::documentText(patternDocumentPath(book, entry, kMetreKind));
+        if (placeholder(metre)) continue;
+        ++charts;
+        const QList<Slot> pattern = parsePattern(metre);
+        int fitting = 0;
+        for (int kind = 1; kind <= 5; ++kind) {
+            const QString text = shipped::documentText(patternDocumentPath(book, entry, kind));
+            if (placeholder(text)) continue;
+            const Example e = parseExample(text);
+            Tally tally;
+            if (e.notes.isEmpty() && breaks(tableText(entry.name), pattern, e, RhymeBookId::Ci, tally).isEmpty()) ++fitting;
+        }
+        if (fitting < 4) thin << tableText(entry.name) + QStringLiteral(": %1").arg(fitting);
+    }
+    EXPECT_GE(charts, 59);
+    EXPECT_TRUE(thin.isEmpty()) << thin.join('\n').toStdString();
+}
+
 // Every shipped example names its poet in full after the dynasty: the open data cut some names
 // to their first character (「宋·向」), which names nobody.
 TEST(ShippedExamples, NameTheirPoetsInFull)

@@ -9,8 +9,9 @@ A slot that already holds an authored example keeps it. The others get works fou
 name, best known first: ci from 宋词三百首 first, then by the search counts the package ranks
 its ci with (author and tune), anonymous works last; qu by the number of the author's works in
 the collection. Where the tune has a pattern, only works that fit its fixed tones and rhyme
-(the same check as the tests run over the shipped tree) are taken. Each document names its
-source in its last line. Re-running it reproduces its output byte for byte.
+(the same check as the tests run over the shipped tree) are taken, and the run fails where
+fewer than four Song works of the package fit a chart. Each document names its source in its
+last line. Re-running it reproduces its output byte for byte.
 """
 import glob
 import json
@@ -61,7 +62,7 @@ ALIASES = {
     '山花子': ['摊破浣溪沙'], '一斛珠': ['醉落魄'], '念奴娇': ['百字令', '酹江月'], '贺新郎': ['金缕曲', '乳燕飞'],
     '摸鱼儿': ['摸鱼子', '买陂塘', '迈陂塘'], '蝶恋花': ['鹊踏枝', '凤栖梧'], '鹧鸪天': ['思佳客'], '南歌子': ['南柯子'],
     '阮郎归': ['醉桃源'], '如梦令': ['忆仙姿'], '雨霖铃': ['雨淋铃'], '声声慢': ['胜胜慢'], '庆春泽': ['高阳台'],
-    '琐窗寒': ['锁窗寒'],
+    '琐窗寒': ['锁窗寒'], '一剪梅': ['一翦梅'],
 }
 
 # Tunes whose rhymes change: the rhyme set of each rhyme position, in order. Every other tune
@@ -384,7 +385,7 @@ def main():
     for work in ci:
         tune = re.split('[・·]', work['tune'])[0]
         by_tune.setdefault(tune, []).append(work)
-    report = []
+    report, unsupported = [], []
     for tune in CI_TUNES:
         metre = read(os.path.join(DATA, '常用词谱', '格律', tune + '.txt'))
         pattern = parse_pattern(metre) if metre else None
@@ -396,7 +397,15 @@ def main():
         candidates = by_tune.get(tune, []) + [w for a in ALIASES.get(tune, []) for w in by_tune.get(a, [])]
         kept, added = fill('常用词谱', tune, candidates, title, pattern,
                            lambda chars, tune=tune, pattern=pattern: rules.fits(tune, pattern, chars))
-        report.append('%s %d+%d' % (tune, kept, added))
+        if pattern:
+            # A chart stands only where Song poets wrote to it: at least four Song works fit it.
+            song = sum(1 for w in candidates
+                       if w['dynasty'] == '宋' and rules.fits(tune, pattern, [c for c in w['text'] if han(c)]))
+            report.append('%s %d+%d, %d Song works fit the chart' % (tune, kept, added, song))
+            if song < 4:
+                unsupported.append(tune)
+        else:
+            report.append('%s %d+%d' % (tune, kept, added))
 
     qu = yuan_qu(source)
     # A title that goes on with another tune's name is a longer suite (雁儿落带过清江引碧玉箫).
@@ -425,6 +434,8 @@ def main():
         kept, added = fill('常用曲谱', stem, candidates, title, None, None)
         report.append('%s %d+%d' % (entry, kept, added))
     print('\n'.join(report))
+    if unsupported:
+        sys.exit('charts that fewer than four Song works fit: ' + ' '.join(unsupported))
 
 
 if __name__ == '__main__':
