@@ -391,8 +391,10 @@ def main():
         pattern = parse_pattern(metre) if metre else None
 
         def title(work, tune=tune):
+            # A work filed under the bare tune name, or another name of the tune, is told apart
+            # from the others by its first line: 高阳台（残雪庭阴）.
             name = work['tune'].replace('・', '·')
-            return name if name != tune else '%s（%s）' % (tune, first_clause(work['text']))
+            return name if '·' in name else '%s（%s）' % (name, first_clause(work['text']))
 
         candidates = by_tune.get(tune, []) + [w for a in ALIASES.get(tune, []) for w in by_tune.get(a, [])]
         kept, added = fill('常用词谱', tune, candidates, title, pattern,
