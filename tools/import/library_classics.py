@@ -118,6 +118,16 @@ for number, rel in MENGXUE.items():
         blocks += flat(d)
     write(f"data/常用信息/{number:02d}.txt", document(d["title"], blocks, d["title"]))
 
+# Books of sayings, each as its author and its paragraphs (朱子家训 joined into one: the package
+# breaks its sentences across lines).
+zhuzi = load("mengxue/zhuzijiaxun.json")
+zengguang = load("mengxue/zengguangxianwen.json")
+SAYINGS = {
+    "朱子家训": (zhuzi["author"], ["".join(zhuzi["paragraphs"])]),
+    "增广贤文": ("", [p for c in zengguang["content"] for p in c["paragraphs"]]),
+    "幽梦影": ("张潮", [e["content"] for e in load("youmengying/youmengying.json")]),
+}
+
 # ----- 常用典故 -------------------------------------------------------------------------------
 SENTENCE = re.compile(r"[^。！？]*[。！？][”」』’]*")
 
@@ -188,6 +198,11 @@ def lookup(book, where, quote):
                             author = c.get("author", "").split("：")[-1].split("·")[-1].strip()
                             place = f"{src}（{where}）" if src.startswith("《") else f"{author}《{where}》"
                             return place, "古文观止", p
+    elif book in SAYINGS:
+        author, paragraphs = SAYINGS[book]
+        for p in paragraphs:
+            if quote.partition("…")[0] in p:
+                return (f"{author}《{book}》" if author else f"《{book}》"), book, p
     raise SystemExit(f"not found in the package: {book} {where} {quote}")
 
 
@@ -497,6 +512,65 @@ write("data/诗词常识/经典名句一览/古典名言.txt", prose_lines("古�
     ("孟子", "告子下", "生于忧患而死于安乐"),
     ("楚辞", "离骚", "路漫漫其修远兮，吾将上下而求索"),
 ]))
+
+# 中国古代其他时代名言: sayings of the eras after the pre-Qin classics, by era, each checked in
+# its passage in the package; notes where the text or the saying needs a word.
+LATER_SAYINGS = [
+    ("汉、三国", [
+        ("古文观止", "过秦论", "仁义不施而攻守之势异也", "西汉贾谊论秦朝速亡的原因。"),
+        ("古文观止", "后出师表", "鞠躬尽瘁，死而后已",
+         "此表不载于《三国志》诸葛亮本传；裴松之注引《汉晋春秋》录其全文，并说明诸葛亮文集不收此表，它出自张俨《默记》，"
+         "所以是否诸葛亮所作，历来有争议。"),
+    ]),
+    ("唐", [
+        ("古文观止", "谏太宗十思疏", "求木之长者，必固其根本；欲流之远者，必浚其泉源", None),
+        ("古文观止", "师说", "弟子不必不如师，师不必贤于弟子", None),
+        ("古文观止", "捕蛇者说", "孰知赋敛之毒有甚是蛇者乎", None),
+        ("古文观止", "阿房宫赋", "后人哀之而不鉴之，亦使后人而复哀后人也", None),
+    ]),
+    ("宋", [
+        ("古文观止", "岳阳楼记", "不以物喜，不以己悲", None),
+        ("古文观止", "五代史伶官传序", "祸患常积于忽微，而智勇多困于所溺", None),
+        ("古文观止", "留侯论", "天下有大勇者，卒然临之而不惊，无故加之而不怒", None),
+        ("古文观止", "游褒禅山记", "世之奇伟、瑰怪，非常之观，常在于险远", None),
+    ]),
+    ("明", [
+        ("古文观止", "卖柑者言", "金玉其外，败絮其中", None),
+        ("古文观止", "深虑论", "虑天下者，常图其所难而忽其所易，备其所可畏而遗其所不疑", None),
+        ("古文观止", "五人墓碑记", "明死生之大，匹夫之有重于社稷也", None),
+    ]),
+    ("清", [
+        ("朱子家训", "", "一粥一饭，当思来处不易；半丝半缕，恒念物力维艰", "此书又称《治家格言》，作者朱柏庐即明末清初的朱用纯，不是宋代的朱熹。"),
+        ("朱子家训", "", "宜未雨而绸缪，毋临渴而掘井", None),
+        ("幽梦影", "", "少年读书，如隙中窥月；中年读书，如庭中望月；老年读书，如台上玩月", None),
+        ("幽梦影", "", "善读书者，无之而非书", None),
+    ]),
+    ("明清格言集", [
+        ("增广贤文", "", "路遥知马力，日久见人心", None),
+        ("增广贤文", "", "有意栽花花不发，无心插柳柳成荫", None),
+        ("增广贤文", "", "一年之计在于春，一日之计在于寅", None),
+    ]),
+]
+blocks, used = [], []
+for era, entries in LATER_SAYINGS:
+    lines = [f"【{era}】"]
+    for book, where, quote, note in entries:
+        place, book_name, paragraph = lookup(book, where, quote)
+        if quote not in paragraph:
+            raise SystemExit(f"not found in the package: {book} {where} {quote}")
+        if book_name == "增广贤文":
+            place = "见" + place
+        if book_name not in used:
+            used.append(book_name)
+        lines.append(f"{quote}\n——{place}" + (f"\n{note}" if note else ""))
+    blocks.append("\n\n".join(lines))
+write("data/诗词常识/经典名句一览/中国古代其他时代名言.txt",
+      "中国古代其他时代名言\n\n"
+      "本篇收先秦以后、自汉至清各代的名言，按时代排列。先秦典籍中的名言见《古典名言》，"
+      "古文名篇中的其他名句见《古文名句》。《增广贤文》是明清时期民间流传、不断增补的格言集，"
+      "所收多为历代流传的格言俗谚，所以只说“见”于此书。\n\n"
+      + "\n\n".join(blocks)
+      + f"\n\n原文据 {PACKAGE}所收" + "".join(f"《{b}》" for b in used) + "。\n")
 
 # 成语名句: idioms with the sentence they stand in, checked in the package ("=" before the
 # words: those words exactly, where the whole sentence would leave a quotation mark open).
