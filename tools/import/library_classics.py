@@ -469,18 +469,25 @@ write("data/诗词常识/经典名句一览/古代诗词名句简析.txt",
       lines_document("古代诗词名句简析", [e for e, _ in NOTED], [n for _, n in NOTED]))
 
 # 古文名句 and 古典名言: lines of prose, each checked in its passage in the package.
+def checked(book, where, quote, used):
+    """The place of `quote`, which must stand whole in its paragraph; its book joins `used`."""
+    place, book_name, paragraph = lookup(book, where, quote)
+    if quote not in paragraph:
+        raise SystemExit(f"not found in the package: {book} {where} {quote}")
+    if book_name not in used:
+        used.append(book_name)
+    return place, book_name
+
+
+def books_line(used):
+    return f"原文据 {PACKAGE}所收" + "".join(f"《{b}》" for b in used) + "。\n"
+
+
 def prose_lines(title, entries):
-    used, blocks = [], []
-    for book, where, quote in entries:
-        place, book_name, paragraph = lookup(book, where, quote)
-        if quote not in paragraph:
-            raise SystemExit(f"not found in the package: {book} {where} {quote}")
-        if book_name not in used:
-            used.append(book_name)
-        blocks.append(f"{quote}\n——{place}")
-    names = "".join(f"《{b}》" for b in used)
+    used = []
+    blocks = [f"{quote}\n——{checked(book, where, quote, used)[0]}" for book, where, quote in entries]
     body = "\n\n".join(blocks)
-    return f"{title}\n\n{body}\n\n原文据 {PACKAGE}所收{names}。\n"
+    return f"{title}\n\n{body}\n\n" + books_line(used)
 
 
 write("data/诗词常识/经典名句一览/古文名句.txt", prose_lines("古文名句", [
@@ -555,13 +562,9 @@ blocks, used = [], []
 for era, entries in LATER_SAYINGS:
     lines = [f"【{era}】"]
     for book, where, quote, note in entries:
-        place, book_name, paragraph = lookup(book, where, quote)
-        if quote not in paragraph:
-            raise SystemExit(f"not found in the package: {book} {where} {quote}")
+        place, book_name = checked(book, where, quote, used)
         if book_name == "增广贤文":
             place = "见" + place
-        if book_name not in used:
-            used.append(book_name)
         lines.append(f"{quote}\n——{place}" + (f"\n{note}" if note else ""))
     blocks.append("\n\n".join(lines))
 write("data/诗词常识/经典名句一览/中国古代其他时代名言.txt",
@@ -569,8 +572,7 @@ write("data/诗词常识/经典名句一览/中国古代其他时代名言.txt",
       "本篇收先秦以后、自汉至清各代的名言，按时代排列。先秦典籍中的名言见《古典名言》，"
       "古文名篇中的其他名句见《古文名句》。《增广贤文》是明清时期民间流传、不断增补的格言集，"
       "所收多为历代流传的格言俗谚，所以只说“见”于此书。\n\n"
-      + "\n\n".join(blocks)
-      + f"\n\n原文据 {PACKAGE}所收" + "".join(f"《{b}》" for b in used) + "。\n")
+      + "\n\n".join(blocks) + "\n\n" + books_line(used))
 
 # 成语名句: idioms with the sentence they stand in, checked in the package ("=" before the
 # words: those words exactly, where the whole sentence would leave a quotation mark open).
@@ -616,7 +618,7 @@ for idiom, book, where, key in IDIOMS:
         used.append(book_name)
 write("data/诗词常识/经典名句一览/成语名句.txt",
       "成语名句\n\n下列成语都见于古代典籍，每条先列成语，再录所见的原句和出处。\n\n" + "\n\n".join(blocks)
-      + f"\n\n原文据 {PACKAGE}所收" + "".join(f"《{b}》" for b in used) + "。\n")
+      + "\n\n" + books_line(used))
 
 with open(os.path.join(CONTENT, "library_classics.list"), "w", encoding="utf-8", newline="\n") as f:
     f.write("".join(rel + "\n" for rel in written))
