@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <memory>
 
 int main(int argc, char** argv)
@@ -40,12 +39,6 @@ int main(int argc, char** argv)
     auto favouriteEditor = std::make_unique<TForm21>();
     form1->favouriteEditor = favouriteEditor.get();
 
-    // Closing the main window ends the program, whatever other window is still open.
-    const auto closeMain = form1->onClose;
-    form1->onClose = [&app, closeMain](ui::CloseAction& action) {
-        closeMain(action);
-        if (action != ui::CloseAction::None) QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    };
     form1->waitForSplash(); // the window was built while the splash showed; it shows as the splash ends
     // The window opens maximised, as its activation leaves it: its first frame is the final one.
     form1->widget()->setWindowState(Qt::WindowMaximized);

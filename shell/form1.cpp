@@ -39,6 +39,7 @@ TForm1::TForm1(const Form1Options& options)
     onCreate = [this] { FormCreate(); };
     onActivate = [this] { FormActivate(); };
     onClose = [this](ui::CloseAction& action) { FormClose(action); };
+    endsProgram = true; // closing the main window ends the program, after its saves
     centreOnScreen();
     create();
 }
@@ -76,6 +77,8 @@ void TForm1::buildFrame()
     suiRadioGroup1->setItemIndex(0); // the layout's choice, made before the handler is wired
     suiRadioGroup1->onClick = [this] { suiRadioGroup1Click(); };
     suiRadioGroup1->setVisible(false);
+    newsPageTimer = new ui::Timer(this, QStringLiteral("newsPageTimer"), 300, false);
+    newsPageTimer->onTimer = [this] { newsPageTimerTimer(); };
 
     suiMessageDialog1 = new ui::MessageDialog(this, QStringLiteral("suiMessageDialog1"),
         QStringLiteral("现在，您的作品可以在编辑栏随意修改，修改后请保存（作品——保存作品内容）。"));

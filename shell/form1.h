@@ -101,6 +101,10 @@ public:
     ui::PageControl* suiPageControl1 = nullptr;
     ui::StatusBar* suiStatusBar1 = nullptr;
     ui::RadioGroup* suiRadioGroup1 = nullptr; // hidden carrier of the start section
+    // The news page an activation offers opens once the activation has settled: a click on
+    // the title bar's close button activates the window just before it closes it, and then
+    // the close wins and nothing opens.
+    ui::Timer* newsPageTimer = nullptr;
     ui::TabSheet* suiTabSheet1 = nullptr;     // 诗词创作
     ui::TabSheet* suiTabSheet2 = nullptr;     // 我的作品
     ui::TabSheet* suiTabSheet3 = nullptr;     // 学术理论
@@ -564,6 +568,7 @@ public:
     void FormActivate();
     void FormClose(ui::CloseAction& action);
     void suiRadioGroup1Click();
+    void newsPageTimerTimer();
 
     // shell/auxiliary_commands.cpp: side-panel preferences, the auxiliary windows
     void MenuItem4Click();

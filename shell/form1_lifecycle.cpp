@@ -245,10 +245,15 @@ void TForm1::FormActivate()
     if (!settings_) return; // a start that ended early has no settings to ask
     for (const SettingKey& k : settingsKeys(*this))
         if (k.step == StartStep::Activation) k.restore(readSetting(*settings_, k));
-    if (CheckBox3->checked() && options_.newsPage) {
-        auto news = std::make_unique<TForm13>(settingsFilePath());
-        news->showModal();
-    }
+    if (CheckBox3->checked() && options_.newsPage) newsPageTimer->setEnabled(true);
+}
+
+void TForm1::newsPageTimerTimer()
+{
+    newsPageTimer->setEnabled(false);
+    if (hasClosed()) return; // the window was closed meanwhile: the program is ending
+    auto news = std::make_unique<TForm13>(settingsFilePath());
+    news->showModal();
 }
 
 // Every close saves every file it can, each whole or not at all, and names what failed in

@@ -272,6 +272,7 @@ void Form::create() { dispatch(onCreate); }
 
 void Form::show()
 {
+    closed_ = false;
     widget()->show();
     widget()->raise();
     widget()->activateWindow();
@@ -384,8 +385,10 @@ bool Form::close()
     CloseAction action = CloseAction::Hide;
     if (onClose && !dispatch([&] { onClose(action); })) return false;
     if (action == CloseAction::None) return false;
+    closed_ = true;
     widget()->hide();
     if (loop_) loop_->exit(0);
+    if (endsProgram) QCoreApplication::exit(0);
     return true;
 }
 

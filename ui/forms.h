@@ -82,6 +82,13 @@ public:
     int modalResult() const { return modalResult_; }
     void setModalResult(int result) { modalResult_ = result; }
 
+    // True from a close that succeeded until the window is shown again.
+    bool hasClosed() const { return closed_; }
+    // Closing this window ends the program: once its close handler has let it close, every
+    // event loop ends (modal ones included) and none starts after, whatever other window is
+    // open or would open.
+    bool endsProgram = false;
+
     // Esc closes the window, as a close without a choice.
     bool closesOnEscape = false;
     // The hint of the control under the mouse shows in panel `panel` of `bar`.
@@ -110,6 +117,7 @@ private:
     QEventLoop* loop_ = nullptr;
     bool modal_ = false;
     bool activatedOnce_ = false;
+    bool closed_ = false;
     int modalResult_ = 0;
     int alpha_ = 255;
     QPointer<QObject> drag_; // the drag under way, if any

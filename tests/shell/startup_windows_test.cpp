@@ -6,6 +6,7 @@
 #include "shell/newspage.h"
 #include "shell/startpage.h"
 
+#include <QTest>
 #include <QWidget>
 
 namespace {
@@ -64,9 +65,11 @@ TEST_F(StartUpWindows, NewsPageAtActivationFromAnotherWindowOfTheProgramOnly)
     auto f = open(wf);
     QWidget notepadWindow;
     f->activatedFrom(&notepadWindow); // first showing, or back from the notepad
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !shown.isEmpty(); })); // once the activation has settled
     EXPECT_EQ(shown, QStringList{QStringLiteral("Form13")});
     EXPECT_TRUE(f->CheckBox3->checked());
     f->activatedFrom(nullptr); // back from another program
+    QTest::qWait(f->newsPageTimer->interval() + 200);
     EXPECT_EQ(shown.size(), 1);
 }
 
@@ -81,6 +84,7 @@ TEST_F(StartUpWindows, NewsPageStaysAwayWhenSwitchedOff)
     auto f = open(wf);
     QWidget notepadWindow;
     f->activatedFrom(&notepadWindow);
+    QTest::qWait(f->newsPageTimer->interval() + 200);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_FALSE(f->CheckBox3->checked());
 }

@@ -3,6 +3,7 @@
 #include "tests/harness/fakes.h"
 #include "shell/form1.h"
 
+#include <QTest>
 #include <QDir>
 
 using harness::fakes;
@@ -146,6 +147,7 @@ TEST_F(MainWindowAux, AClearedNewsPageBoxStopsOnlyTheOpeningAtActivation)
     TForm1 next(options);
     QWidget notepadWindow;
     next.activatedFrom(&notepadWindow);
+    QTest::qWait(next.newsPageTimer->interval() + 200);
     EXPECT_EQ(shown, QStringList{"Form13"}) << "activation opens nothing";
     next.FlatSpeedButton6->click();
     EXPECT_EQ(shown, QStringList({"Form13", "Form13"}));
