@@ -125,10 +125,17 @@ PageControl::PageControl(Control* parent, const QString& name) : Control(parent,
 
 QWidget* PageControl::container() const { return stack_; }
 
+// Every page has its tab in the bar, at the page's own index; a hidden tab is only not shown.
+// A page whose tab is hidden is the bar's current one while it is shown, so that no shown tab
+// stands out as current and a click on any shown tab goes to that tab's page.
 void PageControl::addPage(TabSheet* page)
 {
     pages_ << page;
     stack_->addWidget(page->widget());
+    {
+        QSignalBlocker quiet(bar_);
+        bar_->setTabData(bar_->addTab(page->caption()), QVariant::fromValue(page));
+    }
     if (!active_) active_ = page;
     rebuildTabs();
 }
@@ -136,12 +143,7 @@ void PageControl::addPage(TabSheet* page)
 void PageControl::rebuildTabs()
 {
     QSignalBlocker quiet(bar_);
-    while (bar_->count()) bar_->removeTab(0);
-    for (TabSheet* p : pages_) {
-        if (!p->tabVisible()) continue;
-        const int i = bar_->addTab(p->caption());
-        bar_->setTabData(i, QVariant::fromValue(p));
-    }
+    for (int i = 0; i < pages_.size(); ++i) bar_->setTabVisible(i, pages_[i]->tabVisible());
     setActivePage(active_);
 }
 
@@ -151,8 +153,7 @@ void PageControl::setActivePage(TabSheet* page)
     active_ = page;
     stack_->setCurrentWidget(page->widget());
     QSignalBlocker quiet(bar_);
-    for (int i = 0; i < bar_->count(); ++i)
-        if (bar_->tabData(i).value<TabSheet*>() == page) bar_->setCurrentIndex(i);
+    bar_->setCurrentIndex(int(pages_.indexOf(page)));
 }
 
 // ---- TreeView
@@ -273,13 +274,20 @@ SideChannel::SideChannel(Control* parent, const QString& name, const QString& ca
     }
     handle_->installEventFilter(this);
     widget()->installEventFilter(this);
-    connect(pin_, &QToolButton::clicked, this, [this](bool on) { setPinned(on); });
+    // Unpinned by the user's click, the panel stays open under the mouse until it leaves.
+    connect(pin_, &QToolButton::clicked, this, [this](bool on) { setPinState(on); });
     applyWidth(handleWidth + openWidth_);
 }
 
 void SideChannel::applyWidth(int width) { widget()->setFixedWidth(width); }
 
 void SideChannel::setPinned(bool pinned)
+{
+    setPinState(pinned);
+    setOpen(pinned);
+}
+
+void SideChannel::setPinState(bool pinned)
 {
     pinned_ = pinned;
     {

@@ -124,6 +124,8 @@ public:
     SideChannel(Control* parent, const QString& name, const QString& caption, Side side, int openWidth);
     QWidget* container() const override { return content_; }
     bool pinned() const { return pinned_; }
+    // From code: a pinned panel opens and stays open; an unpinned one folds to its strip until
+    // the mouse (or a click, see openOnClick) opens it.
     void setPinned(bool pinned);
     bool isOpen() const { return open_; }
     void setOpen(bool open);
@@ -139,6 +141,7 @@ protected:
 
 private:
     void applyWidth(int width);
+    void setPinState(bool pinned);
     QWidget* handle_;
     QToolButton* pin_;
     QWidget* content_;

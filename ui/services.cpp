@@ -189,8 +189,10 @@ T& orDefault(std::shared_ptr<T>& p)
 QMimeData* richTextMimeData(const QByteArray& rtf, const QString& plain)
 {
     auto* data = new QMimeData;
-    data->setData(QStringLiteral("text/rtf"), rtf);
-    data->setData(QStringLiteral("application/rtf"), rtf);
+    if (!rtf.isEmpty()) { // plain text alone offers no rich text beside it
+        data->setData(QStringLiteral("text/rtf"), rtf);
+        data->setData(QStringLiteral("application/rtf"), rtf);
+    }
     data->setText(plain);
     return data;
 }

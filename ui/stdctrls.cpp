@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -488,8 +490,32 @@ void Edit::pressEnter()
     searchButton_->click();
 }
 
+// The box's own context menu runs the same edit commands as its keys: the clipboard's first
+// line for 粘贴, plain text alone for 剪切 and 复制.
+void Edit::showContextMenu(const QPoint& globalPos)
+{
+    QLineEdit* box = lineEdit();
+    QMenu* menu = box->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::pair<const char*, EditCommand> ours[] = {
+        {"edit-cut", EditCommand::Cut},     {"edit-copy", EditCommand::Copy}, {"edit-paste", EditCommand::Paste},
+        {"edit-undo", EditCommand::Undo},   {"edit-redo", EditCommand::Redo}, {"select-all", EditCommand::SelectAll},
+    };
+    for (QAction* action : menu->actions())
+        for (const auto& [objectName, command] : ours) {
+            if (action->objectName() != QLatin1String(objectName)) continue;
+            disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, box, [box, command] { runEditCommand(box, command); });
+        }
+    menu->popup(globalPos);
+}
+
 bool Edit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == lineEdit() && event->type() == QEvent::ContextMenu && lineEdit()->contextMenuPolicy() == Qt::DefaultContextMenu) {
+        showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     if (watched == lineEdit() && event->type() == QEvent::KeyPress && searchButton_) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

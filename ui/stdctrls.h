@@ -188,6 +188,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showContextMenu(const QPoint& globalPos);
     Button* searchButton_ = nullptr;
 };
 

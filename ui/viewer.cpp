@@ -264,9 +264,14 @@ QColor Viewer::fontColor() const { return editor()->palette().color(QPalette::Te
 
 void Viewer::setFontColor(const QColor& c)
 {
-    QPalette p = editor()->palette();
-    p.setColor(QPalette::Text, c);
-    editor()->setPalette(p);
+    // The text is drawn with the viewport's palette. Under a panel with a style sheet the
+    // viewport does not take the pane's new palette until it is shown again, so it is given
+    // the colour too, and the text changes colour at once.
+    for (QWidget* w : {static_cast<QWidget*>(editor()), editor()->viewport()}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Text, c);
+        w->setPalette(p);
+    }
 }
 
 int Viewer::extraPixels(LineSpacing s, int h)

@@ -11,12 +11,16 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -220,6 +224,75 @@ TEST_F(TonwickKeys, EveryEditKeyActsOnTheFocusedEditorOnly)
         tryShownEditors(t->widget(), tried);
     }
     EXPECT_GE(tried.size(), 5) << QStringList(tried.values()).join(' ').toStdString();
+}
+
+// Tonwick's search box is a box of one line: a two-line clipboard gives it the same text by
+// Ctrl+V, by its own menu's 粘贴 and by the window's 粘贴 (the clipboard's first line), and
+// what it copies is plain text alone, with no empty rich text beside it.
+TEST_F(TonwickKeys, TheSearchBoxPastesOneLineByEveryWayAndCopiesPlainTextOnly)
+{
+    ui::services().setClipboard(nullptr);
+    auto t = start();
+    t->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t->widget()));
+    t->zong->setActivePage(t->zong->pages().at(2)); // 词谱, where the box is
+    QLineEdit* box = t->Edit3->lineEdit();
+    box->setFocus(Qt::MouseFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 2000));
+    const QString twoLines = QStringLiteral("十六字令\r\n归字谣");
+    const auto boxMenuItem = [box](const char* objectName) -> QAction* {
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &menuAsked);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return nullptr;
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(objectName)) return a;
+        return nullptr;
+    };
+    const auto closeMenu = [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Ctrl+V", [&] { QTest::keyClick(t->widget()->windowHandle(), Qt::Key_V, Qt::ControlModifier); }},
+        {"the box's own menu", [&] {
+             QAction* paste = boxMenuItem("edit-paste");
+             ASSERT_NE(paste, nullptr);
+             paste->trigger();
+             closeMenu();
+         }},
+        {"the window's 粘贴", [&] { t->Paste1->click(); }},
+    };
+    for (const auto& [way, paste] : ways) {
+        SCOPED_TRACE(way);
+        t->Edit3->setText(QString());
+        QGuiApplication::clipboard()->setText(twoLines);
+        paste();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(t->Edit3->text(), QStringLiteral("十六字令"));
+    }
+
+    const std::pair<const char*, std::function<void()>> copies[] = {
+        {"Ctrl+C", [&] { QTest::keyClick(t->widget()->windowHandle(), Qt::Key_C, Qt::ControlModifier); }},
+        {"the box's own menu", [&] {
+             QAction* copy = boxMenuItem("edit-copy");
+             ASSERT_NE(copy, nullptr);
+             copy->trigger();
+             closeMenu();
+         }},
+        {"the window's 复制", [&] { t->N1->click(); }},
+    };
+    for (const auto& [way, copy] : copies) {
+        SCOPED_TRACE(way);
+        QGuiApplication::clipboard()->clear();
+        box->selectAll();
+        copy();
+        QCoreApplication::processEvents();
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(data->text(), QStringLiteral("十六字令"));
+        EXPECT_FALSE(data->hasFormat(QStringLiteral("text/rtf")));
+        EXPECT_FALSE(data->hasFormat(QStringLiteral("application/rtf")));
+    }
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "ui/viewer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QImage>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -146,6 +150,38 @@ TEST_F(Toolbars, CancelledDialogsChangeNothingAndAChosenColourReachesOnlyItsView
     userClick(p->colour);
     EXPECT_EQ(p->viewer->fontColor(), QColor(200, 0, 0));
     EXPECT_EQ(pages()[0]->viewer->fontColor(), QColor(Qt::black));
+}
+
+// The text takes the chosen colour on the screen at once, without the section being shown again.
+TEST_F(Toolbars, AChosenColourShowsAtOnceOnTheShownViewer)
+{
+    form->show();
+    form->showSection(2); // 学术理论
+    ViewerPage* p = pages()[0];
+    p->viewer->setText(QStringLiteral("床前明月光\n疑是地上霜\n举头望明月\n低头思故乡"));
+    QApplication::processEvents();
+    // Pixels of the text's colour in what the window shows now, as painted (not a fresh
+    // drawing of the pane): red ones, and black ones.
+    const auto shownPixels = [this, p](bool red) {
+        QApplication::processEvents();
+        QWidget* pane = p->viewer->editor()->viewport();
+        const QPoint at = pane->mapTo(form->widget(), QPoint(0, 0));
+        const QImage shot = QGuiApplication::primaryScreen()
+                                ->grabWindow(form->widget()->winId(), at.x(), at.y(), pane->width(), pane->height())
+                                .toImage();
+        int n = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                n += red ? c.red() > 150 && c.green() < 90 && c.blue() < 90 : c.red() < 60 && c.green() < 60 && c.blue() < 60;
+            }
+        return n;
+    };
+    ASSERT_GT(shownPixels(false), 100); // the text shows, in black
+    ASSERT_EQ(shownPixels(true), 0);
+    harness::fakes().dialogs->colorAnswer = QColor(220, 0, 0);
+    userClick(p->colour);
+    EXPECT_GT(shownPixels(true), 100);
 }
 
 TEST_F(Toolbars, CutCopyAndPasteActOnTheViewerOfTheirOwnPageOnly)

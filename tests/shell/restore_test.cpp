@@ -3,6 +3,7 @@
 
 #include "common/inifile.h"
 
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <functional>
@@ -203,7 +204,19 @@ const RestoreCase restoreCases[] = {
          }
          EXPECT_FALSE(f.suiSideChannel3->pinned());
          EXPECT_TRUE(f.suiSideChannel4->pinned());
+         // a panel restored unpinned starts folded to its strip; a pinned one open
+         EXPECT_FALSE(f.suiSideChannel3->isOpen());
+         EXPECT_EQ(f.suiSideChannel3->widget()->width(), ui::SideChannel::handleWidth);
+         EXPECT_TRUE(f.suiSideChannel4->isOpen());
          EXPECT_TRUE(f.suiSideChannel13->animated()); // not one of the twelve
+     }},
+    {"start_section_without_a_tab_leaves_no_other_tab_current",
+     {{"guide", "item", "4"}},
+     [](TForm1& f) {
+         EXPECT_EQ(f.suiPageControl1->activePage(), f.suiTabSheet7); // 中华散文
+         const QTabBar* bar = f.suiPageControl1->tabBar();
+         for (int i = 0; i < bar->count(); ++i)
+             if (bar->isTabVisible(i)) EXPECT_NE(i, bar->currentIndex()) << bar->tabText(i).toStdString();
      }},
     {"selections_run_no_handler",
      {{"Temp", "item20", "2"}, {"Temp", "item23", "1"}, {"Temp", "item6", "1"}, {"Temp", "item7", "7"},

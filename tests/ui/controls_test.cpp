@@ -395,11 +395,26 @@ TEST_F(ControlRules, PageControlShowsAPageWhoseTabIsHidden)
     hidden.setTabVisible(false);
     auto* bar = pages.widget()->findChild<QTabBar*>();
     ASSERT_NE(bar, nullptr);
-    EXPECT_EQ(bar->count(), 2);
+    const auto shownTabs = [bar] {
+        QStringList tabs;
+        for (int i = 0; i < bar->count(); ++i)
+            if (bar->isTabVisible(i)) tabs << bar->tabText(i) + (i == bar->currentIndex() ? "*" : "");
+        return tabs;
+    };
+    EXPECT_EQ(shownTabs(), QStringList({"诗词创作*", "中华文库"}));
     pages.setActivePage(&hidden);
     EXPECT_EQ(pages.activePage(), &hidden);
     EXPECT_EQ(pages.activePageIndex(), 1);
     EXPECT_TRUE(log.isEmpty());
+    // no shown tab stands out as current while the page without a tab is shown
+    EXPECT_EQ(shownTabs(), QStringList({"诗词创作", "中华文库"}));
+    // and a click on the first tab goes back to its page
+    pages.widget()->resize(400, 300);
+    form.show();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    EXPECT_EQ(pages.activePage(), &first);
+    EXPECT_EQ(shownTabs(), QStringList({"诗词创作*", "中华文库"}));
+    EXPECT_EQ(log, QStringList{"change"});
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -267,12 +268,20 @@ TEST_F(Panes, SideChannelPinnedStaysOpenAndUnpinnedCloses)
     EXPECT_TRUE(side.isOpen());
     side.setOpen(false);
     EXPECT_TRUE(side.isOpen());
-    side.setPinned(false);
-    side.setOpen(false);
+    side.setPinned(false); // from code (a restore): folded to its strip at once
     EXPECT_FALSE(side.isOpen());
     EXPECT_EQ(side.widget()->width(), ui::SideChannel::handleWidth);
     side.setPinned(true);
     EXPECT_TRUE(side.isOpen());
+    // unpinned by the user's click on ◆, the panel stays open under the mouse until it leaves
+    auto* pin = side.widget()->findChild<QToolButton*>();
+    ASSERT_NE(pin, nullptr);
+    pin->click();
+    EXPECT_FALSE(side.pinned());
+    EXPECT_TRUE(side.isOpen());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(side.widget(), &leave);
+    EXPECT_FALSE(side.isOpen());
 }
 
 // A small window in the programs' look, drawn offscreen; the PNG is left in the temp folder

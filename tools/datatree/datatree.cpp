@@ -59,24 +59,48 @@ QString DataTree::content(const QString& relativePath) const
     return QString::fromUtf8(f.readAll());
 }
 
-QByteArray documentRtf(const QString& text)
+namespace {
+
+constexpr int kTextPoints = 12;
+// At the text's own size ◎ and ○ are told apart only by a hair-thin inner ring; at this size
+// ○ (level), ● (oblique) and ◎ (either) are plainly different, and the triangles follow.
+constexpr int kPatternMarkPoints = 17;
+
+bool isPatternMark(QChar c) { return QStringView(u"○●◎⊙△▲").contains(c); }
+
+} // namespace
+
+QByteArray documentRtf(const QString& text, DocumentLook look)
 {
     QTextDocument doc;
     QTextCursor cursor(&doc);
     QTextCharFormat format;
     format.setFontFamilies({QStringLiteral("宋体")});
-    format.setFontPointSize(12);
+    format.setFontPointSize(kTextPoints);
+    QTextCharFormat marks = format;
+    marks.setFontPointSize(kPatternMarkPoints);
     QString t = text;
     if (t.endsWith('\n')) t.chop(1);
-    cursor.insertText(t, format);
+    if (look == DocumentLook::Text) {
+        cursor.insertText(t, format);
+        return rtf::write(doc);
+    }
+    // runs of text and runs of marks, each in its own size
+    for (qsizetype from = 0; from < t.size();) {
+        const bool mark = isPatternMark(t[from]);
+        qsizetype to = from + 1;
+        while (to < t.size() && isPatternMark(t[to]) == mark) ++to;
+        cursor.insertText(t.mid(from, to - from), mark ? marks : format);
+        from = to;
+    }
     return rtf::write(doc);
 }
 
-void DataTree::writeDocument(const QString& programPath, const QString& placeholder)
+void DataTree::writeDocument(const QString& programPath, const QString& placeholder, DocumentLook look)
 {
     QString source = programPath;
     const qsizetype dot = source.lastIndexOf('.');
     if (dot > source.lastIndexOf('\\')) source = source.left(dot);
     const QString authored = content(source + ".txt");
-    writeShipped(programPath, documentRtf(authored.isNull() ? placeholder : authored));
+    writeShipped(programPath, documentRtf(authored.isNull() ? placeholder : authored, look));
 }

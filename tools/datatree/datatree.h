@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+// How a shipped document sets its text: all of it alike, or as a metre chart, whose pattern
+// marks (○ ● ◎ ⊙ △ ▲) stand larger than the text around them.
+enum class DocumentLook { Text, PatternLines };
+
 // Writes the shipped working folder. Reference data (catalogues, documents) is rewritten
 // whenever it differs; files the user owns (drafts, state files, stores) are only seeded
 // when missing and never overwritten.
@@ -20,7 +24,7 @@ public:
     // A shipped RTF document. Its text comes from content/ at the same path with ".txt"
     // in place of its extension (UTF-8, blank line between paragraphs is kept as written);
     // without such a source the document is `placeholder`.
-    void writeDocument(const QString& programPath, const QString& placeholder);
+    void writeDocument(const QString& programPath, const QString& placeholder, DocumentLook look = DocumentLook::Text);
 
     // The UTF-8 text of content/<path>, or a null string when there is none.
     QString content(const QString& relativePath) const;
@@ -35,8 +39,9 @@ private:
     int written_ = 0;
 };
 
-// RTF bytes of a plain text in the shipped documents' look (宋体, 12 pt).
-QByteArray documentRtf(const QString& text);
+// RTF bytes of a plain text in the shipped documents' look (宋体, 12 pt; a metre chart's
+// pattern marks larger).
+QByteArray documentRtf(const QString& text, DocumentLook look = DocumentLook::Text);
 
 // The parts of the tree, one per subsystem.
 void writeShellFiles(DataTree& tree);

@@ -15,6 +15,9 @@ QString placeholder(const PatternBook& book, const PatternEntry& entry, int kind
     return head + "\n\n本篇内容尚未收录。";
 }
 
+// 格律 and 换行 are metre charts.
+DocumentLook lookOf(int kind) { return kind >= kMetreKind ? DocumentLook::PatternLines : DocumentLook::Text; }
+
 } // namespace
 
 void writePatternBooks(DataTree& tree)
@@ -24,9 +27,10 @@ void writePatternBooks(DataTree& tree)
         tree.writeCatalogue(tableText(book.catalogue), catalogueLines(book));
         for (const PatternEntry& entry : book.entries)
             for (int kind = 0; kind < kPatternKinds; ++kind)
-                tree.writeDocument(patternDocumentPath(book, entry, kind), placeholder(book, entry, kind));
+                tree.writeDocument(patternDocumentPath(book, entry, kind), placeholder(book, entry, kind), lookOf(kind));
         // Lines past the table are listed by both programs; Tonwick loads their metre.
         for (const PatternEntry& entry : book.catalogueExtra)
-            tree.writeDocument(patternDocumentPath(book, entry, kMetreKind), placeholder(book, entry, kMetreKind));
+            tree.writeDocument(patternDocumentPath(book, entry, kMetreKind), placeholder(book, entry, kMetreKind),
+                               lookOf(kMetreKind));
     }
 }
