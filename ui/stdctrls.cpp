@@ -497,13 +497,15 @@ void Edit::showContextMenu(const QPoint& globalPos)
     QLineEdit* box = lineEdit();
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const std::pair<const char*, EditCommand> ours[] = {
-        {"edit-cut", EditCommand::Cut},     {"edit-copy", EditCommand::Copy}, {"edit-paste", EditCommand::Paste},
-        {"edit-undo", EditCommand::Undo},   {"edit-redo", EditCommand::Redo}, {"select-all", EditCommand::SelectAll},
+    // The menu's items carry their keys after a tab, as the key's own text.
+    const std::pair<QKeySequence::StandardKey, EditCommand> ours[] = {
+        {QKeySequence::Cut, EditCommand::Cut},   {QKeySequence::Copy, EditCommand::Copy},
+        {QKeySequence::Paste, EditCommand::Paste}, {QKeySequence::Undo, EditCommand::Undo},
+        {QKeySequence::Redo, EditCommand::Redo}, {QKeySequence::SelectAll, EditCommand::SelectAll},
     };
     for (QAction* action : menu->actions())
-        for (const auto& [objectName, command] : ours) {
-            if (action->objectName() != QLatin1String(objectName)) continue;
+        for (const auto& [key, command] : ours) {
+            if (action->text().section('\t', 1) != QKeySequence(key).toString(QKeySequence::NativeText)) continue;
             disconnect(action, &QAction::triggered, nullptr, nullptr);
             connect(action, &QAction::triggered, box, [box, command] { runEditCommand(box, command); });
         }

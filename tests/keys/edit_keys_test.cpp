@@ -240,22 +240,24 @@ TEST_F(TonwickKeys, TheSearchBoxPastesOneLineByEveryWayAndCopiesPlainTextOnly)
     box->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 2000));
     const QString twoLines = QStringLiteral("十六字令\r\n归字谣");
-    const auto boxMenuItem = [box](const char* objectName) -> QAction* {
+    // an item of the box's own menu, known by the key it names
+    const auto boxMenuItem = [box](QKeySequence::StandardKey key) -> QAction* {
         QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(box, &menuAsked);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return nullptr;
-        for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String(objectName)) return a;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
+                for (QAction* a : menu->actions())
+                    if (a->text().section('\t', 1) == QKeySequence(key).toString(QKeySequence::NativeText)) return a;
         return nullptr;
     };
     const auto closeMenu = [] {
-        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMenu*>(w) && w->isVisible()) w->close();
     };
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"Ctrl+V", [&] { QTest::keyClick(t->widget()->windowHandle(), Qt::Key_V, Qt::ControlModifier); }},
         {"the box's own menu", [&] {
-             QAction* paste = boxMenuItem("edit-paste");
+             QAction* paste = boxMenuItem(QKeySequence::Paste);
              ASSERT_NE(paste, nullptr);
              paste->trigger();
              closeMenu();
@@ -274,7 +276,7 @@ TEST_F(TonwickKeys, TheSearchBoxPastesOneLineByEveryWayAndCopiesPlainTextOnly)
     const std::pair<const char*, std::function<void()>> copies[] = {
         {"Ctrl+C", [&] { QTest::keyClick(t->widget()->windowHandle(), Qt::Key_C, Qt::ControlModifier); }},
         {"the box's own menu", [&] {
-             QAction* copy = boxMenuItem("edit-copy");
+             QAction* copy = boxMenuItem(QKeySequence::Copy);
              ASSERT_NE(copy, nullptr);
              copy->trigger();
              closeMenu();
