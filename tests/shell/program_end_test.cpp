@@ -69,8 +69,9 @@ TEST_F(ProgramEnd, ClosingTheShownMainWindowEndsTheLoopWhileTheNotepadIsOpen)
         shown.clear(); // whatever the first showing offered
 
         EXPECT_TRUE(loopEnds([&] {
+            // The press on the close button brings the window back, its release closes it.
             if (c.backFromTheNotepad) f.activatedFrom(notepad.widget());
-            f.widget()->close(); // as the title bar's close button asks
+            QTimer::singleShot(100, qApp, [&f] { f.widget()->close(); });
         }));
         EXPECT_FALSE(f.visible());
         QTest::qWait(f.newsPageTimer->interval() + 200);
