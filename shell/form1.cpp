@@ -77,7 +77,7 @@ void TForm1::buildFrame()
     suiRadioGroup1->setItemIndex(0); // the layout's choice, made before the handler is wired
     suiRadioGroup1->onClick = [this] { suiRadioGroup1Click(); };
     suiRadioGroup1->setVisible(false);
-    newsPageTimer = new ui::Timer(this, QStringLiteral("newsPageTimer"), 300, false);
+    newsPageTimer = new ui::Timer(this, QStringLiteral("newsPageTimer"), 400, false);
     newsPageTimer->onTimer = [this] { newsPageTimerTimer(); };
 
     suiMessageDialog1 = new ui::MessageDialog(this, QStringLiteral("suiMessageDialog1"),
