@@ -64,7 +64,7 @@ namespace {
 constexpr int kTextPoints = 12;
 // At the text's own size ◎ and ○ are told apart only by a hair-thin inner ring; at this size
 // ○ (level), ● (oblique) and ◎ (either) are plainly different, and the triangles follow.
-constexpr int kPatternMarkPoints = 17;
+constexpr int kPatternMarkPoints = 15;
 
 bool isPatternMark(QChar c) { return QStringView(u"○●◎⊙△▲").contains(c); }
 
