@@ -143,7 +143,12 @@ void PageControl::addPage(TabSheet* page)
 void PageControl::rebuildTabs()
 {
     QSignalBlocker quiet(bar_);
-    for (int i = 0; i < pages_.size(); ++i) bar_->setTabVisible(i, pages_[i]->tabVisible());
+    for (int i = 0; i < pages_.size(); ++i) {
+        const bool shown = pages_[i]->tabVisible();
+        bar_->setTabVisible(i, shown);
+        // the bar draws its current tab even when it is hidden: a hidden one has no caption to draw
+        bar_->setTabText(i, shown ? pages_[i]->caption() : QString());
+    }
     setActivePage(active_);
 }
 
