@@ -240,28 +240,27 @@ TEST_F(TonwickKeys, TheSearchBoxPastesOneLineByEveryWayAndCopiesPlainTextOnly)
     box->setFocus(Qt::MouseFocusReason);
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; }, 2000));
     const QString twoLines = QStringLiteral("十六字令\r\n归字谣");
-    // an item of the box's own menu, known by the key it names
-    const auto boxMenuItem = [box](QKeySequence::StandardKey key) -> QAction* {
+    // Chooses the item of the box's own menu that names `key`, as a person does.
+    const auto fromBoxMenu = [box](QKeySequence::StandardKey key) {
         QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(box, &menuAsked);
+        QMenu* shown = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible())
-                for (QAction* a : menu->actions())
-                    if (a->text().section('\t', 1) == QKeySequence(key).toString(QKeySequence::NativeText)) return a;
-        return nullptr;
+            if (auto* menu = qobject_cast<QMenu*>(w); menu && menu->isVisible()) shown = menu;
+        ASSERT_NE(shown, nullptr);
+        QAction* item = nullptr;
+        for (QAction* a : shown->actions())
+            if (a->text().section('\t', 1) == QKeySequence(key).toString(QKeySequence::NativeText)) item = a;
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        shown->close();
     };
-    const auto closeMenu = [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<QMenu*>(w) && w->isVisible()) w->close();
+    const auto pressed = [&t](Qt::Key key) {
+        return [&t, key] { QTest::keyClick(t->widget()->windowHandle(), key, Qt::ControlModifier); };
     };
     const std::pair<const char*, std::function<void()>> ways[] = {
-        {"Ctrl+V", [&] { QTest::keyClick(t->widget()->windowHandle(), Qt::Key_V, Qt::ControlModifier); }},
-        {"the box's own menu", [&] {
-             QAction* paste = boxMenuItem(QKeySequence::Paste);
-             ASSERT_NE(paste, nullptr);
-             paste->trigger();
-             closeMenu();
-         }},
+        {"Ctrl+V", pressed(Qt::Key_V)},
+        {"the box's own menu", [&] { fromBoxMenu(QKeySequence::Paste); }},
         {"the window's 粘贴", [&] { t->Paste1->click(); }},
     };
     for (const auto& [way, paste] : ways) {
@@ -274,13 +273,8 @@ TEST_F(TonwickKeys, TheSearchBoxPastesOneLineByEveryWayAndCopiesPlainTextOnly)
     }
 
     const std::pair<const char*, std::function<void()>> copies[] = {
-        {"Ctrl+C", [&] { QTest::keyClick(t->widget()->windowHandle(), Qt::Key_C, Qt::ControlModifier); }},
-        {"the box's own menu", [&] {
-             QAction* copy = boxMenuItem(QKeySequence::Copy);
-             ASSERT_NE(copy, nullptr);
-             copy->trigger();
-             closeMenu();
-         }},
+        {"Ctrl+C", pressed(Qt::Key_C)},
+        {"the box's own menu", [&] { fromBoxMenu(QKeySequence::Copy); }},
         {"the window's 复制", [&] { t->N1->click(); }},
     };
     for (const auto& [way, copy] : copies) {
