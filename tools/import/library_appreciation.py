@@ -624,7 +624,7 @@ class Collections:
             if title.startswith('诗经·'):
                 part = {'国风': '国风', '大雅': '大雅', '小雅': '小雅', '颂': '颂'}[row['key']]
                 items = [p for p in load(src, 'shijing/shijing.json') if p['chapter'] == part]
-                return [self.poem('%s·%s' % (p['section'], p['title']), lines_of(p['content'])) for p in items], '诗经'
+                return [self.poem(clean_line('%s·%s' % (p['section'], p['title'])), lines_of(p['content'])) for p in items], '诗经'
             if title == '孟子':
                 return [self.poem(p['chapter'], lines_of(p['paragraphs'])) for p in load(src, 'sishuwujing/mengzi.json')], '孟子'
         if title.endswith('赋选') or title == '屈原':
