@@ -280,6 +280,30 @@ def single_piece(q, rest):
     return True
 
 
+# Tunes whose piece ends on a doubled clause (快活年: 「脸儿多风韵，多风韵。」): a work that goes
+# on after it holds further pieces.
+ENDS_DOUBLED = ('快活年',)
+
+
+def first_of_set(rest, paragraphs):
+    """The first piece of a work that runs several together where the data shows the boundary
+    by the work's own shape: its lines fall into two or more runs of at least four lines with
+    the same count of clauses line by line (two suites of 雁儿落过清江引碧玉箫 one after the
+    other, each run of unequal lines), or a tune that ends on a doubled clause (多风韵，多风韵)
+    goes on after it. Any other work whole."""
+    shape = [len(re.findall('[%s]+' % PUNCT, p)) for p in paragraphs]
+    for run in range(4, len(shape) // 2 + 1):
+        if (len(shape) % run == 0 and sum(shape[:run]) >= 8 and len(set(shape[:run])) > 1
+                and shape == shape[:run] * (len(shape) // run)):
+            return paragraphs[:run]
+    if rest.startswith(ENDS_DOUBLED):
+        for i, p in enumerate(paragraphs[:-1]):
+            clauses = [c for c in re.split('[%s]' % PUNCT, p) if c]
+            if len(clauses) == 2 and clauses[0].endswith(clauses[1]):
+                return paragraphs[:i + 1]
+    return paragraphs
+
+
 def yuan_qu(source):
     data = load_json(os.path.join(source, 'dist', 'yuanqu', 'yuanqu.json'))
     counts = Counter(q['author'] for q in data)
@@ -288,7 +312,7 @@ def yuan_qu(source):
         if '・' not in q['title'] or '/' in q['title']:
             continue
         mode, rest = q['title'].split('・', 1)
-        text = clean(q['paragraphs'])
+        text = clean(first_of_set(rest, q['paragraphs']))
         if text is None or not single_piece(q, rest):
             continue
         works.append({'mode': mode, 'rest': rest, 'author': q['author'], 'dynasty': '元', 'text': text,
