@@ -648,8 +648,14 @@ class Collections:
         if era in ('唐代', '五代') and self.tang.get(author):
             pairs = self.tang[author]
             if word in ('诗全集', '全集'):
-                return self.all_of(pairs), '全唐诗'
-            return self.best_of(pairs, 300 if word == '诗选' else 100), '全唐诗'
+                poems = self.all_of(pairs)
+            else:
+                poems = self.best_of(pairs, 300 if word == '诗选' else 100)
+            # The slips of the data the Tang anthology mends (在狱咏蝉), mended here too.
+            for p in poems:
+                if p:
+                    p['title'], p['lines'] = fixed_poem(author, p['title'], p['lines'])
+            return poems, '全唐诗'
         if era == '宋代':
             if word in ('词全集',) or row['key'].endswith('词'):
                 return (self.ci_all(author), '全宋词') if self.song_ci.get(author) else None

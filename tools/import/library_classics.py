@@ -420,11 +420,16 @@ POEMS = (collection("quantangshi/poet.tang.*.json", "唐诗", "title")
 COLLECTION_ORDER = ["唐诗", "宋诗", "宋词", "曹操诗集"]
 
 
+# Titles the package gives wrong, as the reading library mends them (a word lost).
+TITLES = {("王勃", "杜少府之任蜀州"): "送杜少府之任蜀州", ("骆宾王", "在岳咏蝉"): "在狱咏蝉"}
+
+
 def famous(quote, author, title=None):
     found = [p for p in POEMS if p[1] == author and quote in p[3] and (title is None or p[2] == title)]
     if not found:
         raise SystemExit(f"not found in the package: {author} {quote}")
     label, _, name, _ = found[0]
+    name = TITLES.get((author, name), name)
     # The package joins a tune's two names with a katakana middle dot, which code page 936 lacks.
     return label, f"{quote}\n——{author}《{name.replace('・', '·')}》"
 
