@@ -63,16 +63,19 @@ def clean_line(s):
     return NORMALISE(s)
 
 
-# A line that is only an editor's note of where the text was found: 「（见《会稽掇英总集》卷六）。」,
-# 「（同前）。」. It is no line of the poem.
-SOURCE_NOTE = re.compile(r'^（(见|同前)[^（）]*）。?$')
+# The editor's note after a poem of the supplements, where the text was found and what the
+# editor makes of it: 「（见《会稽掇英总集》卷六）。」, 「（同前。」, 「（按：……」 and the lines that
+# go on with it to the poem's end. It is no part of the poem.
+SOURCE_NOTE = re.compile(r'^（(见|同前|按|案)')
 
 
 def lines_of(paragraphs):
     out = []
     for p in paragraphs:
         line = clean_line(p)
-        if line and not SOURCE_NOTE.match(line):
+        if SOURCE_NOTE.match(line):
+            break
+        if line:
             out.append(line)
     return out
 
