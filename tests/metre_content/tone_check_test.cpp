@@ -461,7 +461,7 @@ TEST(ToneCheck, EveryCiChartFitsAtLeastFourOfItsExamplesWithoutANote)
         }
         if (fitting < 4) thin << tableText(entry.name) + QStringLiteral(": %1").arg(fitting);
     }
-    EXPECT_GE(charts, 65);
+    EXPECT_GE(charts, 68);
     EXPECT_TRUE(thin.isEmpty()) << thin.join('\n').toStdString();
 }
 
