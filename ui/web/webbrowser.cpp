@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLibrary>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdio>
 #include <stdexcept>
 #include <unistd.h>
@@ -86,6 +87,33 @@ WebEngineFactory& factory()
     return f;
 }
 
+// The web engine draws its pages through the graphics stack. A window that comes to hold such
+// a view is made anew by Qt as a window of that other kind: a new native window, which the
+// window manager sees as a new window, out of its maximised state. So the engine's view lies in
+// a native window of its own, made from the start of the kind the view needs and placed inside
+// the pane: the window the pane lies in stays the native window it was, in its state, and a
+// start that shows no web page brings up no graphics stack at all.
+class ViewWindowHolder : public QWidget {
+public:
+    ViewWindowHolder(QWidget* view, QWidget* parent) : QWidget(parent), window_(new QWidget)
+    {
+        setObjectName(QStringLiteral("webViewHolder"));
+        window_->setObjectName(QStringLiteral("webViewWindow"));
+        auto* inner = new QVBoxLayout(window_);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->addWidget(view);
+        window_->winId(); // made now, with the view in it, so of the kind the view needs
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(QWidget::createWindowContainer(window_->windowHandle(), this));
+    }
+    // The view's window goes first, with its native window, before the container that shows it.
+    ~ViewWindowHolder() override { delete window_.data(); }
+
+private:
+    QPointer<QWidget> window_;
+};
+
 } // namespace
 
 void prepareWebEngine()
@@ -115,7 +143,7 @@ WebEngine& WebBrowser::engine()
 {
     if (!engine_) {
         engine_ = factory()();
-        widget()->layout()->addWidget(engine_->view());
+        widget()->layout()->addWidget(new ViewWindowHolder(engine_->view(), widget()));
         if (!pending_.isEmpty()) engine_->navigate(std::exchange(pending_, QString()));
     }
     return *engine_;

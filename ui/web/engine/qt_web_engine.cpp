@@ -24,6 +24,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <QWindow>
 #include <stdexcept>
 
 // Qt WebEngine's own set-up of the graphics context it shares with the program (what
@@ -142,6 +143,17 @@ protected:
     }
 };
 
+// The program's window the view lies in: the view has a native window of its own inside it,
+// and a message box belongs to the window the user sees.
+QWidget* ownerWindow(QWidget* view)
+{
+    QWindow* window = view->window()->windowHandle();
+    while (window && window->parent()) window = window->parent();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() && w->windowHandle() == window) return w;
+    return view->window();
+}
+
 class Page : public QWebEnginePage {
 public:
     explicit Page(QObject* parent) : QWebEnginePage(programProfile(), parent)
@@ -183,7 +195,7 @@ private:
         if (dialogsShown_ >= ui::pageDialogsPerLoad) return;
         ++dialogsShown_;
         QWidget* v = QWebEngineView::forPage(this);
-        QWidget* owner = v ? v->window() : nullptr;
+        QWidget* owner = v ? ownerWindow(v) : nullptr;
         auto* box = new QMessageBox(QMessageBox::Information, host().messageTitle, text, QMessageBox::Ok, owner);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
@@ -253,6 +265,9 @@ public:
         p.setColor(QPalette::Window, Qt::white);
         failure_->setPalette(p);
         stack_->addWidget(failure_);
+        // Asking for the history sets the page up, and with it the surface the page is drawn
+        // on: the window the view goes into is then made of the kind that surface needs.
+        view_->history()->count();
         QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, failure_, [this](const QWebEngineLoadingInfo& info) {
             if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) stack_->setCurrentWidget(view_);
             // A load the user stopped or the browser refused (-3, aborted) is no failure to report.
