@@ -5,7 +5,9 @@
 #include "shell/newspage.h"
 #include "ui/web/webbrowser.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QUrl>
 #include <QWebEngineView>
 #include <QWindow>
 
@@ -22,7 +24,7 @@ NativeWindow nativeWindow(ui::Form& form) { return {form.widget()->winId(), form
 
 void PrintTo(const NativeWindow& w, std::ostream* os) { *os << "window 0x" << std::hex << w.id << std::dec << " state " << int(w.state); }
 
-class FirstWebPage : public MainWindowTest, public testing::WithParamInterface<const char*> {
+class RealEngineMainWindow : public MainWindowTest {
 protected:
     void SetUp() override
     {
@@ -48,6 +50,8 @@ protected:
     }
 };
 
+class FirstWebPage : public RealEngineMainWindow, public testing::WithParamInterface<const char*> {};
+
 TEST_P(FirstWebPage, LeavesTheMainWindowTheSameNativeWindowInTheSameState)
 {
     f->maximise();
@@ -66,8 +70,10 @@ TEST_P(FirstWebPage, LeavesTheMainWindowTheSameNativeWindowInTheSameState)
         news.close();
     } else {
         const int section = first == "动态链接" ? 11 : 7;
+        ui::WebBrowser* browser = section == 11 ? f->WebBrowser1 : f->WebBrowser2;
         f->showSection(section);
-        ASSERT_TRUE(webViewShown(section == 11 ? f->WebBrowser1 : f->WebBrowser2));
+        ASSERT_TRUE(webViewShown(browser));
+        EXPECT_EQ(browser->engine().view()->size(), browser->widget()->size()) << "the page fills its pane";
     }
     EXPECT_EQ(nativeWindow(*f), before);
     EXPECT_TRUE(f->widget()->windowHandle()->surfaceType() == QSurface::RasterSurface) << "the main window draws as before";
@@ -80,3 +86,35 @@ INSTANTIATE_TEST_SUITE_P(, FirstWebPage, testing::Values("动态链接", "小说
                          });
 
 } // namespace
+
+// 小说时代 on the real engine, offline: a link to a page that cannot load shows our message,
+// 后退 shows the novel page again, and 后退 once more says there is no earlier page.
+TEST_F(RealEngineMainWindow, BackAfterALinkThatCouldNotLoadShowsTheNovelPageAgain)
+{
+    harness::WorkFolder pages; // the only pages that open: start-up's address goes nowhere
+    ui::setLocalPagesFolder(pages.path());
+    pages.write(QStringLiteral("novel.htm"), "<!DOCTYPE html><html><head><meta charset='utf-8'><title>小说</title></head><body>"
+                                             "<a href='http://127.0.0.1:1/' style='display:block;font-size:60px'>章回</a></body></html>");
+    const QString novel = QUrl::fromLocalFile(pages.file(QStringLiteral("novel.htm"))).toString();
+    f->show();
+    f->showSection(7);
+    ASSERT_TRUE(webViewShown(f->WebBrowser2));
+    auto* view = f->WebBrowser2->engine().view()->findChild<QWebEngineView*>();
+    f->WebBrowser2->navigate(novel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->title() == "小说"; }, 30000));
+    QTest::qWait(300);
+    QWidget* input = view->focusProxy() ? view->focusProxy() : view;
+    QTest::mouseClick(input, Qt::LeftButton, {}, {30, 40});
+    auto message = [&] { return f->WebBrowser2->widget()->findChild<QLabel*>(QStringLiteral("loadFailure")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message() && message()->isVisible(); }, 30000));
+    EXPECT_TRUE(message()->text().contains(QStringLiteral("网页无法打开")));
+    messages().requests.clear();
+    f->FlatSpeedButton75->click(); // 后退
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(' ').toStdString();
+    EXPECT_FALSE(message()->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(f->WebBrowser2->location(), novel);
+    f->FlatSpeedButton75->click(); // the novel page was the first
+    EXPECT_EQ(messages().texts(), QStringList{"已到最早纪录。"});
+    for (const auto& r : messages().requests) EXPECT_FALSE(r.isException);
+}

@@ -5,9 +5,11 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLibrary>
+#include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cstdio>
@@ -110,9 +112,41 @@ public:
     // The view's window goes first, with its native window, before the container that shows it.
     ~ViewWindowHolder() override { delete window_.data(); }
 
+protected:
+    // The container places the native window; the widget on it is sized with the pane, or it
+    // keeps the size it was made with.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (window_) window_->resize(event->size());
+    }
+
 private:
     QPointer<QWidget> window_;
 };
+
+// What a page that could not load shows instead of the engine's own error page.
+QString failureText(const QString& url, LoadFailure why)
+{
+    QString reason;
+    switch (why) {
+    case LoadFailure::Unreachable:
+        reason = QStringLiteral("无法连接到这个网站。请检查网络连接和地址是否正确。");
+        break;
+    case LoadFailure::Certificate:
+        reason = QStringLiteral("这个网站的安全证书有问题，本程序不打开它。");
+        break;
+    case LoadFailure::LocalFile:
+        reason = QStringLiteral("找不到这个网页文件，或者它不能在本程序中打开。");
+        break;
+    case LoadFailure::Other:
+        reason = QStringLiteral("网页没有载入。请检查网络连接和地址是否正确。");
+        break;
+    }
+    return QStringLiteral("<div style='margin:24px'><p style='font-size:16pt'><b>网页无法打开</b></p><p>%1</p>"
+                          "<p style='color:#555'>地址：%2</p><p>点“刷新”可以再试一次。</p></div>")
+        .arg(reason, url.toHtmlEscaped());
+}
 
 } // namespace
 
@@ -132,8 +166,8 @@ void setWebEngineFactory(WebEngineFactory f) { factory() = f ? std::move(f) : We
 
 WebBrowser::WebBrowser(Control* parent, const QString& name) : Control(parent, name, new QWidget)
 {
-    auto* layout = new QVBoxLayout(widget());
-    layout->setContentsMargins(0, 0, 0, 0);
+    pages_ = new QStackedLayout(widget());
+    pages_->setContentsMargins(0, 0, 0, 0);
     widget()->installEventFilter(this);
 }
 
@@ -143,7 +177,10 @@ WebEngine& WebBrowser::engine()
 {
     if (!engine_) {
         engine_ = factory()();
-        widget()->layout()->addWidget(new ViewWindowHolder(engine_->view(), widget()));
+        engine_->loadStarted = [this] { showPage(); };
+        engine_->loaded = [this] { pageShown_ = true; };
+        engine_->loadFailed = [this](const QString& url, LoadFailure why) { showFailure(url, why); };
+        pages_->addWidget(new ViewWindowHolder(engine_->view(), widget()));
         if (!pending_.isEmpty()) engine_->navigate(std::exchange(pending_, QString()));
     }
     return *engine_;
@@ -161,10 +198,43 @@ void WebBrowser::navigate(const QString& url)
     else pending_ = url;
 }
 
+void WebBrowser::showPage()
+{
+    if (pages_->count() > 0) pages_->setCurrentIndex(0);
+}
+
+// The message replaces the page; the page shown before stays in the engine, under it.
+void WebBrowser::showFailure(const QString& url, LoadFailure why)
+{
+    failed_ = url;
+    if (!failure_) {
+        failure_ = new QLabel;
+        failure_->setObjectName(QStringLiteral("loadFailure"));
+        failure_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        failure_->setWordWrap(true);
+        failure_->setTextFormat(Qt::RichText);
+        failure_->setAutoFillBackground(true);
+        QPalette p = failure_->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        failure_->setPalette(p);
+        pages_->addWidget(failure_);
+    }
+    failure_->setText(failureText(url, why));
+    pages_->setCurrentWidget(failure_);
+}
+
+bool WebBrowser::failureShown() const { return failure_ && pages_->currentWidget() == failure_; }
+
 // Before the engine exists there is no history: back and forward fail as on a first page.
+// Back from a page that could not load is the page shown before it, if one was.
 void WebBrowser::goBack()
 {
     if (!engine_) throw std::runtime_error("Unspecified error");
+    if (failureShown()) {
+        if (!pageShown_) throw std::runtime_error("Unspecified error");
+        showPage();
+        return;
+    }
     engine_->goBack();
 }
 
@@ -176,9 +246,11 @@ void WebBrowser::goForward()
 
 void WebBrowser::goHome() { navigate(homePage_); }
 
+// After a failure the address that failed is the page: refresh tries it again.
 void WebBrowser::refresh()
 {
-    if (engine_) engine_->refresh();
+    if (failureShown()) engine_->navigate(failed_);
+    else if (engine_) engine_->refresh();
 }
 
 void WebBrowser::stop()
@@ -186,7 +258,11 @@ void WebBrowser::stop()
     if (engine_) engine_->stop();
 }
 
-QString WebBrowser::location() const { return engine_ ? engine_->location() : pending_; }
+QString WebBrowser::location() const
+{
+    if (failureShown()) return failed_;
+    return engine_ ? engine_->location() : pending_;
+}
 
 RecordingWebEngine::RecordingWebEngine() : view_(new QLabel) {}
 RecordingWebEngine::~RecordingWebEngine() = default; // the view belongs to the browser's widget
@@ -196,10 +272,15 @@ void RecordingWebEngine::navigate(const QString& url)
 {
     calls << "navigate " + url;
     if (refuseNavigation) throw std::runtime_error("Navigation refused");
+    if (loadStarted) loadStarted();
+    if (unreachable.contains(url)) {
+        if (loadFailed) loadFailed(url, LoadFailure::Unreachable);
+        return;
+    }
     history = history.mid(0, position + 1);
     history << url;
     position = int(history.size()) - 1;
-    static_cast<QLabel*>(view_)->setText(url);
+    showCurrent();
 }
 
 void RecordingWebEngine::goBack()
@@ -207,6 +288,7 @@ void RecordingWebEngine::goBack()
     calls << QStringLiteral("back");
     if (position <= 0) throw std::runtime_error("Unspecified error");
     --position;
+    showCurrent();
 }
 
 void RecordingWebEngine::goForward()
@@ -214,6 +296,13 @@ void RecordingWebEngine::goForward()
     calls << QStringLiteral("forward");
     if (position + 1 >= history.size()) throw std::runtime_error("Unspecified error");
     ++position;
+    showCurrent();
+}
+
+void RecordingWebEngine::showCurrent()
+{
+    static_cast<QLabel*>(view_)->setText(history[position]);
+    if (loaded) loaded();
 }
 
 void RecordingWebEngine::refresh() { calls << QStringLiteral("refresh"); }
