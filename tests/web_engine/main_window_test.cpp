@@ -67,6 +67,13 @@ TEST_P(FirstWebPage, LeavesTheMainWindowTheSameNativeWindowInTheSameState)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(news.widget()));
         ASSERT_TRUE(webViewShown(news.WebBrowser1));
         EXPECT_EQ(nativeWindow(news), newsBefore) << "the news page keeps its own window too";
+        // Its panel shows only part of the browser, under white strips: the view's native
+        // window lies inside the panel's, so the window system cuts it as the panel does.
+        QWindow* panel = news.Panel1->widget()->windowHandle();
+        ASSERT_TRUE(panel);
+        QWindow* w = news.WebBrowser1->engine().view()->window()->windowHandle();
+        while (w && w != panel) w = w->parent();
+        EXPECT_EQ(w, panel);
         news.close();
     } else {
         const int section = first == "动态链接" ? 11 : 7;

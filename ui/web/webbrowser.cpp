@@ -95,6 +95,29 @@ WebEngineFactory& factory()
 // a native window of its own, made from the start of the kind the view needs and placed inside
 // the pane: the window the pane lies in stays the native window it was, in its state, and a
 // start that shows no web page brings up no graphics stack at all.
+//
+// A native window is not clipped nor covered by the widgets around it, only by native windows.
+// Where the pane reaches beyond the widgets that hold it, or a widget lies over it (the news
+// page shows only part of its browser, under white strips), the pane and the widgets around
+// it get native windows of their own, so the window system clips and covers the view as those
+// widgets do.
+bool cutOrCovered(const QWidget* pane)
+{
+    for (const QWidget* w = pane; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry())) return true;
+        bool above = false;
+        for (const QObject* o : parent->children()) {
+            if (o == w) above = true;
+            const auto* sibling = qobject_cast<const QWidget*>(o);
+            if (above && sibling && sibling != w && !sibling->isWindow() && !sibling->isHidden() &&
+                sibling->geometry().intersects(w->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
 class ViewWindowHolder : public QWidget {
 public:
     ViewWindowHolder(QWidget* view, QWidget* parent) : QWidget(parent), window_(new QWidget)
@@ -107,7 +130,9 @@ public:
         window_->winId(); // made now, with the view in it, so of the kind the view needs
         auto* layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(QWidget::createWindowContainer(window_->windowHandle(), this));
+        QWidget* container = QWidget::createWindowContainer(window_->windowHandle(), this);
+        if (cutOrCovered(parent)) container->setAttribute(Qt::WA_NativeWindow); // before it shows
+        layout->addWidget(container);
     }
     // The view's window goes first, with its native window, before the container that shows it.
     ~ViewWindowHolder() override { delete window_.data(); }
