@@ -150,27 +150,23 @@ private:
     QPointer<QWidget> window_;
 };
 
+QString reasonFor(LoadFailure why)
+{
+    switch (why) {
+    case LoadFailure::Unreachable: return QStringLiteral("无法连接到这个网站。请检查网络连接和地址是否正确。");
+    case LoadFailure::Certificate: return QStringLiteral("这个网站的安全证书有问题，本程序不打开它。");
+    case LoadFailure::LocalFile: return QStringLiteral("找不到这个网页文件，或者它不能在本程序中打开。");
+    case LoadFailure::Other: break;
+    }
+    return QStringLiteral("网页没有载入。请检查网络连接和地址是否正确。");
+}
+
 // What a page that could not load shows instead of the engine's own error page.
 QString failureText(const QString& url, LoadFailure why)
 {
-    QString reason;
-    switch (why) {
-    case LoadFailure::Unreachable:
-        reason = QStringLiteral("无法连接到这个网站。请检查网络连接和地址是否正确。");
-        break;
-    case LoadFailure::Certificate:
-        reason = QStringLiteral("这个网站的安全证书有问题，本程序不打开它。");
-        break;
-    case LoadFailure::LocalFile:
-        reason = QStringLiteral("找不到这个网页文件，或者它不能在本程序中打开。");
-        break;
-    case LoadFailure::Other:
-        reason = QStringLiteral("网页没有载入。请检查网络连接和地址是否正确。");
-        break;
-    }
     return QStringLiteral("<div style='margin:24px'><p style='font-size:16pt'><b>网页无法打开</b></p><p>%1</p>"
                           "<p style='color:#555'>地址：%2</p><p>点“刷新”可以再试一次。</p></div>")
-        .arg(reason, url.toHtmlEscaped());
+        .arg(reasonFor(why), url.toHtmlEscaped());
 }
 
 } // namespace
