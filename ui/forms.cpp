@@ -324,8 +324,10 @@ void Form::becomeDialogOf(QWidget* owner)
     }
 }
 
-// The window system's side of the ownership, given again to a native window made anew (a
-// web view shown in the window for the first time makes Qt re-create it).
+// The window system's side of the ownership, given again to a native window made anew (Qt
+// makes a window anew when a widget drawn through the graphics stack first comes into it;
+// the web views have native windows of their own for that reason, but any other such widget
+// would still do it).
 void Form::keepOwner()
 {
     QWindow* handle = widget()->windowHandle();
