@@ -91,7 +91,6 @@ void TForm1::buildAppreciation()
         edit = new ui::Edit(panel, QString::fromLatin1(editName));
         edit->setHint(QStringLiteral("查找词谱"));
         button = new ui::Button(panel, QString::fromLatin1(buttonName), QStringLiteral("查找"), ui::ButtonStyle::Flat);
-        button->widget()->setFocusPolicy(Qt::NoFocus);
         edit->setSearchButton(button);
         auto* r = new QHBoxLayout;
         r->addWidget(edit->widget(), 1);

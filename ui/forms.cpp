@@ -1,6 +1,7 @@
 #include "ui/forms.h"
 
 #include "ui/comctrls.h"
+#include "ui/focus.h"
 #include "ui/screen_place.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"
@@ -152,6 +153,15 @@ private:
     bool done_ = false;
 };
 
+// A form's window: Tab and Shift+Tab go through its controls in reading order.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override { return moveFocusInReadingOrder(this, next); }
+};
+
 Form* formOf(QWidget* w)
 {
     return w ? w->property("ui_form").value<Form*>() : nullptr;
@@ -200,8 +210,9 @@ QWidget* ownerWindow()
     return ActivationWatch::instance().lastActive();
 }
 
-Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, new QWidget(parentWindow, Qt::Window))
+Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, new FormWindow(parentWindow))
 {
+    markFocus();
     widget()->setProperty("ui_form", QVariant::fromValue(this));
     widget()->installEventFilter(this);
     widget()->setAttribute(Qt::WA_DeleteOnClose, false);

@@ -85,7 +85,6 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
         for (const Tool& t : tools) {
             const QString caption = QString::fromUtf8(t.hint);
             t.button = layout::tool(ToolBar2, QString::fromLatin1(t.name), caption, caption);
-            t.button->widget()->setFocusPolicy(Qt::NoFocus);
             t.button->onClick = [this, h = t.handler] { (this->*h)(); };
             r->addWidget(t.button->widget());
             if (t.separatorAfter) {
