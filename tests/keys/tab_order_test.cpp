@@ -4,8 +4,10 @@
 // on, comes back round, and the focused control carries a visible mark.
 #include "tests/assistant/support.h"
 #include "tests/shell/form1_support.h"
+#include "writing/add_work_dialog.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
@@ -119,6 +121,26 @@ TEST_F(TabOrder, EachSectionIsReadInReadingOrderAndEveryStepIsMarked)
             expectMarked(f->widget());
         }
     }
+}
+
+// The add-work dialog, shown: title box, category box, content box, then its shown buttons
+// from left to right; its formatting toolbar's buttons are no stops.
+TEST_F(TabOrder, TheAddWorkDialogIsReadInReadingOrder)
+{
+    TForm3 dialog(*f, *f->shownWork);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.widget()));
+    // as 添加作品 opens it: 确定 and 退出
+    dialog.suiButton1->setVisible(false);
+    dialog.suiButton3->setVisible(false);
+    dialog.edit1->editor()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == dialog.edit1->editor(); }, 2000));
+    const QStringList shownButtons{"suiButton4", "suiButton2"};
+    const QStringList expected = QStringList{"sz", "RichEdit1"} + shownButtons + QStringList{"edit1"};
+    QStringList round = pressTabRound(dialog.widget());
+    round << controlName(QApplication::focusWidget());
+    EXPECT_EQ(round.join(' ').toStdString(), expected.join(' ').toStdString());
+    expectMarked(dialog.widget());
 }
 
 class TonwickTabOrder : public assistant_test::TonwickTest {};
