@@ -200,7 +200,12 @@ void placeDialog(QWidget* w, QWidget* owner, std::optional<QPoint> own)
                                  : QMargins();
     const QSize outer = w->size().grownBy(frame);
     const QRect over = owner ? owner->frameGeometry() : area;
-    w->move(dialogPlace(outer, over, area, own)); // the frame's top-left corner
+    QPoint at = dialogPlace(outer, over, area, own); // the frame's top-left corner
+    // A native window made but never framed takes a move as its client area's place, not
+    // its frame's: it would open a title bar's height too high.
+    if (w->testAttribute(Qt::WA_WState_Created) && w->frameGeometry() == w->geometry())
+        at += QPoint(frame.left(), frame.top());
+    w->move(at);
 }
 
 QWidget* ownerWindow()
