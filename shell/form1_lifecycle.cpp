@@ -220,7 +220,7 @@ void TForm1::restoreSettings(QStringList& failures)
         nameFirstStartPatternRow();
     }
     restore(StartStep::ViewerCaptions);
-    captionRestoredCollection(); // the authors' collections caption has no key
+    captionRestoredViewers(); // captions without a key, or whose key was empty
     restore(StartStep::PinnedSidePanels);
     restore(StartStep::FavouriteLocks);
     RichEdit8->setReadOnly(m3->checked()); // the favourite metre follows its lock

@@ -85,7 +85,6 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
         for (const Tool& t : tools) {
             const QString caption = QString::fromUtf8(t.hint);
             t.button = layout::tool(ToolBar2, QString::fromLatin1(t.name), caption, caption);
-            t.button->widget()->setFocusPolicy(Qt::NoFocus);
             t.button->onClick = [this, h = t.handler] { (this->*h)(); };
             r->addWidget(t.button->widget());
             if (t.separatorAfter) {
@@ -124,14 +123,8 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     N3 = PopupMenu1->addItem(QStringLiteral("N3"), QStringLiteral("下划线"));
     for (ui::MenuItem* item : {N1, N2, N3}) item->setCheckable(true);
 
-    QWidget::setTabOrder(edit1->editor(), sz->widget());
-    QWidget::setTabOrder(sz->widget(), RichEdit1->editor());
-    QWidget::setTabOrder(RichEdit1->editor(), suiButton1->widget());
-    QWidget::setTabOrder(suiButton1->widget(), suiButton4->widget());
-    QWidget::setTabOrder(suiButton4->widget(), suiButton3->widget());
-    QWidget::setTabOrder(suiButton3->widget(), suiButton2->widget());
-    edit1->editor()->setTabChangesFocus(true);
-    RichEdit1->editor()->setTabChangesFocus(true);
+    // Tab follows the reading order: title box, category box, content box, then the buttons
+    // from left to right (添加, 确定 or 清空 in one place, 退出).
     setDefaultButton(suiButton4);
     setCancelButton(suiButton2);
 
