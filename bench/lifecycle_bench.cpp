@@ -2,11 +2,10 @@
 // the theory viewer's state file (Tem\13.dat) and a 20 MB first draft (save\tc1.rtf). Each
 // figure is wall-clock time including the layout and painting of a shown window, with the
 // events that follow processed, as a user would wait for them.
+#include "bench/large_files.h"
 #include "bench/support.h"
 #include "shell/form1.h"
 #include "tests/harness/fakes.h"
-
-#include "common/codec.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,7 +19,8 @@
 
 namespace {
 
-constexpr qsizetype bigFileBytes = 20 * 1024 * 1024;
+using benchsupport::bigDraft;
+using benchsupport::bigText;
 
 Form1Options benchOptions(const harness::WorkFolder& wf)
 {
@@ -31,32 +31,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
-}
-
-// Plain text in lines of verse length, code page 936, CR LF.
-QByteArray bigText()
-{
-    const QByteArray line = cp936::encode(QStringLiteral("平平仄仄平平仄，仄仄平平仄仄平。\r\n"));
-    QByteArray out;
-    out.reserve(bigFileBytes + line.size());
-    while (out.size() < bigFileBytes) out += line;
-    return out;
-}
-
-// A draft as the rich edit saves one: paragraphs of Chinese text with a change of size and
-// weight here and there.
-QByteArray bigDraft()
-{
-    QByteArray out = "{\\rtf1\\ansi\\ansicpg936\\deff0{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\viewkind4\\uc1\\pard\\f0\\fs24 ";
-    const QByteArray gbk = cp936::encode(QStringLiteral("春眠不觉晓处处闻啼鸟夜来风雨声花落知多少"));
-    QByteArray escaped;
-    for (char c : gbk) escaped += "\\'" + QByteArray::number(uchar(c), 16).rightJustified(2, '0');
-    int n = 0;
-    while (out.size() < bigFileBytes) {
-        out += (++n % 7 == 0) ? "{\\b\\fs28 " + escaped + "}" : escaped;
-        out += "\\par\r\n";
-    }
-    return out + "}";
 }
 
 // The shipped tree after one run (every key in the settings file), with the two large files.

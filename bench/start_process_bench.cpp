@@ -1,14 +1,21 @@
-// Whole-process start of Velmora under an X server (Xvfb, no window manager), beside its floor:
-// the time from exec until the program's main window is mapped, with the start page and the
-// news page switched off in the settings file. Three starts are measured side by side:
-// - the floor, a bare maximised Qt window of twelve pages and about 600 widgets;
-// - Velmora with the splash clicked as soon as it shows (a person who does not wait for it);
-// - Velmora as shipped, the splash closing by itself after 2.5 s.
-// Each run starts the program in a copy of the shipped working folder and ends it once its
-// window is mapped. Run with DISPLAY set, e.g.
+// Whole-process starts and exits of the two programs under an X server (Xvfb, no window
+// manager), beside their floors. A start is the time from exec until the program's window is
+// mapped (Velmora with the start page and the news page switched off in the settings file);
+// an exit is the time from the window's close request (as a window manager sends one) until
+// the process has ended; peak memory is the process's largest resident size.
+// - the floor of Velmora, a bare maximised Qt window of twelve pages and about 600 widgets;
+// - Velmora with the splash clicked as soon as it shows (a person who does not wait for it),
+//   and as shipped, the splash closing by itself after 2.5 s;
+// - the floor of Tonwick, a bare small stay-on-top window with a few controls, and Tonwick,
+//   each started and closed;
+// - exits with nothing changed on large files: a 20 MB first draft and a 20 MB theory viewer
+//   text in Velmora, a 20 MB view file in Tonwick;
+// - Velmora on a 20 MB settings file (start and exit).
+// Each run starts the program in a copy of the shipped working folder. Run with DISPLAY set, e.g.
 //   start_process_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
-// --velmora-also=PATH adds the two Velmora starts of another build (its program file; the
-// files it loads beside itself are taken from the same folder), to compare two builds in one run.
+// --also=DIR adds every program run of another build (the folder holding its Velmora, Tonwick
+// and the files they load beside themselves), to compare two builds in one run.
+#include "bench/large_files.h"
 #include "bench/support.h"
 #include "common/inifile.h"
 #include "tests/harness/fakes.h"
@@ -28,6 +35,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -75,14 +83,49 @@ QString windowName(Display* dpy, Window w)
 }
 
 struct Run {
-    double seconds = 0;
+    double mapped = 0;  // exec until the window is mapped, in seconds
+    double exited = 0;  // close request until the process ended, in seconds (when closed)
+    double peakMiB = 0; // the process's largest resident size
     bool ok = false;
     std::string error;
 };
 
-// Starts `program` and waits until a top-level window named `mainTitle` is mapped. Any other
-// window mapped first (the splash) is clicked in its middle when `clickFirst` is set.
-Run startUntilMapped(const QString& program, const QString& folder, const QString& mainTitle, bool clickFirst)
+// What one run starts and does: `program` in `folder`, until a top-level window named
+// `title` is mapped. Any other window mapped first (the splash) is clicked in its middle when
+// `clickFirst` is set. With `close`, the window is then asked to close as a window manager
+// asks, and the run waits for the process to end; otherwise the process is killed.
+struct Start {
+    QString program;
+    QString folder;
+    QString title;
+    bool clickFirst = false;
+    bool close = false;
+};
+
+void askToClose(Display* dpy, Window w)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, w, False, NoEventMask, &ev);
+    XFlush(dpy);
+}
+
+// Reaps the process if it has ended; its peak memory goes into `run`.
+bool reaped(pid_t pid, Run& run, bool wait)
+{
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, wait ? 0 : WNOHANG, &usage) != pid) return false;
+    run.peakMiB = usage.ru_maxrss / 1024.0;
+    return true;
+}
+
+Run runProgram(const Start& start)
 {
     Run run;
     Display* dpy = XOpenDisplay(nullptr);
@@ -95,8 +138,8 @@ Run startUntilMapped(const QString& program, const QString& folder, const QStrin
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);
 
-    const std::string exe = program.toStdString();
-    const std::string dir = folder.toStdString();
+    const std::string exe = start.program.toStdString();
+    const std::string dir = start.folder.toStdString();
     char* argv[] = {const_cast<char*>(exe.c_str()), nullptr};
     const std::string previous = QDir::currentPath().toStdString();
     if (::chdir(dir.c_str()) != 0) {
@@ -118,13 +161,14 @@ Run startUntilMapped(const QString& program, const QString& folder, const QStrin
         XCloseDisplay(dpy);
         return run;
     }
-    bool clicked = !clickFirst;
-    const auto deadline = started + std::chrono::seconds(30);
-    while (!run.ok && Clock::now() < deadline) {
+    bool clicked = !start.clickFirst;
+    Window shown = 0;
+    const auto deadline = started + std::chrono::seconds(60);
+    while (!shown && Clock::now() < deadline) {
         if (!XPending(dpy)) {
             pollfd pfd{ConnectionNumber(dpy), POLLIN, 0};
             ::poll(&pfd, 1, 20);
-            if (::waitpid(pid, nullptr, WNOHANG) == pid) {
+            if (reaped(pid, run, false)) {
                 run.error = "the program ended before its window showed";
                 pid = 0;
                 break;
@@ -134,9 +178,9 @@ Run startUntilMapped(const QString& program, const QString& folder, const QStrin
         XEvent e;
         XNextEvent(dpy, &e);
         if (e.type != MapNotify || e.xmap.override_redirect) continue;
-        if (windowName(dpy, e.xmap.window) == mainTitle) {
-            run.seconds = std::chrono::duration<double>(Clock::now() - started).count();
-            run.ok = true;
+        if (windowName(dpy, e.xmap.window) == start.title) {
+            run.mapped = std::chrono::duration<double>(Clock::now() - started).count();
+            shown = e.xmap.window;
         } else if (!clicked) {
             XWindowAttributes a;
             if (XGetWindowAttributes(dpy, e.xmap.window, &a)) {
@@ -148,29 +192,77 @@ Run startUntilMapped(const QString& program, const QString& folder, const QStrin
             }
         }
     }
-    if (!run.ok && run.error.empty()) run.error = "no window named " + mainTitle.toStdString() + " within 30 s";
+    if (!shown && run.error.empty()) run.error = "no window named " + start.title.toStdString() + " within 60 s";
+    if (shown && start.close && pid > 0) {
+        const auto asked = Clock::now();
+        askToClose(dpy, shown);
+        while (Clock::now() < asked + std::chrono::seconds(60)) {
+            if (reaped(pid, run, false)) {
+                run.exited = std::chrono::duration<double>(Clock::now() - asked).count();
+                pid = 0;
+                break;
+            }
+            ::usleep(500);
+        }
+        if (pid > 0) run.error = "the program did not end within 60 s of its close";
+    }
+    run.ok = shown && run.error.empty();
     if (pid > 0) {
         ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+        reaped(pid, run, true);
     }
     XCloseDisplay(dpy);
     return run;
 }
 
-// A copy of the shipped working folder with its program, the start page and the news page off.
-std::unique_ptr<harness::WorkFolder> velmoraFolder(const QString& program = QString())
+enum class Program { Velmora, Tonwick };
+enum class Files { Shipped, LargeDraftAndViewerText, LargeViewFile, LargeSettings };
+enum class Figure { Start, Exit, StartAndExit }; // the benchmark's time
+
+struct Case {
+    const char* name;
+    Program program;
+    Files files;
+    bool clickSplash;
+    bool close;
+    Figure figure;
+    int iterations;
+};
+
+constexpr Case kCases[] = {
+    {"VelmoraSplashClicked", Program::Velmora, Files::Shipped, true, true, Figure::Start, 5},
+    {"VelmoraAsShipped", Program::Velmora, Files::Shipped, false, false, Figure::Start, 3},
+    {"VelmoraExitUnchangedLargeFiles", Program::Velmora, Files::LargeDraftAndViewerText, true, true, Figure::Exit, 3},
+    {"VelmoraLargeSettingsFile", Program::Velmora, Files::LargeSettings, true, true, Figure::Start, 3},
+    {"TonwickStartAndClose", Program::Tonwick, Files::Shipped, false, true, Figure::StartAndExit, 5},
+    {"TonwickExitUnchangedLargeViewFile", Program::Tonwick, Files::LargeViewFile, false, true, Figure::Exit, 3},
+};
+
+QString programName(Program p) { return p == Program::Velmora ? QStringLiteral("Velmora") : QStringLiteral("Tonwick"); }
+QString windowTitle(Program p) { return p == Program::Velmora ? QStringLiteral("Velmora 6.2") : QStringLiteral("Tonwick"); }
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write %s", qPrintable(path));
+}
+
+// A copy of the shipped working folder (with the programs of another build when `build` is
+// given), the start page and the news page off.
+std::unique_ptr<harness::WorkFolder> workingFolder(const QString& build)
 {
     auto wf = std::make_unique<harness::WorkFolder>();
     wf->copyTree(QStringLiteral(VELMORA_DIST));
-    if (!program.isEmpty()) {
-        const QDir other = QFileInfo(program).dir();
+    if (!build.isEmpty()) {
+        const QDir other(build);
         for (const QString& name : other.entryList(QDir::Files)) {
             QFile::remove(wf->file(name));
             QFile::copy(other.filePath(name), wf->file(name));
         }
     }
     const auto exec = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    QFile(wf->file(QStringLiteral("Velmora"))).setPermissions(exec);
+    for (const QString& program : {QStringLiteral("Velmora"), QStringLiteral("Tonwick")})
+        QFile(wf->file(program)).setPermissions(exec);
     IniFile ini(wf->file(QStringLiteral("Tcini.ini")));
     auto edit = ini.edit();
     edit.writeBool(QStringLiteral("guide"), QStringLiteral("visible"), false);
@@ -179,60 +271,90 @@ std::unique_ptr<harness::WorkFolder> velmoraFolder(const QString& program = QStr
     return wf;
 }
 
-void measure(benchmark::State& state, const QString& program, const QString& folder, const QString& title, bool click)
+// The folder after one run of the program and its close, with the case's large files.
+std::unique_ptr<harness::WorkFolder> caseFolder(const Case& c, const QString& build)
 {
+    auto wf = workingFolder(build);
+    const Start once{wf->file(programName(c.program)), wf->path(), windowTitle(c.program), c.clickSplash, true};
+    runProgram(once); // the files as a run leaves them
+    switch (c.files) {
+    case Files::Shipped: return wf;
+    case Files::LargeDraftAndViewerText:
+        writeFile(wf->file(QStringLiteral("tem/13.dat")), benchsupport::bigText());
+        writeFile(wf->file(QStringLiteral("save/tc1.rtf")), benchsupport::bigDraft());
+        break;
+    case Files::LargeViewFile: writeFile(wf->file(QStringLiteral("tem/shiwen.dat")), benchsupport::bigDraft()); break;
+    case Files::LargeSettings:
+        writeFile(wf->file(QStringLiteral("Tcini.ini")), benchsupport::bigSettings(wf->read(QStringLiteral("Tcini.ini"))));
+        break;
+    }
+    runProgram(once); // a first run on the large files (read into the cache)
+    return wf;
+}
+
+void measure(benchmark::State& state, const Start& start, Figure figure)
+{
+    double mapped = 0, exited = 0, peak = 0;
     for (auto _ : state) {
-        const Run run = startUntilMapped(program, folder, title, click);
+        const Run run = runProgram(start);
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
             return;
         }
-        state.SetIterationTime(run.seconds);
+        state.SetIterationTime(figure == Figure::Start  ? run.mapped
+                               : figure == Figure::Exit ? run.exited
+                                                        : run.mapped + run.exited);
+        mapped += run.mapped;
+        exited += run.exited;
+        peak = std::max(peak, run.peakMiB);
     }
+    const double n = double(state.iterations());
+    state.counters["start_ms"] = 1000 * mapped / n;
+    if (start.close) state.counters["exit_ms"] = 1000 * exited / n;
+    state.counters["peak_MiB"] = peak;
+}
+
+void runCase(benchmark::State& state, const Case& c, const QString& build)
+{
+    const auto wf = caseFolder(c, build);
+    measure(state, {wf->file(programName(c.program)), wf->path(), windowTitle(c.program), c.clickSplash, c.close}, c.figure);
 }
 
 void BM_FloorBareMainWindow(benchmark::State& state)
 {
-    measure(state, QStringLiteral(FLOOR_MAIN_WINDOW), QDir::tempPath(), QStringLiteral("floor"), false);
+    measure(state, {QStringLiteral(FLOOR_MAIN_WINDOW), QDir::tempPath(), QStringLiteral("floor"), false, true}, Figure::Start);
 }
 BENCHMARK(BM_FloorBareMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_VelmoraSplashClicked(benchmark::State& state)
+void BM_FloorStayOnTopStartAndClose(benchmark::State& state)
 {
-    const auto wf = velmoraFolder();
-    measure(state, wf->file(QStringLiteral("Velmora")), wf->path(), QStringLiteral("Velmora 6.2"), true);
+    measure(state, {QStringLiteral(FLOOR_STAY_ON_TOP_WINDOW), QDir::tempPath(), QStringLiteral("floor-top"), false, true},
+            Figure::StartAndExit);
 }
-BENCHMARK(BM_VelmoraSplashClicked)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FloorStayOnTopStartAndClose)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_VelmoraAsShipped(benchmark::State& state)
+void registerCases(const QString& prefix, const QString& build)
 {
-    const auto wf = velmoraFolder();
-    measure(state, wf->file(QStringLiteral("Velmora")), wf->path(), QStringLiteral("Velmora 6.2"), false);
-}
-BENCHMARK(BM_VelmoraAsShipped)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
-
-void BM_OtherVelmora(benchmark::State& state, const QString& program, bool click)
-{
-    const auto wf = velmoraFolder(program);
-    measure(state, wf->file(QStringLiteral("Velmora")), wf->path(), QStringLiteral("Velmora 6.2"), click);
+    for (const Case& c : kCases)
+        benchmark::RegisterBenchmark(("BM_" + prefix + c.name).toStdString().c_str(), runCase, c, build)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(c.iterations);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const QByteArray also = "--velmora-also=";
+    QCoreApplication app(argc, argv);
+    registerCases(QString(), QString());
+    const QByteArray also = "--also=";
     for (int i = 1; i < argc; ++i) {
         if (!QByteArray(argv[i]).startsWith(also)) continue;
-        const QString program = QFileInfo(QString::fromLocal8Bit(argv[i] + also.size())).absoluteFilePath();
-        benchmark::RegisterBenchmark("BM_OtherVelmoraSplashClicked", BM_OtherVelmora, program, true)
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-        benchmark::RegisterBenchmark("BM_OtherVelmoraAsShipped", BM_OtherVelmora, program, false)
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        registerCases(QStringLiteral("Other"), QFileInfo(QString::fromLocal8Bit(argv[i] + also.size())).absoluteFilePath());
         for (int j = i; j + 1 < argc; ++j) argv[j] = argv[j + 1];
         --argc;
         break;
     }
-    QCoreApplication app(argc, argv);
     return benchsupport::runBenchmarks(argc, argv);
 }
