@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 
 int main(int argc, char** argv)
 {
@@ -13,6 +14,9 @@ int main(int argc, char** argv)
     app.setApplicationName(QStringLiteral("Tonwick"));
     app.setQuitOnLastWindowClosed(false);
     ui::setupLook(app);
+    QFont songti(QStringLiteral("宋体"));
+    songti.setPixelSize(12);
+    app.setFont(songti);
     ui::loadQtTranslations(app);
     ui::setApplicationTitle(QStringLiteral("Tonwick"));
     // One copy per working folder, held until its files are written; a second start only

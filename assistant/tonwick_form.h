@@ -146,7 +146,10 @@ private:
     // over; one that did not exist is made at exit.
     enum class ViewState { Restored, Missing, Unreadable };
     std::array<ViewState, kBookCount> viewState_{};
-    std::array<QByteArray, kBookCount> startText_{}; // each pane as start-up left it
+    // Each pane's count of changes, and the count its file (or the copy beside it) holds: a
+    // pane whose count moved on since is written at exit.
+    std::array<std::shared_ptr<const quint64>, kBookCount> changes_{};
+    std::array<quint64, kBookCount> savedChanges_{};
     std::array<filestamp::Stamp, kBookCount> viewStamp_{}; // each view file as start-up read it
     std::array<bool, kBookCount> listRead_{};
     std::array<int, kBookCount> storedList_{};

@@ -68,7 +68,8 @@ void TForm1::FormCreate()
         viewStamp_[i] = filestamp::of(viewFile(book)); // before reading: a change made meanwhile counts
         if (attempt([&] { pane(book)->loadFromFile(viewFile(book)); })) viewState_[i] = ViewState::Restored;
         else viewState_[i] = files::exists(viewFile(book)) ? ViewState::Unreadable : ViewState::Missing;
-        startText_[i] = pane(book)->toRtf();
+        changes_[i] = ui::countChanges(pane(book)->editor()->document());
+        savedChanges_[i] = *changes_[i];
     }
     // Filling a combo box selects nothing and loads nothing.
     for (Book book : kBooks)
@@ -76,7 +77,6 @@ void TForm1::FormCreate()
             attempt([&] { combo(book)->setItems(files::readList(tableText(bookTable(book).catalogue))); });
 
     settings_ = std::make_unique<IniFile>(settingsFile_, QStringLiteral("shiwen.ini"));
-    setStayOnTop(true);
     const IniStep reading(*settings_); // the file is read once
     moveOntoScreen(settings_->read(kLeft), settings_->read(kTop));
     // Selections set from code load nothing: each pane keeps the text of its view file.
@@ -110,8 +110,8 @@ void TForm1::FormClose(ui::CloseAction& action)
     bool lost = false;
     for (Book book : kBooks) {
         const int i = static_cast<int>(book);
-        const QByteArray text = pane(book)->toRtf();
-        const bool changed = text != startText_[i];
+        const quint64 revision = *changes_[i];
+        const bool changed = revision != savedChanges_[i];
         // A file another program changed (or made) on disk while Tonwick ran keeps what it
         // wrote, as an unreadable file does; the pane's text goes beside it.
         const bool theirs = viewState_[i] != ViewState::Unreadable && filestamp::changedSince(viewFile(book), viewStamp_[i]);
@@ -121,9 +121,9 @@ void TForm1::FormClose(ui::CloseAction& action)
             if (!changed && viewState_[i] == ViewState::Restored) continue; // its bytes stay as they are
             try {
                 if (viewState_[i] == ViewState::Missing) QDir().mkpath(QFileInfo(paths::resolve(viewFile(book))).path());
-                files::saveBytes(viewFile(book), text);
+                files::saveBytes(viewFile(book), pane(book)->toRtf());
                 viewState_[i] = ViewState::Restored;
-                startText_[i] = text;
+                savedChanges_[i] = revision;
                 viewStamp_[i] = filestamp::of(viewFile(book));
                 continue;
             } catch (const FileError& e) {
@@ -131,9 +131,9 @@ void TForm1::FormClose(ui::CloseAction& action)
             }
         }
         if (!changed) continue;
-        if (saveElsewhere(book, text, lines)) {
+        if (saveElsewhere(book, pane(book)->toRtf(), lines)) {
             recovered = true;
-            startText_[i] = text; // kept: a later close makes no second copy
+            savedChanges_[i] = revision; // kept: a later close makes no second copy
         } else {
             lost = true;
         }

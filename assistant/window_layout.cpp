@@ -60,6 +60,7 @@ TForm1::TForm1(const QString& settingsFile)
 {
     setCaption(QStringLiteral("Tonwick"));
     setBorderless(true);
+    setStayOnTop(true); // a window flag set once its native window exists makes Qt build that window again
     setClientSize(kWidth, kHeight);
     moveTo(235, 201); // replaced by the stored position at start
     widget()->setFont(songti(12));

@@ -35,7 +35,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -115,20 +114,32 @@ void askToClose(Display* dpy, Window w)
     XFlush(dpy);
 }
 
-// Reaps the process if it has ended; its peak memory goes into `run`.
-bool reaped(pid_t pid, Run& run, bool wait)
+// The process's largest resident size so far (its own: the accounting a wait gives would
+// count this program's memory, which the child shares until its exec), kept in `run`.
+void notePeak(pid_t pid, Run& run)
 {
-    int status = 0;
-    rusage usage{};
-    if (::wait4(pid, &status, wait ? 0 : WNOHANG, &usage) != pid) return false;
-    run.peakMiB = usage.ru_maxrss / 1024.0;
-    return true;
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:")) run.peakMiB = std::max(run.peakMiB, line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024);
+}
+
+bool reaped(pid_t pid, bool wait) { return ::waitpid(pid, nullptr, wait ? 0 : WNOHANG) == pid; }
+
+// The X server may turn a connection away for a moment while it tidies up after a killed client.
+Display* openDisplay()
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        if (Display* dpy = XOpenDisplay(nullptr)) return dpy;
+        ::usleep(100'000);
+    }
+    return nullptr;
 }
 
 Run runProgram(const Start& start)
 {
     Run run;
-    Display* dpy = XOpenDisplay(nullptr);
+    Display* dpy = openDisplay();
     if (!dpy) {
         run.error = "no X display (set DISPLAY, e.g. to an Xvfb server)";
         return run;
@@ -168,7 +179,8 @@ Run runProgram(const Start& start)
         if (!XPending(dpy)) {
             pollfd pfd{ConnectionNumber(dpy), POLLIN, 0};
             ::poll(&pfd, 1, 20);
-            if (reaped(pid, run, false)) {
+            notePeak(pid, run);
+            if (reaped(pid, false)) {
                 run.error = "the program ended before its window showed";
                 pid = 0;
                 break;
@@ -194,10 +206,12 @@ Run runProgram(const Start& start)
     }
     if (!shown && run.error.empty()) run.error = "no window named " + start.title.toStdString() + " within 60 s";
     if (shown && start.close && pid > 0) {
+        notePeak(pid, run);
         const auto asked = Clock::now();
         askToClose(dpy, shown);
         while (Clock::now() < asked + std::chrono::seconds(60)) {
-            if (reaped(pid, run, false)) {
+            notePeak(pid, run);
+            if (reaped(pid, false)) {
                 run.exited = std::chrono::duration<double>(Clock::now() - asked).count();
                 pid = 0;
                 break;
@@ -208,8 +222,9 @@ Run runProgram(const Start& start)
     }
     run.ok = shown && run.error.empty();
     if (pid > 0) {
+        notePeak(pid, run);
         ::kill(pid, SIGKILL);
-        reaped(pid, run, true);
+        reaped(pid, true);
     }
     XCloseDisplay(dpy);
     return run;
