@@ -39,9 +39,10 @@ int main(int argc, char** argv)
     auto favouriteEditor = std::make_unique<TForm21>();
     form1->favouriteEditor = favouriteEditor.get();
 
-    form1->waitForSplash(); // the window was built while the splash showed; it shows as the splash ends
     // The window opens maximised, as its activation leaves it: its first frame is the final one.
     form1->widget()->setWindowState(Qt::WindowMaximized);
+    form1->prepareShow();
+    form1->waitForSplash(); // the window was built while the splash showed; it shows as the splash ends
     form1->show();
     const int result = app.exec();
     notepad->saveOnExit();

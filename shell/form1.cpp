@@ -14,6 +14,7 @@ static void loadWindowPictures() { Q_INIT_RESOURCE(writing_pictures); }
 TForm1::TForm1(const Form1Options& options)
     : ui::Form(QStringLiteral("Form1")), options_(options)
 {
+    showSplash(); // it shows while the window is being created, from here on
     loadWindowPictures();
     setCaption(QStringLiteral("Velmora 6.2"));
     setClientSize(981, 653);

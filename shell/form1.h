@@ -96,6 +96,8 @@ public:
     // The window is built while the splash shows; this waits until the splash has closed (its
     // 2.5 s are up, or it was clicked). The program entry calls it before showing the window.
     void waitForSplash();
+    // Puts the splash on screen (with the splash option, once per start).
+    void showSplash();
 
     // ----- frame --------------------------------------------------------------------------
     ui::PageControl* suiPageControl1 = nullptr;
@@ -811,7 +813,7 @@ private:
     void saveSettings();
 
     Form1Options options_;
-    std::unique_ptr<TForm2> splash_; // shown from FormCreate's first step until it closes
+    std::unique_ptr<TForm2> splash_; // shown from the window's creation (or FormCreate's first step) until it closes
     std::unique_ptr<IniFile> settings_;
     StartStep createdUpTo_ = StartStep(0);
     TrackedFiles tracked_;         // the drafts and state files as start-up found them

@@ -44,10 +44,7 @@ void TForm1::FormCreate()
     showFirstStartView();
     removeSaveLeftovers();
 
-    if (options_.splash) { // 1: the rest of the window is built while it shows
-        splash_ = std::make_unique<TForm2>();
-        splash_->showDuringStart();
-    }
+    showSplash(); // 1: shown since the window's creation began (again at a later create)
     createdUpTo_ = StartStep::Splash;
 
     suiTabSheet7->setTabVisible(false);
@@ -80,6 +77,13 @@ void TForm1::FormCreate()
         auto page = std::make_unique<TForm8>([this](int section) { showSection(section); }, settingsFilePath());
         page->showModal();
     }
+}
+
+void TForm1::showSplash()
+{
+    if (!options_.splash || splash_) return;
+    splash_ = std::make_unique<TForm2>();
+    splash_->showDuringStart();
 }
 
 void TForm1::waitForSplash()

@@ -286,6 +286,14 @@ void Form::startDrag()
 
 void Form::create() { dispatch(onCreate); }
 
+void Form::prepareShow()
+{
+    QWidget* w = widget();
+    w->ensurePolished();
+    if (QLayout* l = w->layout()) l->activate();
+    w->winId();
+}
+
 void Form::show()
 {
     closed_ = false;
