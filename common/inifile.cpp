@@ -39,65 +39,92 @@ bool keyLine(const QString& line, QString* key, QString* value)
     return true;
 }
 
-QStringList readLines(const QString& path)
+QString readText(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return files::splitLines(cp936::decode(f.readAll()));
+    return cp936::decode(f.readAll());
+}
+
+// A piece of the file's text as whole lines in code page 936, each ended by CR LF. Text whose
+// lines all end so already is taken as it is.
+QByteArray lineBytes(QStringView text)
+{
+    if (text.isEmpty()) return {};
+    const qsizetype crlf = text.count(u"\r\n");
+    if (text.endsWith(u"\r\n") && text.count(u'\r') == crlf && text.count(u'\n') == crlf) return cp936::encode(text.toString());
+    return files::listBytes(files::splitLines(text.toString()));
 }
 
 } // namespace
 
-IniFile::Document::Document(const QStringList& lines)
+IniFile::Document::Document(const QString& text) : text_(text)
 {
-    for (const QString& line : lines) {
-        const QString name = sectionOf(line);
-        if (!name.isNull()) sections_.push_back(Section{{line}, {}, 0});
-        else if (sections_.isEmpty()) preamble_ << line;
-        else sections_.back().lines << line;
-    }
-    // only the first section of a name counts, and in it the first key of a name
-    for (qsizetype i = sections_.size() - 1; i >= 0; --i) {
-        indexSection(sections_[i]);
-        firstSection_.insert(sectionOf(sections_[i].lines.front()).toLower(), i);
+    const qsizetype n = text_.size();
+    preambleEnd_ = n;
+    for (qsizetype start = 0; start < n;) {
+        qsizetype i = start;
+        while (i < n && (text_[i] == ' ' || text_[i] == '\t')) ++i;
+        qsizetype next = start;
+        while (next < n && text_[next] != '\n' && text_[next] != '\r') ++next;
+        const qsizetype lineEnd = next;
+        if (next < n) next += (text_[next] == '\r' && next + 1 < n && text_[next + 1] == '\n') ? 2 : 1;
+        if (i < n && text_[i] == '[') {
+            if (sections_.isEmpty()) preambleEnd_ = start;
+            else sections_.back().end = start;
+            sections_.push_back(Section{start, n, std::nullopt});
+            // only the first section of a name counts
+            const QString name = sectionOf(text_.mid(start, lineEnd - start)).toLower();
+            if (!firstSection_.contains(name)) firstSection_.insert(name, sections_.size() - 1);
+        }
+        start = next;
     }
 }
 
-void IniFile::Document::indexSection(Section& s) const
+const IniFile::Document::Lines& IniFile::Document::load(const Section& s) const
 {
-    for (qsizetype i = s.lines.size() - 1; i >= 1; --i) {
+    if (s.loaded) return *s.loaded;
+    Lines& l = s.loaded.emplace();
+    l.lines = files::splitLines(text_.mid(s.begin, s.end - s.begin));
+    // in a section, the first key of a name counts
+    for (qsizetype i = l.lines.size() - 1; i >= 1; --i) {
         QString k;
-        if (keyLine(s.lines[i], &k, nullptr)) s.keys.insert(k.toLower(), i);
-        if (s.lastContent == 0 && !trimmedBlanks(s.lines[i]).isEmpty()) s.lastContent = i;
+        if (keyLine(l.lines[i], &k, nullptr)) l.keys.insert(k.toLower(), i);
+        if (l.lastContent == 0 && !trimmedBlanks(l.lines[i]).isEmpty()) l.lastContent = i;
     }
+    return l;
 }
 
 bool IniFile::Document::lookup(const QString& section, const QString& key, QString* value) const
 {
     const auto s = firstSection_.constFind(section.toLower());
     if (s == firstSection_.constEnd()) return false;
-    const Section& sec = sections_[s.value()];
+    const Lines& sec = load(sections_[s.value()]);
     const auto k = sec.keys.constFind(key.toLower());
     if (k == sec.keys.constEnd()) return false;
     QString name;
     return keyLine(sec.lines[k.value()], &name, value);
 }
 
-void IniFile::Document::set(const QString& section, const QString& key, const QString& line)
+bool IniFile::Document::set(const QString& section, const QString& key, const QString& line)
 {
     const auto s = firstSection_.constFind(section.toLower());
     if (s == firstSection_.constEnd()) {
-        sections_.push_back(Section{{'[' + section + ']', key + '=' + line}, {{key.toLower(), 1}}, 1});
+        Section added{text_.size(), text_.size(), Lines{{'[' + section + ']', key + '=' + line}, {{key.toLower(), 1}}, 1}};
+        sections_.push_back(std::move(added));
         firstSection_.insert(section.toLower(), sections_.size() - 1);
-        return;
+        return true;
     }
-    Section& sec = sections_[s.value()];
+    load(sections_[s.value()]);
+    Lines& sec = *sections_[s.value()].loaded;
     const auto k = sec.keys.constFind(key.toLower());
     if (k != sec.keys.constEnd()) {
         QString name;
         keyLine(sec.lines[k.value()], &name, nullptr);
-        sec.lines[k.value()] = name + '=' + line; // the key keeps its spelling
-        return;
+        const QString written = name + '=' + line; // the key keeps its spelling
+        if (sec.lines[k.value()] == written) return false;
+        sec.lines[k.value()] = written;
+        return true;
     }
     // a new key goes after the section's last line that is not blank; only blank lines,
     // which the index does not hold, move down
@@ -105,12 +132,21 @@ void IniFile::Document::set(const QString& section, const QString& key, const QS
     sec.lines.insert(at, key + '=' + line);
     sec.keys.insert(key.toLower(), at);
     sec.lastContent = at;
+    return true;
 }
 
 QStringList IniFile::Document::lines() const
 {
-    QStringList out = preamble_;
-    for (const Section& s : sections_) out += s.lines;
+    QStringList out = files::splitLines(text_.left(preambleEnd_));
+    for (const Section& s : sections_) out += s.loaded ? s.loaded->lines : files::splitLines(text_.mid(s.begin, s.end - s.begin));
+    return out;
+}
+
+QByteArray IniFile::Document::bytes() const
+{
+    QByteArray out = lineBytes(QStringView(text_).left(preambleEnd_));
+    for (const Section& s : sections_)
+        out += s.loaded ? files::listBytes(s.loaded->lines) : lineBytes(QStringView(text_).mid(s.begin, s.end - s.begin));
     return out;
 }
 
@@ -119,11 +155,11 @@ IniFile::IniFile(const QString& realPath, const QString& shownPath)
 
 QString IniFile::currentPath() const { return paths::resolve(path_); }
 
-IniFile::Document IniFile::document() const { return step_ ? step_->document : Document(readLines(currentPath())); }
+IniFile::Document IniFile::document() const { return step_ ? step_->document : Document(readText(currentPath())); }
 
 void IniFile::store(const Document& document)
 {
-    if (files::replaceFile(currentPath(), files::listBytes(document.lines())) != files::Replaced::whole)
+    if (files::replaceFile(currentPath(), document.bytes()) != files::Replaced::whole)
         throw FileError::unableToWrite(shown_);
 }
 
@@ -193,8 +229,7 @@ IniStep IniFile::edit() { return IniStep(*this); }
 void IniStep::writeString(const QString& section, const QString& key, const QString& value)
 {
     // A value is one line; what follows a line break would read back as keys of its own.
-    copy_.document.set(section, key, files::splitLines(value).value(0));
-    copy_.changed = true;
+    if (copy_.document.set(section, key, files::splitLines(value).value(0))) copy_.changed = true;
 }
 
 void IniStep::writeInteger(const QString& section, const QString& key, int value)

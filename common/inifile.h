@@ -1,8 +1,10 @@
 #pragma once
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 class IniStep;
 
@@ -44,23 +46,33 @@ public:
     // Integer text as the profile functions read it; nullopt-like: returns `def` on garbage.
     static int parseInteger(const QString& text, int def);
 
-    // The file's lines, sections and keys, with an index of the first section of each name
-    // and of the first key of each name in it, so a read or write finds its line at once.
+    // The file's text with an index of its sections (the first section of each name); a
+    // section's lines are split and its keys indexed (the first key of each name) when a read
+    // or write first asks for it, so a large file costs one pass over its text, and what no
+    // step touches goes back as it was read.
     class Document {
     public:
-        explicit Document(const QStringList& lines = {});
+        explicit Document(const QString& text = QString());
         bool lookup(const QString& section, const QString& key, QString* value) const;
-        void set(const QString& section, const QString& key, const QString& line);
+        // False when the key already holds exactly that line: nothing changed.
+        bool set(const QString& section, const QString& key, const QString& line);
         QStringList lines() const;
+        QByteArray bytes() const; // the lines in code page 936, each ended by CR LF
 
     private:
-        struct Section {
+        struct Lines {
             QStringList lines;                  // the header line first
             QHash<QString, qsizetype> keys;     // lower-case key -> its first line
             qsizetype lastContent = 0;          // the last line that is not blank
         };
-        void indexSection(Section& s) const;
-        QStringList preamble_;                  // lines before the first section
+        struct Section {
+            qsizetype begin = 0;                // its text in text_, header line first
+            qsizetype end = 0;
+            mutable std::optional<Lines> loaded; // split and indexed when first used
+        };
+        const Lines& load(const Section& s) const;
+        QString text_;
+        qsizetype preambleEnd_ = 0;             // lines before the first section
         QVector<Section> sections_;
         QHash<QString, qsizetype> firstSection_; // lower-case name -> index in sections_
     };

@@ -3,7 +3,9 @@
 #include "common/inifile.h"
 #include "tests/harness/fakes.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -186,6 +188,32 @@ TEST_F(Ini, InAStepTheFirstOfTwoKeysIsTheKeyAndANewKeyGoesBeforeTheBlankLines)
     EXPECT_EQ(ini.readInteger("guide", "item", 0), 2);
     edit.commit();
     EXPECT_EQ(file(), QByteArray("[Temp]\r\ncheck4=0\r\ncheck4=0\r\ncheck5=1\r\n\r\n[guide]\r\nitem=2\r\n"));
+}
+
+// A step whose writes leave every key as it was does not touch the file (the same file, not a
+// rewritten copy); a step that changes one key rewrites the file with every line ended by
+// CR LF, the sections it did not touch with their lines as they were.
+TEST_F(Ini, AStepThatChangesNothingLeavesTheFileAndAChangeKeepsTheOtherSections)
+{
+    const QByteArray before = "; kept\n[guide]\r\nitem=3\r\n[other]\nname=\xcb\xce\xcc\xe5\r[Temp]\r\ncheck4=1";
+    setFile(before);
+    const auto inode = [&] { return QFileInfo(wf.file("Tcini.ini")).fileTime(QFileDevice::FileMetadataChangeTime); };
+    const QDateTime changedAt = inode();
+    {
+        IniStep same = ini.edit();
+        same.writeInteger("GUIDE", "item", 3);
+        same.writeBool("Temp", "check4", true);
+        same.commit();
+    }
+    EXPECT_EQ(file(), before);
+    EXPECT_EQ(inode(), changedAt) << "the file was not replaced";
+    {
+        IniStep one = ini.edit();
+        one.writeInteger("Temp", "check4", 0);
+        one.commit();
+    }
+    EXPECT_EQ(file(), QByteArray("; kept\r\n[guide]\r\nitem=3\r\n[other]\r\nname=\xcb\xce\xcc\xe5\r\n[Temp]\r\ncheck4=0\r\n"));
+    EXPECT_EQ(ini.readString("other", "name", QString()), QStringLiteral("宋体"));
 }
 
 } // namespace
