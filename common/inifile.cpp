@@ -39,42 +39,46 @@ bool keyLine(const QString& line, QString* key, QString* value)
     return true;
 }
 
-QString readText(const QString& path)
+QByteArray readBytes(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return {};
-    return cp936::decode(f.readAll());
+    return f.readAll();
 }
 
-// A piece of the file's text as whole lines in code page 936, each ended by CR LF. Text whose
-// lines all end so already is taken as it is.
-QByteArray lineBytes(QStringView text)
+// A piece of the file as whole lines in code page 936, each ended by CR LF. Bytes whose lines
+// all end so already are taken as they are.
+QByteArray lineBytes(QByteArrayView bytes)
 {
-    if (text.isEmpty()) return {};
-    const qsizetype crlf = text.count(u"\r\n");
-    if (text.endsWith(u"\r\n") && text.count(u'\r') == crlf && text.count(u'\n') == crlf) return cp936::encode(text.toString());
-    return files::listBytes(files::splitLines(text.toString()));
+    if (bytes.isEmpty()) return {};
+    const qsizetype crlf = bytes.count("\r\n");
+    if (bytes.endsWith("\r\n") && bytes.count('\r') == crlf && bytes.count('\n') == crlf) return bytes.toByteArray();
+    return files::listBytes(files::splitLines(cp936::decode(bytes.toByteArray())));
 }
 
 } // namespace
 
-IniFile::Document::Document(const QString& text) : text_(text)
+// Line ends and a section's '[' at the start of a line are found in the bytes themselves: in
+// code page 936 no byte of a two-byte character is CR or LF, and a line's first character
+// is never the second byte of one.
+IniFile::Document::Document(const QByteArray& bytes) : bytes_(bytes)
 {
-    const qsizetype n = text_.size();
+    const char* d = bytes_.constData();
+    const qsizetype n = bytes_.size();
     preambleEnd_ = n;
     for (qsizetype start = 0; start < n;) {
         qsizetype i = start;
-        while (i < n && (text_[i] == ' ' || text_[i] == '\t')) ++i;
+        while (i < n && (d[i] == ' ' || d[i] == '\t')) ++i;
         qsizetype next = start;
-        while (next < n && text_[next] != '\n' && text_[next] != '\r') ++next;
+        while (next < n && d[next] != '\n' && d[next] != '\r') ++next;
         const qsizetype lineEnd = next;
-        if (next < n) next += (text_[next] == '\r' && next + 1 < n && text_[next + 1] == '\n') ? 2 : 1;
-        if (i < n && text_[i] == '[') {
+        if (next < n) next += (d[next] == '\r' && next + 1 < n && d[next + 1] == '\n') ? 2 : 1;
+        if (i < n && d[i] == '[') {
             if (sections_.isEmpty()) preambleEnd_ = start;
             else sections_.back().end = start;
             sections_.push_back(Section{start, n, std::nullopt});
             // only the first section of a name counts
-            const QString name = sectionOf(text_.mid(start, lineEnd - start)).toLower();
+            const QString name = sectionOf(cp936::decode(bytes_.mid(start, lineEnd - start))).toLower();
             if (!firstSection_.contains(name)) firstSection_.insert(name, sections_.size() - 1);
         }
         start = next;
@@ -85,7 +89,7 @@ const IniFile::Document::Lines& IniFile::Document::load(const Section& s) const
 {
     if (s.loaded) return *s.loaded;
     Lines& l = s.loaded.emplace();
-    l.lines = files::splitLines(text_.mid(s.begin, s.end - s.begin));
+    l.lines = files::splitLines(cp936::decode(bytes_.mid(s.begin, s.end - s.begin)));
     // in a section, the first key of a name counts
     for (qsizetype i = l.lines.size() - 1; i >= 1; --i) {
         QString k;
@@ -110,7 +114,7 @@ bool IniFile::Document::set(const QString& section, const QString& key, const QS
 {
     const auto s = firstSection_.constFind(section.toLower());
     if (s == firstSection_.constEnd()) {
-        Section added{text_.size(), text_.size(), Lines{{'[' + section + ']', key + '=' + line}, {{key.toLower(), 1}}, 1}};
+        Section added{bytes_.size(), bytes_.size(), Lines{{'[' + section + ']', key + '=' + line}, {{key.toLower(), 1}}, 1}};
         sections_.push_back(std::move(added));
         firstSection_.insert(section.toLower(), sections_.size() - 1);
         return true;
@@ -137,16 +141,19 @@ bool IniFile::Document::set(const QString& section, const QString& key, const QS
 
 QStringList IniFile::Document::lines() const
 {
-    QStringList out = files::splitLines(text_.left(preambleEnd_));
-    for (const Section& s : sections_) out += s.loaded ? s.loaded->lines : files::splitLines(text_.mid(s.begin, s.end - s.begin));
+    const auto linesOf = [this](qsizetype begin, qsizetype end) {
+        return files::splitLines(cp936::decode(bytes_.mid(begin, end - begin)));
+    };
+    QStringList out = linesOf(0, preambleEnd_);
+    for (const Section& s : sections_) out += s.loaded ? s.loaded->lines : linesOf(s.begin, s.end);
     return out;
 }
 
 QByteArray IniFile::Document::bytes() const
 {
-    QByteArray out = lineBytes(QStringView(text_).left(preambleEnd_));
+    QByteArray out = lineBytes(QByteArrayView(bytes_.constData(), preambleEnd_));
     for (const Section& s : sections_)
-        out += s.loaded ? files::listBytes(s.loaded->lines) : lineBytes(QStringView(text_).mid(s.begin, s.end - s.begin));
+        out += s.loaded ? files::listBytes(s.loaded->lines) : lineBytes(QByteArrayView(bytes_.constData() + s.begin, s.end - s.begin));
     return out;
 }
 
@@ -155,7 +162,7 @@ IniFile::IniFile(const QString& realPath, const QString& shownPath)
 
 QString IniFile::currentPath() const { return paths::resolve(path_); }
 
-IniFile::Document IniFile::document() const { return step_ ? step_->document : Document(readText(currentPath())); }
+IniFile::Document IniFile::document() const { return step_ ? step_->document : Document(readBytes(currentPath())); }
 
 void IniFile::store(const Document& document)
 {

@@ -46,13 +46,13 @@ public:
     // Integer text as the profile functions read it; nullopt-like: returns `def` on garbage.
     static int parseInteger(const QString& text, int def);
 
-    // The file's text with an index of its sections (the first section of each name); a
-    // section's lines are split and its keys indexed (the first key of each name) when a read
-    // or write first asks for it, so a large file costs one pass over its text, and what no
-    // step touches goes back as it was read.
+    // The file's bytes with an index of its sections (the first section of each name); a
+    // section is decoded, split into lines and its keys indexed (the first key of each name)
+    // when a read or write first asks for it, so a large file costs one pass over its bytes,
+    // and what no step touches goes back as it was read.
     class Document {
     public:
-        explicit Document(const QString& text = QString());
+        explicit Document(const QByteArray& bytes = QByteArray());
         bool lookup(const QString& section, const QString& key, QString* value) const;
         // False when the key already holds exactly that line: nothing changed.
         bool set(const QString& section, const QString& key, const QString& line);
@@ -66,12 +66,12 @@ public:
             qsizetype lastContent = 0;          // the last line that is not blank
         };
         struct Section {
-            qsizetype begin = 0;                // its text in text_, header line first
+            qsizetype begin = 0;                // its bytes in bytes_, header line first
             qsizetype end = 0;
             mutable std::optional<Lines> loaded; // split and indexed when first used
         };
         const Lines& load(const Section& s) const;
-        QString text_;
+        QByteArray bytes_;
         qsizetype preambleEnd_ = 0;             // lines before the first section
         QVector<Section> sections_;
         QHash<QString, qsizetype> firstSection_; // lower-case name -> index in sections_
