@@ -232,6 +232,7 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
                                        .arg(rgb(224, 224, 224)));
         MAKE(Edit3, contentPanel);
         MAKE(suiButton1, contentPanel, QStringLiteral("查找"), ui::ButtonStyle::Flat);
+        suiButton1->onClick = [this] { suiButton1Click(); };
         auto* row = new QHBoxLayout(searchStrip);
         row->setContentsMargins(6, 4, 6, 4);
         row->setSpacing(6);
@@ -250,7 +251,6 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
         row->addStretch(1);
         content->addWidget(searchStrip);
         Edit3->setSearchButton(suiButton1); // Enter: focus moves on, then the search runs
-        suiButton1->onClick = [this] { suiButton1Click(); };
     }
     column->addWidget(contentPanel->widget(), 1);
 
