@@ -111,7 +111,6 @@ void TForm1::buildTitleBar()
     MAKE(FlatSpeedButton1, this, QStringLiteral("×"), ui::ButtonStyle::Flat);
     FlatSpeedButton1->setBounds(181, 6, 12, 12);
     FlatSpeedButton1->setHint(QStringLiteral("关闭"));
-    FlatSpeedButton1->widget()->setFocusPolicy(Qt::NoFocus);
     FlatSpeedButton1->widget()->setStyleSheet(QStringLiteral(
         "QToolButton { background: white; color: black; border: 1px solid black; padding: 0px; font: bold 11px; }"
         "QToolButton:hover { background: red; color: white; }"

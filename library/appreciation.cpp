@@ -1,5 +1,6 @@
 // The section 诗文鉴赏: six appreciation collections, one list each, a chooser that shows one
 // of them, and the author searches of the Tang-poem and Song-ci collections.
+#include "library/reading_sections.h"
 #include "library/tables/appreciation.h"
 #include "library/viewer_page.h"
 #include "shell/form1.h"
@@ -16,15 +17,15 @@ namespace {
 
 // The document of a row replaces the viewer's text; it is read first, so a missing one
 // leaves the viewer as it was. A position without a row loads nothing.
-void showAppreciation(ui::Viewer* viewer, Appreciation collection, int row)
+void showAppreciation(ui::Panel* panel, ui::Viewer* viewer, Appreciation collection, int row)
 {
     const QString document = library::appreciationDocument(collection, row);
     if (document.isNull()) return;
-    viewer->setText(files::readPlainText(document));
+    readingSections::showTitled(panel, viewer, files::readPlainText(document));
 }
 
 // 查找作者: the first equal key selects its row, scrolled into view, and loads its document.
-void searchAuthor(ui::Viewer* viewer, Appreciation collection, const ui::Edit* edit, ui::ListBox* list)
+void searchAuthor(ui::Panel* panel, ui::Viewer* viewer, Appreciation collection, const ui::Edit* edit, ui::ListBox* list)
 {
     const QString typed = edit->text();
     const int row = collection == Appreciation::Tang ? library::findTangAuthor(typed) : library::findSongAuthor(typed);
@@ -35,7 +36,7 @@ void searchAuthor(ui::Viewer* viewer, Appreciation collection, const ui::Edit* e
     }
     list->setItemIndex(row);
     list->list()->scrollToItem(list->list()->item(row));
-    showAppreciation(viewer, collection, row);
+    showAppreciation(panel, viewer, collection, row);
 }
 
 } // namespace
@@ -81,7 +82,6 @@ void TForm1::buildAppreciation()
         layout::fixHeight(panel, 56);
         panel->setColor(Qt::white);
         edit->setHint(QStringLiteral("查找词谱"));
-        button->widget()->setFocusPolicy(Qt::NoFocus);
         edit->setSearchButton(button);
         auto* r = new QHBoxLayout;
         r->addWidget(edit->widget(), 1);
@@ -124,12 +124,12 @@ void TForm1::suiComboBox3Change()
     suiPanel36->setVisible(index == 1);
 }
 
-void TForm1::Button1Click() { showAppreciation(memo3, Appreciation::Tang, ListBox1->itemIndex()); }
-void TForm1::Button2Click() { showAppreciation(memo3, Appreciation::Song, ListBox2->itemIndex()); }
-void TForm1::Button3Click() { showAppreciation(memo3, Appreciation::Couplets, ListBox4->itemIndex()); }
-void TForm1::Button6Click() { showAppreciation(memo3, Appreciation::Qu, ListBox7->itemIndex()); }
-void TForm1::ListBox9Click() { showAppreciation(memo3, Appreciation::Fifth, ListBox9->itemIndex()); }
-void TForm1::ListBox10Click() { showAppreciation(memo3, Appreciation::HongLou, ListBox10->itemIndex()); }
+void TForm1::Button1Click() { showAppreciation(suiPanel15, memo3, Appreciation::Tang, ListBox1->itemIndex()); }
+void TForm1::Button2Click() { showAppreciation(suiPanel15, memo3, Appreciation::Song, ListBox2->itemIndex()); }
+void TForm1::Button3Click() { showAppreciation(suiPanel15, memo3, Appreciation::Couplets, ListBox4->itemIndex()); }
+void TForm1::Button6Click() { showAppreciation(suiPanel15, memo3, Appreciation::Qu, ListBox7->itemIndex()); }
+void TForm1::ListBox9Click() { showAppreciation(suiPanel15, memo3, Appreciation::Fifth, ListBox9->itemIndex()); }
+void TForm1::ListBox10Click() { showAppreciation(suiPanel15, memo3, Appreciation::HongLou, ListBox10->itemIndex()); }
 
-void TForm1::FlatButton1Click() { searchAuthor(memo3, Appreciation::Tang, Edit4, ListBox1); }
-void TForm1::FlatButton2Click() { searchAuthor(memo3, Appreciation::Song, Edit5, ListBox2); }
+void TForm1::FlatButton1Click() { searchAuthor(suiPanel15, memo3, Appreciation::Tang, Edit4, ListBox1); }
+void TForm1::FlatButton2Click() { searchAuthor(suiPanel15, memo3, Appreciation::Song, Edit5, ListBox2); }

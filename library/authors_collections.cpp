@@ -26,7 +26,7 @@ void showCollection(ui::Panel* panel, ui::Viewer* viewer, const library::Collect
 void readingSections::captionRestoredCollection(ui::Panel* panel, const ui::Viewer* viewer)
 {
     if (!panel->caption().isEmpty()) return;
-    const QString title = viewer->text().section('\n', 0, 0).trimmed();
+    const QString title = documentTitle(viewer->text());
     if (!title.isEmpty() && !library::collectionsTitled(title).empty()) panel->setCaption(title);
 }
 
@@ -81,4 +81,9 @@ void TForm1::FlatButton4Click()
         showCollection(suiPanel39, memo9, library::collectionRows()[row]);
 }
 
-void TForm1::captionRestoredCollection() { readingSections::captionRestoredCollection(suiPanel39, memo9); }
+void TForm1::captionRestoredViewers()
+{
+    readingSections::captionRestoredCollection(suiPanel39, memo9);
+    for (const auto& [panel, viewer] : {std::pair{suiPanel15, memo3}, {suiPanel20, memo5}, {suiPanel31, memo7}})
+        readingSections::captionRestoredText(panel, viewer);
+}

@@ -15,6 +15,19 @@ namespace {
 constexpr int kEntryRole = Qt::UserRole + 1;
 } // namespace
 
+QString documentTitle(const QString& text) { return text.section(QLatin1Char('\n'), 0, 0).trimmed(); }
+
+void showTitled(ui::Panel* panel, ui::Viewer* viewer, const QString& text)
+{
+    panel->setCaption(documentTitle(text));
+    viewer->setText(text);
+}
+
+void captionRestoredText(ui::Panel* panel, const ui::Viewer* viewer)
+{
+    if (panel->caption().isEmpty()) panel->setCaption(documentTitle(viewer->text()));
+}
+
 void fillTree(ui::TreeView* view, std::span<const library::TreeGroup> groups)
 {
     for (const library::TreeGroup& group : groups) {
@@ -88,15 +101,15 @@ void TForm1::suiTreeView4Change()
 
 // Row k of `list` shows the document of row k of `rows`; no row, or a row past the table,
 // shows nothing.
-void TForm1::showListRow(const ui::ListBox* list, const library::LibraryList& rows, ui::Viewer* viewer)
+void TForm1::showListRow(const ui::ListBox* list, const library::LibraryList& rows, ui::Panel* panel, ui::Viewer* viewer)
 {
     const int k = list->itemIndex();
     if (k < 0 || k >= int(rows.rows.size())) return;
-    viewer->setText(files::readPlainText(library::tableText(rows.rows[k].document)));
+    showTitled(panel, viewer, files::readPlainText(library::tableText(rows.rows[k].document)));
 }
 
-void TForm1::Button4Click() { showListRow(ListBox3, library::allusionsList(), memo5); }
-void TForm1::Button5Click() { showListRow(ListBox6, library::informationList(), memo7); }
+void TForm1::Button4Click() { showListRow(ListBox3, library::allusionsList(), suiPanel20, memo5); }
+void TForm1::Button5Click() { showListRow(ListBox6, library::informationList(), suiPanel31, memo7); }
 
 // Moves the list's selection one row and clicks its twin button, which shows the new row.
 // At either end nothing happens, so the selection stays on a row; with no row selected,

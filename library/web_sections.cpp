@@ -7,11 +7,12 @@
 
 namespace {
 
-// Going forward with no later page says so; going back lets the browser's error show.
-void goForward(ui::WebBrowser* browser)
+// Going back or forward with no such page says so, in the section's own words (the engine's
+// error text is English and tells the user nothing).
+void step(ui::WebBrowser* browser, void (ui::WebBrowser::*move)())
 {
     try {
-        browser->goForward();
+        (browser->*move)();
     } catch (const std::exception&) {
         ui::showMessage(QStringLiteral("已到最早纪录。"));
     }
@@ -20,10 +21,10 @@ void goForward(ui::WebBrowser* browser)
 } // namespace
 
 void TForm1::FlatButton6Click() { WebBrowser1->navigate(FlatEdit5->text()); }
-void TForm1::FlatSpeedButton72Click() { WebBrowser1->goBack(); }
-void TForm1::FlatSpeedButton73Click() { goForward(WebBrowser1); }
-void TForm1::FlatSpeedButton75Click() { WebBrowser2->goBack(); }
-void TForm1::FlatSpeedButton76Click() { goForward(WebBrowser2); }
+void TForm1::FlatSpeedButton72Click() { step(WebBrowser1, &ui::WebBrowser::goBack); }
+void TForm1::FlatSpeedButton73Click() { step(WebBrowser1, &ui::WebBrowser::goForward); }
+void TForm1::FlatSpeedButton75Click() { step(WebBrowser2, &ui::WebBrowser::goBack); }
+void TForm1::FlatSpeedButton76Click() { step(WebBrowser2, &ui::WebBrowser::goForward); }
 void TForm1::FlatSpeedButton4Click(ui::WebBrowser* browser) { browser->refresh(); }
 void TForm1::FlatSpeedButton3Click() { WebBrowser1->stop(); }
 void TForm1::FlatSpeedButton5Click() { WebBrowser1->goHome(); }

@@ -725,7 +725,7 @@ public:
     void FlatButton1Click();
     void FlatButton2Click();
     // library/authors_collections.cpp: the collection tree and its author search
-    void captionRestoredCollection(); // start-up: the caption names the restored collection
+    void captionRestoredViewers(); // start-up: caption bars without a key name what their viewer shows
     void suiTreeView2Change();
     void FlatButton4Click();
     // library/viewer_options.cpp: the spacing radios every viewer page shares, and the notepad
@@ -753,7 +753,7 @@ public:
     void FlatSpeedButton69Click(); // 常用信息: previous and next of ListBox6
     void FlatSpeedButton68Click();
     void showKnowledgeLeaf(const ui::TreeView* tree);
-    void showListRow(const ui::ListBox* list, const library::LibraryList& rows, ui::Viewer* viewer);
+    void showListRow(const ui::ListBox* list, const library::LibraryList& rows, ui::Panel* panel, ui::Viewer* viewer);
     void stepList(ui::ListBox* list, ui::Button* twin, int delta);
 
 private:

@@ -219,7 +219,7 @@ void TForm1::restoreSettings(QStringList& failures)
 
     restore(StartStep::Selections); // no handler runs; a first start shows its own view
     restore(StartStep::ViewerCaptions);
-    captionRestoredCollection(); // the authors' collections caption has no key
+    captionRestoredViewers(); // captions without a key, or whose key was empty
     restore(StartStep::PinnedSidePanels);
     restore(StartStep::FavouriteLocks);
     RichEdit8->setReadOnly(m3->checked()); // the favourite metre follows its lock

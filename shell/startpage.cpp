@@ -79,6 +79,7 @@ TForm8::TForm8(ShowSection showSection, const QString& settingsPath)
         tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tool->setIconSize(QSize(64, 64));
         tool->setCursor(Qt::PointingHandCursor);
+        tool->setFocusPolicy(Qt::TabFocus); // the start page's choices, made by keyboard too
         icon->setBounds(left, top, 73, 73);
         QLabel* text = static_cast<QLabel*>(link->widget());
         text->setFont(linkFont);

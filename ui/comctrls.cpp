@@ -262,6 +262,7 @@ SideChannel::SideChannel(Control* parent, const QString& name, const QString& ca
     pin_->setAutoRaise(true);
     pin_->setText(QStringLiteral("◆"));
     pin_->setToolTip(QStringLiteral("固定"));
+    pin_->setFocusPolicy(Qt::NoFocus); // the panel's chrome, like a title bar's buttons
     handleLayout->addWidget(pin_);
     QString vertical;
     for (QChar c : caption) vertical += QString(c) + '\n';

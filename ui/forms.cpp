@@ -1,6 +1,7 @@
 #include "ui/forms.h"
 
 #include "ui/comctrls.h"
+#include "ui/focus.h"
 #include "ui/screen_place.h"
 #include "ui/services.h"
 #include "ui/stdctrls.h"
@@ -152,6 +153,15 @@ private:
     bool done_ = false;
 };
 
+// A form's window: Tab and Shift+Tab go through its controls in reading order.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override { return moveFocusInReadingOrder(this, next); }
+};
+
 Form* formOf(QWidget* w)
 {
     return w ? w->property("ui_form").value<Form*>() : nullptr;
@@ -190,7 +200,12 @@ void placeDialog(QWidget* w, QWidget* owner, std::optional<QPoint> own)
                                  : QMargins();
     const QSize outer = w->size().grownBy(frame);
     const QRect over = owner ? owner->frameGeometry() : area;
-    w->move(dialogPlace(outer, over, area, own)); // the frame's top-left corner
+    QPoint at = dialogPlace(outer, over, area, own); // the frame's top-left corner
+    // A native window made but never framed takes a move as its client area's place, not
+    // its frame's: it would open a title bar's height too high.
+    if (w->testAttribute(Qt::WA_WState_Created) && w->frameGeometry() == w->geometry())
+        at += QPoint(frame.left(), frame.top());
+    w->move(at);
 }
 
 QWidget* ownerWindow()
@@ -200,8 +215,9 @@ QWidget* ownerWindow()
     return ActivationWatch::instance().lastActive();
 }
 
-Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, new QWidget(parentWindow, Qt::Window))
+Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, new FormWindow(parentWindow))
 {
+    markFocus();
     widget()->setProperty("ui_form", QVariant::fromValue(this));
     widget()->installEventFilter(this);
     widget()->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -324,8 +340,10 @@ void Form::becomeDialogOf(QWidget* owner)
     }
 }
 
-// The window system's side of the ownership, given again to a native window made anew (a
-// web view shown in the window for the first time makes Qt re-create it).
+// The window system's side of the ownership, given again to a native window made anew (Qt
+// makes a window anew when a widget drawn through the graphics stack first comes into it;
+// the web views have native windows of their own for that reason, but any other such widget
+// would still do it).
 void Form::keepOwner()
 {
     QWindow* handle = widget()->windowHandle();

@@ -141,6 +141,7 @@ constexpr int kLargeChange = 100'000;
 RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name, new RichTextWidget)
 {
     editor()->setAcceptRichText(true);
+    editor()->setTabChangesFocus(true); // Tab moves on to the next control, as in every box of the program
     // Text that names no font is in the editor's font. Its name is the one the documents use
     // (shown through the installed substitute), so a saved file names "宋体", never the
     // font that stands in for it on this desktop.

@@ -1,4 +1,5 @@
 #include "ui/stdctrls.h"
+#include "ui/focus.h"
 
 #include "common/files.h"
 #include "ui/menus.h"
@@ -185,6 +186,7 @@ void Panel::setCollapsible(int openHeight)
     if (!foldButton_) {
         foldButton_ = new QToolButton(widget());
         foldButton_->setAutoRaise(true);
+        foldButton_->setFocusPolicy(Qt::NoFocus); // the panel's chrome, like a title bar's buttons
         foldButton_->setFixedSize(titleBandHeight() - 2, titleBandHeight() - 2);
         // the user's fold and unfold; code folds through setCollapsed
         QObject::connect(foldButton_, &QToolButton::clicked, this, [this] { setCollapsed(!collapsed_); });
@@ -336,6 +338,9 @@ static QAbstractButton* makeButton(ButtonStyle style, const QString& caption)
     auto* b = new QToolButton;
     b->setText(caption);
     b->setAutoRaise(style == ButtonStyle::Flat);
+    // A flat or tool button is a speed button: it never takes the focus, so Tab passes it and
+    // a click leaves the focus on the control its command acts on.
+    b->setFocusPolicy(Qt::NoFocus);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return b;
 }
@@ -481,12 +486,7 @@ void Edit::pressEnter()
 {
     if (!searchButton_) return;
     // the focus moves on as Tab would, then the search runs
-    QWidget* self = lineEdit();
-    QWidget* w = self->nextInFocusChain();
-    while (w && w != self
-           && !((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(self->window())))
-        w = w->nextInFocusChain();
-    if (w) w->setFocus(Qt::TabFocusReason);
+    moveFocusInReadingOrder(lineEdit()->window(), true, lineEdit());
     searchButton_->click();
 }
 
@@ -532,6 +532,7 @@ bool Edit::eventFilter(QObject* watched, QEvent* event)
 Memo::Memo(Control* parent, const QString& name, const QString& text)
     : Control(parent, name, new QPlainTextEdit(text))
 {
+    editor()->setTabChangesFocus(true); // Tab moves on to the next control, as in every box of the program
     routeEditKeys(editor());
     connect(editor(), &QPlainTextEdit::textChanged, this, [this] { dispatch(onChange); });
 }

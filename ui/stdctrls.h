@@ -100,6 +100,7 @@ private:
 // takes no room while none is. Returns the place, for the caller's layout.
 QWidget* stackPictures(QWidget* parent, QSize size, std::initializer_list<Image*> pictures);
 
+// Flat and tool buttons are speed buttons: they never take the focus.
 enum class ButtonStyle { Push, Flat, Tool };
 
 class Button : public Control {

@@ -187,6 +187,7 @@ ViewerWidget* pane(const Viewer* v) { return static_cast<ViewerWidget*>(v->edito
 Viewer::Viewer(Control* parent, const QString& name) : Control(parent, name, nullptr)
 {
     setWidget(new ViewerWidget(this));
+    editor()->setTabChangesFocus(true); // a reading pane: Tab moves on to the next control
     routeEditKeys(editor(), [this](EditCommand command) {
         switch (command) {
         case EditCommand::Cut: cut(); break;

@@ -59,10 +59,7 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     MAKE_BY(ToolBar2, layout::plain, FlatPanel1);
     {
         auto* r = layout::row(ToolBar2, 1, 1);
-        auto add = [r](ui::Button* b) {
-            b->widget()->setFocusPolicy(Qt::NoFocus);
-            r->addWidget(b->widget());
-        };
+        auto add = [r](ui::Button* b) { r->addWidget(b->widget()); };
         auto separator = [r] {
             auto* line = new QFrame;
             line->setFrameShape(QFrame::VLine);
@@ -129,14 +126,8 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     MAKE_ITEM(N3, PopupMenu1, QStringLiteral("下划线"));
     for (ui::MenuItem* item : {N1, N2, N3}) item->setCheckable(true);
 
-    QWidget::setTabOrder(edit1->editor(), sz->widget());
-    QWidget::setTabOrder(sz->widget(), RichEdit1->editor());
-    QWidget::setTabOrder(RichEdit1->editor(), suiButton1->widget());
-    QWidget::setTabOrder(suiButton1->widget(), suiButton4->widget());
-    QWidget::setTabOrder(suiButton4->widget(), suiButton3->widget());
-    QWidget::setTabOrder(suiButton3->widget(), suiButton2->widget());
-    edit1->editor()->setTabChangesFocus(true);
-    RichEdit1->editor()->setTabChangesFocus(true);
+    // Tab follows the reading order: title box, category box, content box, then the buttons
+    // from left to right (添加, 确定 or 清空 in one place, 退出).
     setDefaultButton(suiButton4);
     setCancelButton(suiButton2);
 

@@ -28,6 +28,7 @@ void TForm1::buildWorks()
     layout::fixHeight(suiPanel28, 56);
     MAKE(sz, suiPanel28);
     sz->onChange = [this] { szChange(); };
+    sz->widget()->setFocusPolicy(Qt::ClickFocus); // not a tab stop
     sz->setItems(workfolder::defaultWorkCategories());
     sz->setItemIndex(0);
     layout::column(suiPanel28, 3)->addWidget(sz->widget());

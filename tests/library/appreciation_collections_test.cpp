@@ -66,8 +66,39 @@ TEST_F(ReadingSection, RowClickShowsItsDocument)
         clickRow((*form).*c.list, c.row);
         EXPECT_EQ(((*form).*c.list)->itemIndex(), c.row);
         EXPECT_EQ(form->memo3->text(), shipped(QString::fromUtf8(c.document)));
+        EXPECT_EQ(form->suiPanel15->caption(), shipped(QString::fromUtf8(c.document)).section('\n', 0, 0).trimmed());
     }
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+}
+
+// The caption strip above the viewers of 诗文鉴赏, 常用典故 and 常用信息 names the document
+// the viewer shows (its title, the first line): after a click on a row, and again after a
+// restart, when the viewer's text comes back from its state file.
+TEST_F(ReadingSection, TheCaptionStripNamesTheShownDocumentAlsoAfterARestart)
+{
+    struct Case {
+        const char* name;
+        int section;
+        ui::ListBox* TForm1::*list;
+        ui::Panel* TForm1::*panel;
+        int row;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"song_ci", 3, &TForm1::ListBox2, &TForm1::suiPanel15, 4, "卜算子"},
+        {"allusions", 8, &TForm1::ListBox3, &TForm1::suiPanel20, 1, "学而不思"},
+        {"common_information", 10, &TForm1::ListBox6, &TForm1::suiPanel31, 29, "五岳"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->showSection(c.section);
+        if (c.list == &TForm1::ListBox2) chooseCollection(Appreciation::Song);
+        clickRow((*form).*c.list, c.row);
+        EXPECT_EQ(((*form).*c.panel)->caption(), QString::fromUtf8(c.title));
+    }
+    ASSERT_TRUE(form->close());
+    form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
+    for (const Case& c : cases) EXPECT_EQ(((*form).*c.panel)->caption(), QString::fromUtf8(c.title)) << c.name;
 }
 
 TEST_F(ReadingSection, SongRowsOfTheRepeatedNameShowTwoDifferentCi)

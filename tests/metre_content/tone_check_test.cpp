@@ -168,6 +168,7 @@ class Tables {
 public:
     static constexpr int kLevelGroups = 30; // 平水韵: 上平声 and 下平声
     static constexpr int kToneGroups = 106; // then 上声, 去声, 入声; 107 and 108 are lists, not groups
+    static constexpr int kEnteringFrom = 89; // 入声 are groups 90 to 106
 
     Tables()
     {
@@ -191,6 +192,13 @@ public:
         const bool level = std::any_of(g.begin(), g.end(), [](int i) { return i <= kLevelGroups; });
         const bool oblique = std::any_of(g.begin(), g.end(), [](int i) { return i > kLevelGroups && i <= kToneGroups; });
         return level && oblique ? QStringLiteral("多") : level ? QStringLiteral("平") : oblique ? QStringLiteral("仄") : QString();
+    }
+    // A character the book lists in entering-tone groups only: 北曲 reads it in one of the
+    // other three tones (入派三声), so in a qu it decides neither tone nor rhyme.
+    bool enteringOnly(const QString& c) const
+    {
+        const QSet<int> g = groups_[int(RhymeBookId::Pingshui)].value(c);
+        return !g.isEmpty() && std::all_of(g.begin(), g.end(), [](int i) { return i > kEnteringFrom && i <= kToneGroups; });
     }
     QSet<int> groups(RhymeBookId book, const QString& c) const { return groups_[int(book)].value(c); }
     bool loaded() const { return !groups_[0].isEmpty() && !groups_[1].isEmpty(); }
@@ -262,6 +270,70 @@ QStringList breaks(const QString& entry, const QList<Slot>& pattern, const Examp
 }
 
 bool placeholder(const QString& text) { return text.isNull() || text.contains(QStringLiteral("尚未收录")); }
+
+// The lines of a text or a chart, each as its Han characters or chart marks, split at the
+// punctuation.
+QList<QStringList> sentences(const QString& text)
+{
+    QList<QStringList> out{QStringList()};
+    for (const QString& c : shipped::characters(text)) {
+        if (kPunctuation.contains(c)) {
+            if (!out.last().isEmpty()) out.append(QStringList());
+        } else if (shipped::isHan(c) || QStringLiteral("○●◎△▲").contains(c)) {
+            out.last() << c;
+        }
+    }
+    if (out.last().isEmpty()) out.removeLast();
+    return out;
+}
+
+// The breaks of a qu piece against its tune's chart. The chart counts the tune's own characters
+// only: 衬字 come on top, at the start of a line or inside it, never at its end. So the piece
+// has the chart's lines and none shorter; a line of the chart's length keeps the chart's fixed
+// tones; the last characters of the rhymed lines share a 部 of 词韵, whose groups join the level
+// and oblique tones as qu rhymes do, save one that 《中原音韵》 places otherwise (外 with 皆来).
+// A character of the entering tone decides nothing (入派三声).
+QStringList quBreaks(const QString& metre, const QString& example)
+{
+    const QList<QStringList> chart = sentences(metre.section(QStringLiteral("\n\n"), 0, 0));
+    QString body;
+    const QStringList lines = example.split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        if (!lines[i].trimmed().startsWith(QStringLiteral("据")) && !lines[i].trimmed().startsWith(QStringLiteral("注")))
+            body += lines[i];
+    const QList<QStringList> piece = sentences(body);
+    if (piece.size() != chart.size()) return {QStringLiteral("%1 lines for a chart of %2").arg(piece.size()).arg(chart.size())};
+    QStringList out, rhymes;
+    for (qsizetype i = 0; i < chart.size(); ++i) {
+        const QStringList& marks = chart[i];
+        const QStringList& line = piece[i];
+        const QString where = QStringLiteral("第%1句").arg(numeral(int(i + 1)));
+        if (line.size() < marks.size()) {
+            out << where + QStringLiteral(" %1 characters for %2").arg(line.size()).arg(marks.size());
+            continue;
+        }
+        if (marks.last() == QStringLiteral("△") || marks.last() == QStringLiteral("▲")) rhymes << line.last();
+        if (line.size() != marks.size()) continue; // 衬字: which characters are the tune's own is not marked
+        for (qsizetype j = 0; j < marks.size(); ++j) {
+            const bool level = marks[j] == QStringLiteral("○");
+            if (!level && marks[j] != QStringLiteral("●")) continue;
+            if (tables().enteringOnly(line[j])) continue;
+            const QString t = tables().tone(line[j]);
+            if ((t == QStringLiteral("平") || t == QStringLiteral("仄")) && (t == QStringLiteral("平")) != level)
+                out << where + QStringLiteral("第%1字「%2」").arg(numeral(int(j + 1)), line[j]);
+        }
+    }
+    QList<QSet<int>> groups;
+    for (const QString& c : rhymes)
+        if (!tables().enteringOnly(c) && !tables().groups(RhymeBookId::Ci, c).isEmpty()) groups << tables().groups(RhymeBookId::Ci, c);
+    QHash<int, int> sharing;
+    for (const QSet<int>& g : groups)
+        for (const int i : g) ++sharing[i];
+    int most = 0;
+    for (const int n : sharing) most = std::max(most, n);
+    if (!groups.isEmpty() && most < groups.size() - 1) out << QStringLiteral("rhymes ") + rhymes.join(QString()) + QStringLiteral(" share no group");
+    return out;
+}
 
 } // namespace
 
@@ -389,8 +461,89 @@ TEST(ToneCheck, EveryCiChartFitsAtLeastFourOfItsExamplesWithoutANote)
         }
         if (fitting < 4) thin << tableText(entry.name) + QStringLiteral(": %1").arg(fitting);
     }
-    EXPECT_GE(charts, 65);
+    EXPECT_GE(charts, 68);
     EXPECT_TRUE(thin.isEmpty()) << thin.join('\n').toStdString();
+}
+
+// The qu check on small cases: 衬字 on top of the chart, a line too short, a fixed tone broken
+// in a line of the chart's length, an entering-tone character, rhymes apart.
+TEST(ToneCheck, ChecksAQuPieceByItsChartBesideItsPaddingCharacters)
+{
+    ASSERT_TRUE(tables().loaded());
+    const char* chart = "◎○◎●○△，◎○◎●○△，◎●○○●▲。◎○◎▲，◎○◎●○△。\n\n衬字不计。";
+    struct Case {
+        const char* name;
+        const char* example;
+        const char* expected;
+    } const cases[] = {
+        {"fits", "天净沙\n元·马致远\n\n枯藤老树昏鸦，小桥流水人家，古道西风瘦马。夕阳西下，断肠人在天涯。", ""},
+        {"padding characters at the start of a line are not weighed",
+         "天净沙\n元·马致远\n\n枯藤老树昏鸦，小桥流水人家，看那古道东风瘦马。夕阳西下，断肠人在天涯。", ""},
+        {"a fixed tone broken in a line of the chart's length",
+         "天净沙\n元·马致远\n\n枯藤老树昏鸦，小桥流水人家，古道西风瘦马。夕阳西下，断肠人在地涯。", "第五句第五字「地」"},
+        {"an entering-tone character decides nothing",
+         "天净沙\n元·马致远\n\n枯藤老树昏鸦，小桥流水人家，古道西风瘦马。夕阳西下，断肠人在白涯。", ""},
+        {"a line shorter than the chart's",
+         "天净沙\n元·马致远\n\n枯藤老树昏鸦，小桥流水人家，古道西风瘦马。夕阳下，断肠人在天涯。", "第四句 3 characters for 4"},
+        {"two pieces run together",
+         "天净沙\n元·马致远\n\n枯藤老树昏鸦，小桥流水人家，古道西风瘦马。夕阳西下，断肠人在天涯。"
+         "枯藤老树昏鸦，小桥流水人家，古道西风瘦马。夕阳西下，断肠人在天涯。",
+         "10 lines for a chart of 5"},
+        {"rhymes apart", "天净沙\n元·马致远\n\n枯藤老树昏鸦，小桥流水人东，古道西风瘦马。夕阳西下，断肠人在天心。",
+         "rhymes 鸦东马下心 share no group"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(quBreaks(QString::fromUtf8(chart), QString::fromUtf8(c.example)).join(" | ").toStdString(), std::string(c.expected))
+            << c.name;
+}
+
+// Every qu example of a charted tune is one piece that fits its chart.
+TEST(ToneCheck, EveryShippedQuExampleFitsItsChart)
+{
+    ASSERT_TRUE(tables().loaded());
+    const PatternBook& book = patternBook(PatternBookId::CommonQu);
+    QStringList faults;
+    int charted = 0, examples = 0;
+    for (const PatternEntry& entry : book.entries) {
+        const QString metre = shipped::documentText(patternDocumentPath(book, entry, kMetreKind));
+        if (placeholder(metre)) continue;
+        ++charted;
+        for (int kind = 1; kind <= 5; ++kind) {
+            const QString path = patternDocumentPath(book, entry, kind);
+            const QString text = shipped::documentText(path);
+            if (placeholder(text)) continue;
+            ++examples;
+            for (const QString& f : quBreaks(metre, text)) faults << path + ": " + f;
+        }
+    }
+    EXPECT_GE(charted, 9);
+    EXPECT_GE(examples, charted * 3);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The line-broken chart of every entry is its chart broken into lines: the same marks in the
+// same order.
+TEST(ShippedCharts, TheLineBrokenChartHoldsTheChartsMarks)
+{
+    QStringList differ;
+    int charts = 0;
+    for (const PatternBook& book : patternBooks()) {
+        for (const PatternEntry& entry : book.entries) {
+            const QString metre = shipped::documentText(patternDocumentPath(book, entry, kMetreKind));
+            if (placeholder(metre)) continue;
+            ++charts;
+            const auto marks = [](const QString& text) {
+                QString out;
+                for (const QChar c : text)
+                    if (QStringLiteral("○●◎△▲").contains(c)) out += c;
+                return out;
+            };
+            const QString broken = shipped::documentText(patternDocumentPath(book, entry, kMetreKind + 1));
+            if (marks(metre) != marks(broken)) differ << patternDocumentPath(book, entry, kMetreKind + 1);
+        }
+    }
+    EXPECT_GT(charts, 80);
+    EXPECT_TRUE(differ.isEmpty()) << differ.join('\n').toStdString();
 }
 
 // Every shipped example names its poet in full after the dynasty: the open data cut some names

@@ -10,9 +10,11 @@
 
 namespace {
 
-// What a person sees in a pane: its text, and for the title line the line itself.
+// What a person sees in a pane: its text, for the title line the line itself, for a panel
+// the caption strip above its viewer.
 QString seen(ui::Control* pane)
 {
+    if (auto* panel = dynamic_cast<ui::Panel*>(pane)) return panel->caption();
     if (auto* rich = dynamic_cast<ui::RichEdit*>(pane)) return rich->plainText();
     if (auto* viewer = dynamic_cast<ui::Viewer*>(pane)) return viewer->text();
     if (auto* line = dynamic_cast<ui::Edit*>(pane)) return line->text();
@@ -60,11 +62,11 @@ TEST(FirstStart, EveryHighlightedRowShowsItsOwnDocuments)
          list(&TForm1::suiListBox14).second,
          [](TForm1& f) { return std::vector<ui::Control*>{f.RichEdit12, f.RichEdit13}; }},
         {"tang_poems_of_the_appreciation_section", list(&TForm1::ListBox1).first, section(3),
-         list(&TForm1::ListBox1).second, [](TForm1& f) { return std::vector<ui::Control*>{f.memo3}; }},
+         list(&TForm1::ListBox1).second, [](TForm1& f) { return std::vector<ui::Control*>{f.memo3, f.suiPanel15}; }},
         {"allusions", list(&TForm1::ListBox3).first, section(8), list(&TForm1::ListBox3).second,
-         [](TForm1& f) { return std::vector<ui::Control*>{f.memo5}; }},
+         [](TForm1& f) { return std::vector<ui::Control*>{f.memo5, f.suiPanel20}; }},
         {"common_information", list(&TForm1::ListBox6).first, section(10), list(&TForm1::ListBox6).second,
-         [](TForm1& f) { return std::vector<ui::Control*>{f.memo7}; }},
+         [](TForm1& f) { return std::vector<ui::Control*>{f.memo7, f.suiPanel31}; }},
     };
     for (const Highlighted& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,6 +79,7 @@ TEST(FirstStart, EveryHighlightedRowShowsItsOwnDocuments)
         bool anyText = false;
         for (size_t i = 0; i < panes.size(); ++i) {
             EXPECT_EQ(atStart[i], seen(panes[i])) << panes[i]->name().toStdString();
+            if (dynamic_cast<ui::Panel*>(panes[i])) EXPECT_FALSE(atStart[i].isEmpty()) << "no title over the viewer";
             anyText = anyText || !atStart[i].trimmed().isEmpty();
         }
         EXPECT_TRUE(anyText);

@@ -7,6 +7,7 @@
 #include "shell/addresses.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QFile>
 
 namespace {
@@ -33,19 +34,65 @@ TEST_F(WebSections, BrowsersAreMadeWhenTheirSectionIsFirstShown)
     EXPECT_EQ(recorder(f->WebBrowser1).calls, QStringList{"navigate " + linkPage});
 }
 
-TEST_F(WebSections, ForwardWithoutALaterPageSaysSoAndBackLetsTheBrowsersErrorShow)
+TEST_F(WebSections, BackOrForwardWithoutSuchAPageSaysSo)
 {
     for (bool made : {false, true}) {
         messages().requests.clear();
-        if (made) recorder(f->WebBrowser1);
-        f->FlatSpeedButton73->click();
-        f->FlatSpeedButton76->click();
-        EXPECT_EQ(messages().texts(), QStringList({"已到最早纪录。", "已到最早纪录。"})) << made;
-        messages().requests.clear();
-        f->FlatSpeedButton72->click();
-        ASSERT_EQ(messages().requests.size(), 1u);
-        EXPECT_TRUE(messages().requests.front().isException);
+        if (made) recorder(f->WebBrowser1), recorder(f->WebBrowser2);
+        for (ui::Button* b : {f->FlatSpeedButton72, f->FlatSpeedButton73, f->FlatSpeedButton75, f->FlatSpeedButton76}) b->click();
+        EXPECT_EQ(messages().texts(), QStringList(4, "已到最早纪录。")) << made;
+        for (const auto& r : messages().requests) EXPECT_FALSE(r.isException) << "never the engine's own error text";
     }
+}
+
+// 后退 after a page that could not load shows the page before it again, in both sections.
+TEST_F(WebSections, BackAfterAPageThatCouldNotLoadShowsThePageBeforeIt)
+{
+    struct Section {
+        const char* name;
+        ui::WebBrowser* browser;
+        ui::Button* back;
+        ui::Button* refresh;
+    };
+    const QString unreachable = QStringLiteral("http://127.0.0.1:1/");
+    for (const Section& s : {Section{"动态链接", f->WebBrowser1, f->FlatSpeedButton72, f->FlatSpeedButton4},
+                             Section{"小说时代", f->WebBrowser2, f->FlatSpeedButton75, f->FlatSpeedButton28}}) {
+        auto& engine = recorder(s.browser);
+        engine.unreachable << unreachable;
+        const QString before = s.browser->location();
+        auto message = [&] { return s.browser->widget()->findChild<QLabel*>(QStringLiteral("loadFailure")); };
+        s.browser->navigate(unreachable); // a link clicked, or an address typed, while offline
+        ASSERT_TRUE(message()) << s.name;
+        EXPECT_FALSE(message()->isHidden()) << s.name;
+        EXPECT_TRUE(message()->text().contains(QStringLiteral("网页无法打开"))) << s.name;
+        EXPECT_EQ(s.browser->location(), unreachable) << s.name;
+        s.refresh->click();
+        EXPECT_EQ(engine.calls.last(), "navigate " + unreachable) << s.name << ": 刷新 tries the address again";
+        messages().requests.clear();
+        s.back->click();
+        EXPECT_TRUE(messages().texts().isEmpty()) << s.name << ": " << messages().texts().join(' ').toStdString();
+        EXPECT_TRUE(message()->isHidden()) << s.name;
+        EXPECT_EQ(s.browser->location(), before) << s.name;
+        s.back->click();
+        EXPECT_EQ(messages().texts(), QStringList{"已到最早纪录。"}) << s.name << ": the page before was the first";
+    }
+}
+
+TEST_F(WebSections, BackWhenTheFirstPageCouldNotLoadSaysThereIsNoPageBefore)
+{
+    ui::setWebEngineFactory([] {
+        auto engine = std::make_unique<ui::RecordingWebEngine>();
+        engine->unreachable << addresses::linkPage();
+        return engine;
+    });
+    ASSERT_TRUE(f->close());
+    f = openMainWindow(wf); // start-up opens the link page, which cannot load
+    recorder(f->WebBrowser2);
+    messages().requests.clear();
+    f->FlatSpeedButton75->click();
+    EXPECT_EQ(messages().texts(), QStringList{"已到最早纪录。"});
+    EXPECT_EQ(f->WebBrowser2->location(), addresses::linkPage()) << "the message stays";
+    harness::installFakes();
 }
 
 TEST_F(WebSections, EnterOpensTheTypedAddressAndTheLinkPageStays)

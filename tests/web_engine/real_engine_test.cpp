@@ -57,7 +57,7 @@ protected:
         return QUrl::fromLocalFile(wf.file(path)).toString();
     }
     QWebEngineView* view() const { return browser->engine().view()->findChild<QWebEngineView*>(); }
-    QLabel* failure() const { return browser->engine().view()->findChild<QLabel*>(QStringLiteral("loadFailure")); }
+    QLabel* failure() const { return browser->widget()->findChild<QLabel*>(QStringLiteral("loadFailure")); }
     int matches(const QString& text)
     {
         int found = -1;
@@ -209,7 +209,7 @@ TEST_F(RealEngine, APageThatCannotLoadShowsOurChineseMessageAndBackReturnsToTheL
     ASSERT_TRUE(load(first));
     for (const QString& bad : {QUrl::fromLocalFile(wf.file("pages/missing.htm")).toString(), QStringLiteral("http://127.0.0.1:9/")}) {
         browser->navigate(bad);
-        ASSERT_TRUE(waitFor([&] { return failure()->isVisible(); })) << bad.toStdString();
+        ASSERT_TRUE(waitFor([&] { return failure() && failure()->isVisible(); })) << bad.toStdString();
         EXPECT_TRUE(failure()->text().contains(QStringLiteral("网页无法打开"))) << failure()->text().toStdString();
         EXPECT_TRUE(failure()->text().contains(bad.toHtmlEscaped())) << "it names the address";
         EXPECT_FALSE(view()->isVisible()) << "the engine's own error page is not shown";

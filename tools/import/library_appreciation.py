@@ -63,16 +63,19 @@ def clean_line(s):
     return NORMALISE(s)
 
 
-# A line that is only an editor's note of where the text was found: 「（见《会稽掇英总集》卷六）。」,
-# 「（同前）。」. It is no line of the poem.
-SOURCE_NOTE = re.compile(r'^（(见|同前)[^（）]*）。?$')
+# The editor's note after a poem of the supplements, where the text was found and what the
+# editor makes of it: 「（见《会稽掇英总集》卷六）。」, 「（同前。」, 「（按：……」 and the lines that
+# go on with it to the poem's end. It is no part of the poem.
+SOURCE_NOTE = re.compile(r'^（(见|同前|按|案)')
 
 
 def lines_of(paragraphs):
     out = []
     for p in paragraphs:
         line = clean_line(p)
-        if line and not SOURCE_NOTE.match(line):
+        if SOURCE_NOTE.match(line):
+            break
+        if line:
             out.append(line)
     return out
 
@@ -624,7 +627,7 @@ class Collections:
             if title.startswith('诗经·'):
                 part = {'国风': '国风', '大雅': '大雅', '小雅': '小雅', '颂': '颂'}[row['key']]
                 items = [p for p in load(src, 'shijing/shijing.json') if p['chapter'] == part]
-                return [self.poem('%s·%s' % (p['section'], p['title']), lines_of(p['content'])) for p in items], '诗经'
+                return [self.poem(clean_line('%s·%s' % (p['section'], p['title'])), lines_of(p['content'])) for p in items], '诗经'
             if title == '孟子':
                 return [self.poem(p['chapter'], lines_of(p['paragraphs'])) for p in load(src, 'sishuwujing/mengzi.json')], '孟子'
         if title.endswith('赋选') or title == '屈原':
@@ -648,8 +651,14 @@ class Collections:
         if era in ('唐代', '五代') and self.tang.get(author):
             pairs = self.tang[author]
             if word in ('诗全集', '全集'):
-                return self.all_of(pairs), '全唐诗'
-            return self.best_of(pairs, 300 if word == '诗选' else 100), '全唐诗'
+                poems = self.all_of(pairs)
+            else:
+                poems = self.best_of(pairs, 300 if word == '诗选' else 100)
+            # The slips of the data the Tang anthology mends (在狱咏蝉), mended here too.
+            for p in poems:
+                if p:
+                    p['title'], p['lines'] = fixed_poem(author, p['title'], p['lines'])
+            return poems, '全唐诗'
         if era == '宋代':
             if word in ('词全集',) or row['key'].endswith('词'):
                 return (self.ci_all(author), '全宋词') if self.song_ci.get(author) else None

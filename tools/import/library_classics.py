@@ -38,10 +38,20 @@ def source_line(book):
     return f"原文据 {PACKAGE}所收《{book}》。"
 
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from variants import IN_CONTEXT  # noqa: E402
+
+# Slips of the package's typing in the texts taken here, by the words they stand in: 论语·子路
+# reads 硁硁然 (踁 is another character), then the words whose form depends on their meaning
+# (采蘋, the water plant, while 食野之苹 stays).
+CORRECTIONS = [("踁踁然", "硁硁然")] + IN_CONTEXT
+
 written = []
 
 
 def write(rel, text):
+    for old, new in CORRECTIONS:
+        text = text.replace(old, new)
     path = os.path.join(CONTENT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8", newline="\n") as f:
@@ -151,7 +161,31 @@ def passage(paragraph, quote, before):
         if pos < end:
             last = i
         pos += len(s)
-    return "".join(parts[max(0, first - before):last + 1]).strip()
+    first = max(0, first - before)
+    # A passage that starts or ends inside a speech takes the sentences up to its opening and
+    # closing marks: a quotation mark is never left without its pair.
+    while first > 0 and unbalanced("".join(parts[first:last + 1])) < 0:
+        first -= 1
+    while last + 1 < len(parts) and unbalanced("".join(parts[first:last + 1])) > 0:
+        last += 1
+    return "".join(parts[first:last + 1]).strip()
+
+
+QUOTES = [("“", "”"), ("‘", "’"), ("「", "」"), ("『", "』")]
+
+
+def unbalanced(text):
+    """Below zero where a closing quotation mark comes before its opening one, above zero where an
+    opening mark is not closed, zero where every mark has its pair."""
+    for opening, closing in QUOTES:
+        depth = 0
+        for c in text:
+            depth += (c == opening) - (c == closing)
+            if depth < 0:
+                return -1
+        if depth > 0:
+            return 1
+    return 0
 
 
 def lookup(book, where, quote):
@@ -386,11 +420,16 @@ POEMS = (collection("quantangshi/poet.tang.*.json", "唐诗", "title")
 COLLECTION_ORDER = ["唐诗", "宋诗", "宋词", "曹操诗集"]
 
 
+# Titles the package gives wrong, as the reading library mends them (a word lost).
+TITLES = {("王勃", "杜少府之任蜀州"): "送杜少府之任蜀州", ("骆宾王", "在岳咏蝉"): "在狱咏蝉"}
+
+
 def famous(quote, author, title=None):
     found = [p for p in POEMS if p[1] == author and quote in p[3] and (title is None or p[2] == title)]
     if not found:
         raise SystemExit(f"not found in the package: {author} {quote}")
     label, _, name, _ = found[0]
+    name = TITLES.get((author, name), name)
     # The package joins a tune's two names with a katakana middle dot, which code page 936 lacks.
     return label, f"{quote}\n——{author}《{name.replace('・', '·')}》"
 

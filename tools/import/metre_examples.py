@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
-"""Chooses the example poems (例一 to 例五) of the common ci tunes and qu tunes from the
-chinese-poetry package (MIT) and writes them into content/data/常用词谱 and content/data/常用曲谱.
+"""Chooses the example poems (例一 to 例五) of the common ci tunes and qu tunes, the couplets of
+the five- and seven-character couplet forms and the quatrains of a verse form without authored
+examples from the chinese-poetry package (MIT) and writes them into content/data/常用词谱,
+content/data/常用曲谱, content/data/联律图谱 and content/data/律诗绝句.
 
     tools/import/unpack.sh /work/cache/import      # once: unpack and convert to simplified
     tools/import/metre_examples.py /work/cache/import/simplified
@@ -10,8 +12,11 @@ name, best known first: ci from 宋词三百首 first, then by the search counts
 its ci with (author and tune), anonymous works last; qu by the number of the author's works in
 the collection. Where the tune has a pattern, only works that fit its fixed tones and rhyme
 (the same check as the tests run over the shipped tree) are taken, and the run fails where
-fewer than four Song works of the package fit a chart. Each document names its source in its
-last line. Re-running it reproduces its output byte for byte.
+fewer than four Song works of the package fit a chart. Couplets are the 颔联 and 颈联 of the
+regulated verse of 唐诗三百首, couplets whose every fixed place the shipped 平水韵 decides first
+(a character it lists in both tones decides nothing), then the book's order, that fit the couplet
+chart with neither 孤平 nor 三平尾. Each document names its source in its last line. Re-running
+it reproduces its output byte for byte.
 """
 import glob
 import json
@@ -275,6 +280,30 @@ def single_piece(q, rest):
     return True
 
 
+# Tunes whose piece ends on a doubled clause (快活年: 「脸儿多风韵，多风韵。」): a work that goes
+# on after it holds further pieces.
+ENDS_DOUBLED = ('快活年',)
+
+
+def first_of_set(rest, paragraphs):
+    """The first piece of a work that runs several together where the data shows the boundary
+    by the work's own shape: its lines fall into two or more runs of at least four lines with
+    the same count of clauses line by line (two suites of 雁儿落过清江引碧玉箫 one after the
+    other, each run of unequal lines), or a tune that ends on a doubled clause (多风韵，多风韵)
+    goes on after it. Any other work whole."""
+    shape = [len(re.findall('[%s]+' % PUNCT, p)) for p in paragraphs]
+    for run in range(4, len(shape) // 2 + 1):
+        if (len(shape) % run == 0 and sum(shape[:run]) >= 8 and len(set(shape[:run])) > 1
+                and shape == shape[:run] * (len(shape) // run)):
+            return paragraphs[:run]
+    if rest.startswith(ENDS_DOUBLED):
+        for i, p in enumerate(paragraphs[:-1]):
+            clauses = [c for c in re.split('[%s]' % PUNCT, p) if c]
+            if len(clauses) == 2 and clauses[0].endswith(clauses[1]):
+                return paragraphs[:i + 1]
+    return paragraphs
+
+
 def yuan_qu(source):
     data = load_json(os.path.join(source, 'dist', 'yuanqu', 'yuanqu.json'))
     counts = Counter(q['author'] for q in data)
@@ -283,7 +312,7 @@ def yuan_qu(source):
         if '・' not in q['title'] or '/' in q['title']:
             continue
         mode, rest = q['title'].split('・', 1)
-        text = clean(q['paragraphs'])
+        text = clean(first_of_set(rest, q['paragraphs']))
         if text is None or not single_piece(q, rest):
             continue
         works.append({'mode': mode, 'rest': rest, 'author': q['author'], 'dynasty': '元', 'text': text,
@@ -342,6 +371,66 @@ def authored_texts(book, stem):
     return out
 
 
+class QuRules:
+    """The check of a qu piece against its tune's chart, as the tests run it over the shipped
+    examples. A chart counts only the tune's own characters: 衬字 come on top, at the start or
+    inside a line, never at its end. So a piece has the chart's lines, none shorter than the
+    chart's; a line of exactly the chart's length keeps its fixed tones; the rhyme characters
+    (each rhymed line's last) share a 部 of the shipped 词韵, whose groups join level and oblique
+    tones as the qu rhymes do. An entering-tone character decides nothing: in 北曲 it is read
+    in one of the other three tones (入派三声)."""
+    ENTERING = range(90, 107)  # 平水韵 groups of the entering tone
+
+    def __init__(self):
+        self.tones = ShippedTones()
+        self.ci = {}
+        folder = os.path.join(DATA, '词韵')
+        for name in sorted(os.listdir(folder)):
+            for c in listed_characters(read(os.path.join(folder, name))):
+                self.ci.setdefault(c, set()).add(name[:2])
+
+    def tone(self, c):
+        groups = self.tones.groups.get(c, set())
+        if groups and all(g in self.ENTERING for g in groups):
+            return None
+        return self.tones.tone(c)
+
+    def fits(self, metre, text):
+        chart = [s for s in re.split('[%s]' % PUNCT, metre.split('\n\n')[0]) if s]
+        lines = [[c for c in s if han(c)] for s in re.split('[%s]' % PUNCT, text)]
+        lines = [s for s in lines if s]
+        if len(lines) != len(chart):
+            return False
+        rhymes = []
+        for marks, line in zip(chart, lines):
+            if len(line) < len(marks):
+                return False
+            if marks[-1] in '△▲':
+                rhymes.append(line[-1])
+            if len(line) != len(marks):
+                continue
+            for mark, c in zip(marks, line):
+                t = self.tone(c)
+                if mark in '○●' and t in ('平', '仄') and (t == '平') != (mark == '○'):
+                    return False
+        # 词韵 is the ci rhyme book: 《中原音韵》 places a few characters elsewhere (外 with 皆来,
+        # 他 with 家麻), so one rhyme may stand outside the 部 the others share.
+        groups = [self.ci[c] for c in rhymes if c in self.ci and self.tone(c) is not None]
+        return not groups or max(sum(g in gs for gs in groups) for g in set.union(*groups)) >= len(groups) - 1
+
+
+def first_piece(work, metre):
+    """A work of several pieces of a charted tune run together (the data marks no boundary; the
+    headings of the later pieces stand inside their first lines) as its first piece, the one
+    its title names: the lines up to the chart's count, where the work holds a whole multiple of
+    them."""
+    count = len([s for s in re.split('[%s]' % PUNCT, metre.split('\n\n')[0]) if s])
+    ends = [m.end() for m in re.finditer('[^%s]*[%s]+' % (PUNCT, PUNCT), work['text'])]
+    if len(ends) <= count or len(ends) % count or ends[-1] != len(work['text']):
+        return work
+    return dict(work, text=work['text'][:ends[count - 1]])
+
+
 def fill(book, stem, candidates, make_title, pattern, check):
     kept = authored_texts(book, stem)
     seen = set(kept.values())
@@ -358,7 +447,7 @@ def fill(book, stem, candidates, make_title, pattern, check):
         chars = ''.join(c for c in work['text'] if han(c))
         if chars in seen or any(chars[:12] == s[:12] for s in seen):
             continue
-        if pattern and not check(list(chars)):
+        if check and not check(work['text'] if pattern is None else list(chars)):
             continue
         seen.add(chars)
         chosen.append(work)
@@ -373,6 +462,179 @@ def fill(book, stem, candidates, make_title, pattern, check):
         with open(path, 'w', encoding='utf-8', newline='\n') as f:
             f.write(document(make_title(work), work, pattern))
     return len(kept), len(chosen)
+
+
+# ---- couplets and quatrains of regulated verse ------------------------------------------
+
+def listed_characters(document):
+    """The characters a rhyme-group document lists: its rows of characters, and the character
+    before each 〔 of the list of those with other readings."""
+    out = []
+    for line in document.split('\n'):
+        line = line.strip()
+        if line and all(han(c) for c in line):
+            out += list(line)
+        elif line:
+            out += [line[i - 1] for i in range(1, len(line)) if line[i] == '〔' and han(line[i - 1])]
+    return out
+
+
+class ShippedTones:
+    """The tone of a character as the shipped 平水韵 lists it: 平 in level-tone groups only, 仄
+    in oblique ones only, 多 in both, None when it lacks it; and its groups. Read as the tests
+    read the documents: the rows of the group's characters, and the character before each 〔."""
+    LEVEL, GROUPS = 30, 106
+
+    def __init__(self):
+        self.groups = {}
+        for number in range(1, self.GROUPS + 1):
+            for c in listed_characters(read(os.path.join(DATA, '平水韵', '%02d.txt' % number))):
+                self.groups.setdefault(c, set()).add(number)
+
+    def tone(self, c):
+        g = self.groups.get(c, ())
+        level = any(n <= self.LEVEL for n in g)
+        oblique = any(n > self.LEVEL for n in g)
+        return '多' if level and oblique else '平' if level else '仄' if oblique else None
+
+
+def regulated_fit(pattern, chars, tones):
+    """How many fixed places of a regulated poem or couplet its characters leave undecided (in
+    both tones or not in the book) where it fits its chart: every decided fixed place right, the
+    rhymes of one group, no line with 三平尾 or 孤平 whatever the free places hold; None where
+    it does not fit. The rules of the tone check the tests run over the shipped examples."""
+    if len(pattern) != len(chars):
+        return None
+    undecided = 0
+    for (symbol, _, _), c in zip(pattern, chars):
+        if symbol == '◎':
+            continue
+        t = tones.tone(c)
+        if t not in ('平', '仄'):
+            undecided += 1
+        elif (t == '平') != (symbol in '○△'):
+            return None
+    rhymes = [c for (symbol, _, _), c in zip(pattern, chars) if symbol in '△▲']
+    listed = [tones.groups[c] for c in rhymes if c in tones.groups]
+    if listed and not set.intersection(*listed):
+        return None
+    lines = {}
+    for (_, sentence, _), c in zip(pattern, chars):
+        lines.setdefault(sentence, []).append(tones.tone(c) or '?')
+    for line in lines.values():
+        tail = ''.join(line[-5:])
+        if tail.endswith('平平平') or tail == '仄平仄仄平':
+            return None
+    return undecided
+
+
+# The couplet forms charted from the regulated line, by file stem, with their lines' length.
+COUPLET_FORMS = {'02': 5, '03': 5, '05': 7, '06': 7}
+# Verse forms without an authored example: file stem, lines, characters a line.
+VERSE_FORMS = {'16': (4, 5)}
+COUPLETS = (('颔联', 2), ('颈联', 4))
+
+
+def tang_three_hundred(source):
+    book = load_json(os.path.join(source, 'dist', 'mengxue', 'tangshisanbaishou.json'))
+    poems = []
+    for part in book['content']:
+        for p in part['content']:
+            lines = [line for para in p['paragraphs'] for line in re.findall('[^%s]+[%s]' % (PUNCT, PUNCT), NORMALISE(para))]
+            poems.append({'kind': part['type'], 'title': NORMALISE(p['subchapter'] or p['chapter']).split(' / ')[0].replace('・', '·'),
+                          'author': p['author'], 'lines': lines})
+    return poems
+
+
+def complete_tang(source):
+    """The quatrains and regulated poems of the complete Tang collection, the most searched first
+    (the package's search counts, as one mean of logarithms), for forms 唐诗三百首 lacks."""
+    import math
+    poems = []
+    for path in sorted(glob.glob(os.path.join(source, 'dist', 'quantangshi', 'poet.tang.*.json'))):
+        ranks = load_json(path.replace(os.sep + 'quantangshi' + os.sep, os.sep + 'rank' + os.sep + 'poet' + os.sep)
+                          .replace('poet.tang.', 'poet.tang.rank.'))
+        for work, rank in zip(load_json(path), ranks):
+            text = clean(work['paragraphs'])
+            title = re.sub(r'（[^（）]*）', '', NORMALISE(work['title'])).strip()
+            if text is None or not title or work['author'] in ('不详', '无名氏') or len(work['author']) < 2:
+                continue
+            title = re.sub(r'\s+([一二三四五六七八九十]+)$', r'·其\1', title).replace(' ', '·')
+            popularity = sum(math.log10((rank.get(k) or 0) + 1) for k in ('baidu', 'so360', 'bing', 'bing_en', 'google')) / 5
+            poems.append({'title': title, 'author': work['author'], 'popularity': popularity,
+                          'lines': re.findall('[^%s]+[%s]' % (PUNCT, PUNCT), text), 'source': '全唐诗'})
+    # A poem the collection files under two poets (钱起 and 钱珝's 江行无题) is left out: which
+    # text and whose it is are in doubt.
+    poets = {}
+    for p in poems:
+        for line in p['lines']:
+            poets.setdefault(line[:-1], set()).add(p['author'])
+    poems = [p for p in poems if p['lines'] and all(len(poets[line[:-1]]) == 1 for line in p['lines'])]
+    poems.sort(key=lambda p: -p['popularity'])
+    return poems
+
+
+def regulated_document(title, author, lines, source='唐诗三百首'):
+    return '%s\n唐·%s\n\n%s\n\n据开放数据 chinese-poetry「%s」（MIT 许可）。\n' % (title, author, '\n'.join(lines), source)
+
+
+def write_slots(book, stem, documents):
+    for slot in SLOTS:
+        path = os.path.join(DATA, book, slot, stem + '.txt')
+        if read(path) is not None and '据开放数据 chinese-poetry' in read(path):
+            os.remove(path)
+    kept = authored_texts(book, stem)
+    free = [slot for slot in SLOTS if slot not in kept]
+    for slot, text in zip(free, documents):
+        path = os.path.join(DATA, book, slot, stem + '.txt')
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, 'w', encoding='utf-8', newline='\n') as f:
+            f.write(text)
+    return len(kept), min(len(free), len(documents))
+
+
+def regulated_examples(source, report):
+    tones = ShippedTones()
+    poems = tang_three_hundred(source)
+    for stem, length in sorted(COUPLET_FORMS.items()):
+        pattern = parse_pattern(read(os.path.join(DATA, '联律图谱', '格律', stem + '.txt')))
+        kind = '五言律诗' if length == 5 else '七言律诗'
+        found = []
+        for order, p in enumerate(poems):
+            if p['kind'] != kind or len(p['lines']) != 8:
+                continue
+            for name, first in COUPLETS:
+                couplet = p['lines'][first:first + 2]
+                undecided = regulated_fit(pattern, [c for c in ''.join(couplet) if han(c)], tones)
+                if undecided is not None:
+                    found.append((undecided, order, p, name, couplet))
+        # Couplets whose every fixed place the book decides first, then the book's order; one
+        # couplet a poet, so the five show five hands.
+        documents, poets = [], set()
+        for _, _, p, name, couplet in sorted(found, key=lambda f: f[:2]):
+            if p['author'] not in poets:
+                poets.add(p['author'])
+                documents.append(regulated_document('%s（%s）' % (p['title'], name), p['author'], [''.join(couplet)]))
+        report.append('联律图谱 %s %d+%d' % ((stem,) + write_slots('联律图谱', stem, documents[:len(SLOTS)])))
+    for stem, (count, length) in sorted(VERSE_FORMS.items()):
+        pattern = parse_pattern(read(os.path.join(DATA, '律诗绝句', '格律', stem + '.txt')))
+        kind = {(4, 5): '五言绝句', (4, 7): '七言绝句', (8, 5): '五言律诗', (8, 7): '七言律诗'}[(count, length)]
+        # The poems of 唐诗三百首 that fit, in the book's order, then the most searched of the
+        # complete collection.
+        found = [p for p in poems if p['kind'] == kind] + complete_tang(source)
+        documents, seen = [], set()
+        for p in found:
+            chars = ''.join(c for c in ''.join(p['lines']) if han(c))
+            if len(p['lines']) != count or chars in seen:
+                continue
+            if regulated_fit(pattern, list(chars), tones) is not None:
+                seen.add(chars)
+                documents.append(regulated_document(p['title'], p['author'],
+                                                    [''.join(p['lines'][i:i + 2]) for i in range(0, count, 2)],
+                                                    p.get('source', '唐诗三百首')))
+            if len(documents) == len(SLOTS):
+                break
+        report.append('律诗绝句 %s %d+%d' % ((stem,) + write_slots('律诗绝句', stem, documents[:len(SLOTS)])))
 
 
 def main():
@@ -398,7 +660,7 @@ def main():
 
         candidates = by_tune.get(tune, []) + [w for a in ALIASES.get(tune, []) for w in by_tune.get(a, [])]
         kept, added = fill('常用词谱', tune, candidates, title, pattern,
-                           lambda chars, tune=tune, pattern=pattern: rules.fits(tune, pattern, chars))
+                           (lambda chars, tune=tune, pattern=pattern: rules.fits(tune, pattern, chars)) if pattern else None)
         if pattern:
             # A chart stands only where Song poets wrote to it: at least four Song works fit it.
             song = sum(1 for w in candidates
@@ -409,7 +671,8 @@ def main():
         else:
             report.append('%s %d+%d' % (tune, kept, added))
 
-    qu = yuan_qu(source)
+    qu = QuRules()
+    qu_works = yuan_qu(source)
     # A title that goes on with another tune's name is a longer suite (雁儿落带过清江引碧玉箫).
     tune_names = tuple(sorted({t for e in QU_ENTRIES for t in e.split('］')[1].split('带过')}))
     for number, entry in enumerate(QU_ENTRIES, 1):
@@ -421,8 +684,13 @@ def main():
         else:
             names = [tune]
         # A single tune's name must not be the head of a linked suite (叨叨令过折桂令).
-        candidates = without_sets([w for w in qu if w['mode'] == mode and any(
-            w['rest'].startswith(n) and not w['rest'][len(n):].startswith(('过', '带', '兼') + tune_names) for n in names)])
+        candidates = [w for w in qu_works if w['mode'] == mode and any(
+            w['rest'].startswith(n) and not w['rest'][len(n):].startswith(('过', '带', '兼') + tune_names) for n in names)]
+        stem = '%02d' % number
+        metre = read(os.path.join(DATA, '常用曲谱', '格律', stem + '.txt'))
+        if metre:
+            candidates = [first_piece(w, metre) for w in candidates]
+        candidates = without_sets(candidates)
 
         def title(work, tune=tune):
             rest = work['rest']
@@ -432,9 +700,10 @@ def main():
                     return '%s·%s' % (tune, sub) if sub else '%s（%s）' % (tune, first_clause(work['text']))
             return rest
 
-        stem = '%02d' % number
-        kept, added = fill('常用曲谱', stem, candidates, title, None, None)
+        check = (lambda text, metre=metre: qu.fits(metre, text)) if metre else None
+        kept, added = fill('常用曲谱', stem, candidates, title, None, check)
         report.append('%s %d+%d' % (entry, kept, added))
+    regulated_examples(source, report)
     print('\n'.join(report))
     if unsupported:
         sys.exit('charts that fewer than four Song works fit: ' + ' '.join(unsupported))

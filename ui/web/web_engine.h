@@ -9,11 +9,26 @@
 
 namespace ui {
 
+// Why a page could not load.
+enum class LoadFailure {
+    Unreachable, // no connection, no such host, a refused or timed-out connection
+    Certificate, // the site's certificate is not good
+    LocalFile,   // a local page that is missing or may not open in the program
+    Other,
+};
+
 // Commands the engine cannot carry out (no page to go back to, say) raise an error, as the
 // embedded browser does.
 class WebEngine {
 public:
     virtual ~WebEngine() = default;
+    // What the engine tells its browser (set by the browser): a load began; a page loaded; a
+    // page could not load (the page shown before it stays in the engine, and a load the user
+    // stopped is no failure).
+    std::function<void()> loadStarted;
+    std::function<void()> loaded;
+    std::function<void(const QString& url, LoadFailure why)> loadFailed;
+
     virtual QWidget* view() = 0;
     virtual void navigate(const QString& url) = 0;
     virtual void goBack() = 0;

@@ -5,10 +5,13 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLibrary>
+#include <QStackedLayout>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdio>
 #include <stdexcept>
 #include <unistd.h>
@@ -86,6 +89,86 @@ WebEngineFactory& factory()
     return f;
 }
 
+// The web engine draws its pages through the graphics stack. A window that comes to hold such
+// a view is made anew by Qt as a window of that other kind: a new native window, which the
+// window manager sees as a new window, out of its maximised state. So the engine's view lies in
+// a native window of its own, made from the start of the kind the view needs and placed inside
+// the pane: the window the pane lies in stays the native window it was, in its state, and a
+// start that shows no web page brings up no graphics stack at all.
+//
+// A native window is not clipped nor covered by the widgets around it, only by native windows.
+// Where the pane reaches beyond the widgets that hold it, or a widget lies over it (the news
+// page shows only part of its browser, under white strips), the pane and the widgets around
+// it get native windows of their own, so the window system clips and covers the view as those
+// widgets do.
+bool cutOrCovered(const QWidget* pane)
+{
+    for (const QWidget* w = pane; w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent->rect().contains(w->geometry())) return true;
+        bool above = false;
+        for (const QObject* o : parent->children()) {
+            if (o == w) above = true;
+            const auto* sibling = qobject_cast<const QWidget*>(o);
+            if (above && sibling && sibling != w && !sibling->isWindow() && !sibling->isHidden() &&
+                sibling->geometry().intersects(w->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+class ViewWindowHolder : public QWidget {
+public:
+    ViewWindowHolder(QWidget* view, QWidget* parent) : QWidget(parent), window_(new QWidget)
+    {
+        setObjectName(QStringLiteral("webViewHolder"));
+        window_->setObjectName(QStringLiteral("webViewWindow"));
+        auto* inner = new QVBoxLayout(window_);
+        inner->setContentsMargins(0, 0, 0, 0);
+        inner->addWidget(view);
+        window_->winId(); // made now, with the view in it, so of the kind the view needs
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        QWidget* container = QWidget::createWindowContainer(window_->windowHandle(), this);
+        if (cutOrCovered(parent)) container->setAttribute(Qt::WA_NativeWindow); // before it shows
+        layout->addWidget(container);
+    }
+    // The view's window goes first, with its native window, before the container that shows it.
+    ~ViewWindowHolder() override { delete window_.data(); }
+
+protected:
+    // The container places the native window; the widget on it is sized with the pane, or it
+    // keeps the size it was made with.
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (window_) window_->resize(event->size());
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
+QString reasonFor(LoadFailure why)
+{
+    switch (why) {
+    case LoadFailure::Unreachable: return QStringLiteral("无法连接到这个网站。请检查网络连接和地址是否正确。");
+    case LoadFailure::Certificate: return QStringLiteral("这个网站的安全证书有问题，本程序不打开它。");
+    case LoadFailure::LocalFile: return QStringLiteral("找不到这个网页文件，或者它不能在本程序中打开。");
+    case LoadFailure::Other: break;
+    }
+    return QStringLiteral("网页没有载入。请检查网络连接和地址是否正确。");
+}
+
+// What a page that could not load shows instead of the engine's own error page.
+QString failureText(const QString& url, LoadFailure why)
+{
+    return QStringLiteral("<div style='margin:24px'><p style='font-size:16pt'><b>网页无法打开</b></p><p>%1</p>"
+                          "<p style='color:#555'>地址：%2</p><p>点“刷新”可以再试一次。</p></div>")
+        .arg(reasonFor(why), url.toHtmlEscaped());
+}
+
 } // namespace
 
 void prepareWebEngine()
@@ -104,8 +187,8 @@ void setWebEngineFactory(WebEngineFactory f) { factory() = f ? std::move(f) : We
 
 WebBrowser::WebBrowser(Control* parent, const QString& name) : Control(parent, name, new QWidget)
 {
-    auto* layout = new QVBoxLayout(widget());
-    layout->setContentsMargins(0, 0, 0, 0);
+    pages_ = new QStackedLayout(widget());
+    pages_->setContentsMargins(0, 0, 0, 0);
     widget()->installEventFilter(this);
 }
 
@@ -115,7 +198,10 @@ WebEngine& WebBrowser::engine()
 {
     if (!engine_) {
         engine_ = factory()();
-        widget()->layout()->addWidget(engine_->view());
+        engine_->loadStarted = [this] { showPage(); };
+        engine_->loaded = [this] { pageShown_ = true; };
+        engine_->loadFailed = [this](const QString& url, LoadFailure why) { showFailure(url, why); };
+        pages_->addWidget(new ViewWindowHolder(engine_->view(), widget()));
         if (!pending_.isEmpty()) engine_->navigate(std::exchange(pending_, QString()));
     }
     return *engine_;
@@ -133,10 +219,43 @@ void WebBrowser::navigate(const QString& url)
     else pending_ = url;
 }
 
+void WebBrowser::showPage()
+{
+    if (pages_->count() > 0) pages_->setCurrentIndex(0);
+}
+
+// The message replaces the page; the page shown before stays in the engine, under it.
+void WebBrowser::showFailure(const QString& url, LoadFailure why)
+{
+    failed_ = url;
+    if (!failure_) {
+        failure_ = new QLabel;
+        failure_->setObjectName(QStringLiteral("loadFailure"));
+        failure_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        failure_->setWordWrap(true);
+        failure_->setTextFormat(Qt::RichText);
+        failure_->setAutoFillBackground(true);
+        QPalette p = failure_->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        failure_->setPalette(p);
+        pages_->addWidget(failure_);
+    }
+    failure_->setText(failureText(url, why));
+    pages_->setCurrentWidget(failure_);
+}
+
+bool WebBrowser::failureShown() const { return failure_ && pages_->currentWidget() == failure_; }
+
 // Before the engine exists there is no history: back and forward fail as on a first page.
+// Back from a page that could not load is the page shown before it, if one was.
 void WebBrowser::goBack()
 {
     if (!engine_) throw std::runtime_error("Unspecified error");
+    if (failureShown()) {
+        if (!pageShown_) throw std::runtime_error("Unspecified error");
+        showPage();
+        return;
+    }
     engine_->goBack();
 }
 
@@ -148,9 +267,11 @@ void WebBrowser::goForward()
 
 void WebBrowser::goHome() { navigate(homePage_); }
 
+// After a failure the address that failed is the page: refresh tries it again.
 void WebBrowser::refresh()
 {
-    if (engine_) engine_->refresh();
+    if (failureShown()) engine_->navigate(failed_);
+    else if (engine_) engine_->refresh();
 }
 
 void WebBrowser::stop()
@@ -158,7 +279,11 @@ void WebBrowser::stop()
     if (engine_) engine_->stop();
 }
 
-QString WebBrowser::location() const { return engine_ ? engine_->location() : pending_; }
+QString WebBrowser::location() const
+{
+    if (failureShown()) return failed_;
+    return engine_ ? engine_->location() : pending_;
+}
 
 RecordingWebEngine::RecordingWebEngine() : view_(new QLabel) {}
 RecordingWebEngine::~RecordingWebEngine() = default; // the view belongs to the browser's widget
@@ -168,10 +293,15 @@ void RecordingWebEngine::navigate(const QString& url)
 {
     calls << "navigate " + url;
     if (refuseNavigation) throw std::runtime_error("Navigation refused");
+    if (loadStarted) loadStarted();
+    if (unreachable.contains(url)) {
+        if (loadFailed) loadFailed(url, LoadFailure::Unreachable);
+        return;
+    }
     history = history.mid(0, position + 1);
     history << url;
     position = int(history.size()) - 1;
-    static_cast<QLabel*>(view_)->setText(url);
+    showCurrent();
 }
 
 void RecordingWebEngine::goBack()
@@ -179,6 +309,7 @@ void RecordingWebEngine::goBack()
     calls << QStringLiteral("back");
     if (position <= 0) throw std::runtime_error("Unspecified error");
     --position;
+    showCurrent();
 }
 
 void RecordingWebEngine::goForward()
@@ -186,6 +317,13 @@ void RecordingWebEngine::goForward()
     calls << QStringLiteral("forward");
     if (position + 1 >= history.size()) throw std::runtime_error("Unspecified error");
     ++position;
+    showCurrent();
+}
+
+void RecordingWebEngine::showCurrent()
+{
+    static_cast<QLabel*>(view_)->setText(history[position]);
+    if (loaded) loaded();
 }
 
 void RecordingWebEngine::refresh() { calls << QStringLiteral("refresh"); }

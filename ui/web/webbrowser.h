@@ -3,6 +3,9 @@
 #include "ui/web/web_engine.h"
 
 #include <functional>
+
+class QLabel;
+class QStackedLayout;
 #include <memory>
 
 // The web browser control, in a library of its own that only the program that shows web pages
@@ -49,7 +52,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showPage();
+    void showFailure(const QString& url, LoadFailure why);
+    bool failureShown() const;
     std::unique_ptr<WebEngine> engine_;
+    QStackedLayout* pages_ = nullptr; // the engine's view, and the message of a page that could not load
+    QLabel* failure_ = nullptr;
+    QString failed_;         // the address that could not load, while its message shows
+    bool pageShown_ = false; // whether the engine has shown a page
     QString pending_;
     QString homePage_;
 };
@@ -70,8 +80,10 @@ public:
     QStringList history;
     int position = -1;
     bool refuseNavigation = false;
+    QStringList unreachable; // addresses that cannot load
 
 private:
+    void showCurrent();
     QWidget* view_;
 };
 

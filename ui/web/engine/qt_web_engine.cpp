@@ -6,15 +6,14 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
-#include <QStackedLayout>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWebEngineContextMenuRequest>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHistory>
@@ -24,6 +23,7 @@
 #include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+#include <QWindow>
 #include <stdexcept>
 
 // Qt WebEngine's own set-up of the graphics context it shares with the program (what
@@ -142,6 +142,17 @@ protected:
     }
 };
 
+// The program's window the view lies in: the view has a native window of its own inside it,
+// and a message box belongs to the window the user sees.
+QWidget* ownerWindow(QWidget* view)
+{
+    QWindow* window = view->window()->windowHandle();
+    while (window && window->parent()) window = window->parent();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() && w->windowHandle() == window) return w;
+    return view->window();
+}
+
 class Page : public QWebEnginePage {
 public:
     explicit Page(QObject* parent) : QWebEnginePage(programProfile(), parent)
@@ -183,7 +194,7 @@ private:
         if (dialogsShown_ >= ui::pageDialogsPerLoad) return;
         ++dialogsShown_;
         QWidget* v = QWebEngineView::forPage(this);
-        QWidget* owner = v ? v->window() : nullptr;
+        QWidget* owner = v ? ownerWindow(v) : nullptr;
         auto* box = new QMessageBox(QMessageBox::Information, host().messageTitle, text, QMessageBox::Ok, owner);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
@@ -216,51 +227,52 @@ protected:
     }
 };
 
-// What a page that could not load shows instead of the engine's own error page.
-QString failureText(const QWebEngineLoadingInfo& info)
+// Why a load failed, in the browser's terms.
+ui::LoadFailure failureOf(const QWebEngineLoadingInfo& info)
 {
-    QString reason;
     switch (info.errorDomain()) {
     case QWebEngineLoadingInfo::DnsErrorDomain:
     case QWebEngineLoadingInfo::ConnectionErrorDomain:
-        reason = QStringLiteral("无法连接到这个网站。请检查网络连接和地址是否正确。");
-        break;
+        return ui::LoadFailure::Unreachable;
     case QWebEngineLoadingInfo::CertificateErrorDomain:
-        reason = QStringLiteral("这个网站的安全证书有问题，本程序不打开它。");
-        break;
+        return ui::LoadFailure::Certificate;
     default:
-        reason = info.url().isLocalFile() ? QStringLiteral("找不到这个网页文件，或者它不能在本程序中打开。")
-                                          : QStringLiteral("网页没有载入。请检查网络连接和地址是否正确。");
+        return info.url().isLocalFile() ? ui::LoadFailure::LocalFile : ui::LoadFailure::Other;
     }
-    return QStringLiteral("<div style='margin:24px'><p style='font-size:16pt'><b>网页无法打开</b></p><p>%1</p>"
-                          "<p style='color:#555'>地址：%2</p><p>点“刷新”可以再试一次。</p></div>")
-        .arg(reason, info.url().toString().toHtmlEscaped());
 }
 
 class QtWebEngine : public ui::WebEngine {
 public:
-    QtWebEngine() : frame_(new QWidget), view_(new View), failure_(new QLabel)
+    QtWebEngine() : frame_(new QWidget), view_(new View)
     {
-        stack_ = new QStackedLayout(frame_);
-        stack_->setContentsMargins(0, 0, 0, 0);
-        stack_->addWidget(view_);
-        failure_->setObjectName(QStringLiteral("loadFailure"));
-        failure_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        failure_->setWordWrap(true);
-        failure_->setTextFormat(Qt::RichText);
-        failure_->setAutoFillBackground(true);
-        QPalette p = failure_->palette();
-        p.setColor(QPalette::Window, Qt::white);
-        failure_->setPalette(p);
-        stack_->addWidget(failure_);
-        QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, failure_, [this](const QWebEngineLoadingInfo& info) {
-            if (info.status() == QWebEngineLoadingInfo::LoadStartedStatus) stack_->setCurrentWidget(view_);
-            // A load the user stopped or the browser refused (-3, aborted) is no failure to report.
-            if (info.status() != QWebEngineLoadingInfo::LoadFailedStatus || info.errorCode() == -3) return;
-            if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) return; // the site's own page shows
-            failed_ = info.url();
-            failure_->setText(failureText(info));
-            stack_->setCurrentWidget(failure_);
+        auto* layout = new QVBoxLayout(frame_);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(view_);
+        // Asking for the history sets the page up, and with it the surface the page is drawn
+        // on: the window the view goes into is then made of the kind that surface needs.
+        view_->history()->count();
+        // The engine's own error page is off: the browser shows its message instead.
+        QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, view_, [this](const QWebEngineLoadingInfo& info) {
+            switch (info.status()) {
+            case QWebEngineLoadingInfo::LoadStartedStatus:
+                if (loadStarted) loadStarted();
+                break;
+            case QWebEngineLoadingInfo::LoadSucceededStatus:
+                if (loaded) loaded();
+                break;
+            case QWebEngineLoadingInfo::LoadFailedStatus:
+                // A load the user stopped or the browser refused (-3, aborted) is no failure; a
+                // site's answer with an error status shows the site's own page.
+                if (info.errorCode() == -3) break;
+                if (info.errorDomain() == QWebEngineLoadingInfo::HttpStatusCodeDomain) {
+                    if (loaded) loaded();
+                } else if (loadFailed) {
+                    loadFailed(info.url().toString(), failureOf(info));
+                }
+                break;
+            case QWebEngineLoadingInfo::LoadStoppedStatus:
+                break;
+            }
         });
     }
     ~QtWebEngine() override { delete frame_.data(); }
@@ -271,13 +283,8 @@ public:
         if (!u.isValid()) throw std::runtime_error("Invalid address");
         view_->load(u);
     }
-    // Back from a page that failed is the page shown before it, still under the message.
     void goBack() override
     {
-        if (failed()) {
-            stack_->setCurrentWidget(view_);
-            return;
-        }
         if (!view_->history()->canGoBack()) throw std::runtime_error("Unspecified error");
         view_->back();
     }
@@ -286,22 +293,13 @@ public:
         if (!view_->history()->canGoForward()) throw std::runtime_error("Unspecified error");
         view_->forward();
     }
-    // After a failure the address that failed is the page: refresh tries it again.
-    bool failed() const { return stack_->currentWidget() == failure_; }
-    void refresh() override
-    {
-        if (failed()) view_->load(failed_);
-        else view_->reload();
-    }
+    void refresh() override { view_->reload(); }
     void stop() override { view_->stop(); }
-    QString location() const override { return (failed() ? failed_ : view_->url()).toString(); }
+    QString location() const override { return view_->url().toString(); }
 
 private:
     QPointer<QWidget> frame_;
     QWebEngineView* view_;
-    QLabel* failure_;
-    QStackedLayout* stack_ = nullptr;
-    QUrl failed_;
 };
 
 } // namespace

@@ -1,0 +1,127 @@
+// The real engine in the program's windows: the first web page shown (动态链接, 小说时代 or the
+// news page) leaves the main window the one native window it was, in the state it was in.
+#include "tests/shell/form1_support.h"
+
+#include "shell/newspage.h"
+#include "ui/web/webbrowser.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QUrl>
+#include <QWebEngineView>
+#include <QWindow>
+
+namespace {
+
+// What the window system knows of a window: its native window and its state.
+struct NativeWindow {
+    WId id;
+    Qt::WindowStates state;
+    bool operator==(const NativeWindow&) const = default;
+};
+
+NativeWindow nativeWindow(ui::Form& form) { return {form.widget()->winId(), form.widget()->windowState()}; }
+
+void PrintTo(const NativeWindow& w, std::ostream* os) { *os << "window 0x" << std::hex << w.id << std::dec << " state " << int(w.state); }
+
+class RealEngineMainWindow : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ui::setWebEngineFactory({}); // the real engine, from its plugin
+        ui::setWebEnginePluginFolder(QStringLiteral(VELMORA_DIST));
+    }
+    void TearDown() override
+    {
+        f.reset();
+        harness::installFakes();
+        MainWindowTest::TearDown();
+    }
+    // Waits until the browser shows its engine's view, and a little longer for the page.
+    static bool webViewShown(ui::WebBrowser* browser)
+    {
+        const bool shown = QTest::qWaitFor([&] {
+            return browser->hasEngine() && browser->engine().view()->isVisible() &&
+                   browser->engine().view()->findChild<QWebEngineView*>() != nullptr;
+        }, 30000);
+        QTest::qWait(700);
+        return shown;
+    }
+};
+
+class FirstWebPage : public RealEngineMainWindow, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstWebPage, LeavesTheMainWindowTheSameNativeWindowInTheSameState)
+{
+    f->maximise();
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->widget()));
+    const NativeWindow before = nativeWindow(*f);
+    ASSERT_TRUE(before.state & Qt::WindowMaximized);
+    const QString first = GetParam();
+    if (first == "news page") {
+        TForm13 news(wf.file(QStringLiteral("Tcini.ini")));
+        news.show();
+        const NativeWindow newsBefore = nativeWindow(news); // before its browser is made
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(news.widget()));
+        ASSERT_TRUE(webViewShown(news.WebBrowser1));
+        EXPECT_EQ(nativeWindow(news), newsBefore) << "the news page keeps its own window too";
+        // Its panel shows only part of the browser, under white strips: the view's native
+        // window lies inside the panel's, so the window system cuts it as the panel does.
+        QWindow* panel = news.Panel1->widget()->windowHandle();
+        ASSERT_TRUE(panel);
+        QWindow* w = news.WebBrowser1->engine().view()->window()->windowHandle();
+        while (w && w != panel) w = w->parent();
+        EXPECT_EQ(w, panel);
+        news.close();
+    } else {
+        const int section = first == "动态链接" ? 11 : 7;
+        ui::WebBrowser* browser = section == 11 ? f->WebBrowser1 : f->WebBrowser2;
+        f->showSection(section);
+        ASSERT_TRUE(webViewShown(browser));
+        EXPECT_EQ(browser->engine().view()->size(), browser->widget()->size()) << "the page fills its pane";
+    }
+    EXPECT_EQ(nativeWindow(*f), before);
+    EXPECT_TRUE(f->widget()->windowHandle()->surfaceType() == QSurface::RasterSurface) << "the main window draws as before";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstWebPage, testing::Values("动态链接", "小说时代", "news page"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             const QString name = info.param;
+                             return std::string(name == "动态链接" ? "LinkPage" : name == "小说时代" ? "NovelPage" : "NewsPage");
+                         });
+
+} // namespace
+
+// 小说时代 on the real engine, offline: a link to a page that cannot load shows our message,
+// 后退 shows the novel page again, and 后退 once more says there is no earlier page.
+TEST_F(RealEngineMainWindow, BackAfterALinkThatCouldNotLoadShowsTheNovelPageAgain)
+{
+    harness::WorkFolder pages; // the only pages that open: start-up's address goes nowhere
+    ui::setLocalPagesFolder(pages.path());
+    pages.write(QStringLiteral("novel.htm"), "<!DOCTYPE html><html><head><meta charset='utf-8'><title>小说</title></head><body>"
+                                             "<a href='http://127.0.0.1:1/' style='display:block;font-size:60px'>章回</a></body></html>");
+    const QString novel = QUrl::fromLocalFile(pages.file(QStringLiteral("novel.htm"))).toString();
+    f->show();
+    f->showSection(7);
+    ASSERT_TRUE(webViewShown(f->WebBrowser2));
+    auto* view = f->WebBrowser2->engine().view()->findChild<QWebEngineView*>();
+    f->WebBrowser2->navigate(novel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->title() == "小说"; }, 30000));
+    QTest::qWait(300);
+    QWidget* input = view->focusProxy() ? view->focusProxy() : view;
+    QTest::mouseClick(input, Qt::LeftButton, {}, {30, 40});
+    auto message = [&] { return f->WebBrowser2->widget()->findChild<QLabel*>(QStringLiteral("loadFailure")); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return message() && message()->isVisible(); }, 30000));
+    EXPECT_TRUE(message()->text().contains(QStringLiteral("网页无法打开")));
+    messages().requests.clear();
+    f->FlatSpeedButton75->click(); // 后退
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join(' ').toStdString();
+    EXPECT_FALSE(message()->isVisible());
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_EQ(f->WebBrowser2->location(), novel);
+    f->FlatSpeedButton75->click(); // the novel page was the first
+    EXPECT_EQ(messages().texts(), QStringList{"已到最早纪录。"});
+    for (const auto& r : messages().requests) EXPECT_FALSE(r.isException);
+}
