@@ -63,45 +63,45 @@ TForm12::TForm12(QWidget* owner) : ui::Form(QStringLiteral("Form12"), owner)
     widget()->setObjectName(QStringLiteral("Form12"));
     widget()->setStyleSheet(QStringLiteral("QWidget#Form12 { background: black; }"));
 
-    Shape1 = new ui::Control(this, QStringLiteral("Shape1"), new QFrame);
+    MAKE(Shape1, this, new QFrame);
     Shape1->widget()->setStyleSheet(QStringLiteral("QFrame#Shape1 { background: white; border: 1px solid black; }"));
     Shape1->setBounds(0, 0, 290, 298);
-    Shape2 = new ui::Control(this, QStringLiteral("Shape2"), new QFrame);
+    MAKE(Shape2, this, new QFrame);
     Shape2->widget()->setStyleSheet(QStringLiteral("QFrame#Shape2 { background: silver; border: none; }"));
     Shape2->setBounds(2, 2, 7, 207);
 
     loadAssistantPictures();
-    Image1 = new ui::Image(this, QStringLiteral("Image1"), QStringLiteral(":/assistant/about.jpg"));
+    MAKE(Image1, this, QStringLiteral(":/assistant/about.jpg"));
     Image1->setBounds(18, 66, 56, 56);
 
     const QString plain = QStringLiteral("background: transparent; color: black;");
-    Label1 = label(this, QStringLiteral("Label1"), QStringLiteral("Ton"), fontOf(QStringLiteral("黑体"), 24), plain, 80, 71);
+    MAKE_BY(Label1, label, this, QStringLiteral("Ton"), fontOf(QStringLiteral("黑体"), 24), plain, 80, 71);
     // The two halves of the name read as one word, the version label right after it.
-    Label2 = label(this, QStringLiteral("Label2"), QStringLiteral("wick"), fontOf(QStringLiteral("黑体"), 24),
-                   QStringLiteral("background: transparent; color: blue;"), 80 + Label1->widget()->width(), 71);
-    Label3 = label(this, QStringLiteral("Label3"), QStringLiteral(" Ver.2.1 "), fontOf(QStringLiteral("Arial"), 12),
-                   QStringLiteral("background: grey; color: white;"),
-                   Label2->widget()->x() + Label2->widget()->width() + 6, 80);
+    MAKE_BY(Label2, label, this, QStringLiteral("wick"), fontOf(QStringLiteral("黑体"), 24),
+            QStringLiteral("background: transparent; color: blue;"), 80 + Label1->widget()->width(), 71);
+    MAKE_BY(Label3, label, this, QStringLiteral(" Ver.2.1 "), fontOf(QStringLiteral("Arial"), 12),
+            QStringLiteral("background: grey; color: white;"),
+            Label2->widget()->x() + Label2->widget()->width() + 6, 80);
 
-    Label4 = label(this, QStringLiteral("Label4"), QStringLiteral("诗词格律，随手可查。"),
-                   fontOf(QStringLiteral("宋体"), 12), plain, 81, 105);
+    MAKE_BY(Label4, label, this, QStringLiteral("诗词格律，随手可查。"),
+            fontOf(QStringLiteral("宋体"), 12), plain, 81, 105);
     const QString link = QStringLiteral("background: transparent; color: blue;");
     const QFont linkFont = fontOf(QStringLiteral("宋体"), 14, true);
-    suiURLLabel1 = new ui::LinkLabel(this, QStringLiteral("suiURLLabel1"), QStringLiteral("主页：随程序附带，不需联网"),
-                                     webAddress());
+    MAKE(suiURLLabel1, this, QStringLiteral("主页：随程序附带，不需联网"),
+         webAddress());
     suiURLLabel1->widget()->setFont(linkFont);
     suiURLLabel1->widget()->setStyleSheet(link);
     suiURLLabel1->widget()->adjustSize();
     suiURLLabel1->setBounds(84, 124, suiURLLabel1->widget()->width(), suiURLLabel1->widget()->height());
     // Lines with no address behind them are plain text, not links.
-    Label5 = label(this, QStringLiteral("Label5"), QStringLiteral("留言：暂未开设"), linkFont, plain, 84, 146);
-    Label6 = label(this, QStringLiteral("Label6"), QStringLiteral("即时通讯：暂未开设"), linkFont, plain, 84, 168);
-    Label14 = label(this, QStringLiteral("Label14"), QStringLiteral("邮件：暂未开设"), linkFont,
-                    mailAddress().isEmpty() ? plain : link, 84, 190);
+    MAKE_BY(Label5, label, this, QStringLiteral("留言：暂未开设"), linkFont, plain, 84, 146);
+    MAKE_BY(Label6, label, this, QStringLiteral("即时通讯：暂未开设"), linkFont, plain, 84, 168);
+    MAKE_BY(Label14, label, this, QStringLiteral("邮件：暂未开设"), linkFont,
+            mailAddress().isEmpty() ? plain : link, 84, 190);
     if (!mailAddress().isEmpty()) Label14->widget()->setCursor(Qt::PointingHandCursor);
     Label14->onClick = [this] { Label6Click(); };
 
-    suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
+    MAKE(suiButton1, this, QStringLiteral("确定"));
     suiButton1->setBounds(176, 240, 80, 27);
     suiButton1->onClick = [this] { suiButton3Click(); };
 

@@ -86,21 +86,21 @@ TForm1::~TForm1() = default;
 
 void TForm1::buildTitleBar()
 {
-    Shape2 = new ui::Control(this, QStringLiteral("Shape2"), new QFrame);
+    MAKE(Shape2, this, new QFrame);
     Shape2->widget()->setStyleSheet(
         QStringLiteral("QFrame#Shape2 { background: %1; border: 1px solid black; }").arg(rgb(242, 242, 242)));
     Shape2->setBounds(0, 0, kWidth, kTitleHeight);
 
-    Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("Tonwick 2.1"));
+    MAKE(Label1, this, QStringLiteral("Tonwick 2.1"));
     Label1->widget()->setFont(songti(12, true));
     Label1->widget()->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
     Label1->setBounds(8, 6, 100, 14);
 
     // Two empty picture boxes over the whole title bar take its mouse input; the upper
     // one rolls the window up, the lower one unrolls it.
-    Image2 = new ui::Image(this, QStringLiteral("Image2"));
+    MAKE(Image2, this);
     Image2->setBounds(0, 0, 233, kTitleHeight);
-    Image1 = new ui::Image(this, QStringLiteral("Image1"));
+    MAKE(Image1, this);
     Image1->setBounds(0, 0, 225, kTitleHeight);
     Image2->onDblClick = [this] { Image2DblClick(); };
     Image1->onDblClick = [this] { Image1DblClick(); };
@@ -109,7 +109,7 @@ void TForm1::buildTitleBar()
                            static_cast<ui::Control*>(Image1)})
         c->onMouseDown = [this] { Shape2MouseDown(); };
 
-    FlatSpeedButton1 = new ui::Button(this, QStringLiteral("FlatSpeedButton1"), QStringLiteral("×"), ui::ButtonStyle::Flat);
+    MAKE(FlatSpeedButton1, this, QStringLiteral("×"), ui::ButtonStyle::Flat);
     FlatSpeedButton1->setBounds(181, 6, 12, 12);
     FlatSpeedButton1->setHint(QStringLiteral("关闭"));
     FlatSpeedButton1->widget()->setStyleSheet(QStringLiteral(
@@ -122,7 +122,7 @@ void TForm1::buildTitleBar()
 
 void TForm1::buildPages()
 {
-    zong = new ui::PageControl(this, QStringLiteral("zong"));
+    MAKE(zong, this);
     zong->setBounds(0, kPageTop, kWidth, kPageHeight);
     zong->widget()->setObjectName(QStringLiteral("zong"));
     zong->widget()->setAutoFillBackground(true);
@@ -143,10 +143,10 @@ void TForm1::buildPages()
                                 .arg(rgb(231, 231, 231), rgb(60, 60, 60), rgb(160, 160, 160)));
     }
 
-    suiTabSheet1 = buildPage(Book::Couplets, QStringLiteral("suiTabSheet1"), QStringLiteral("联谱"));
-    suiTabSheet2 = buildPage(Book::Verse, QStringLiteral("suiTabSheet2"), QStringLiteral("诗谱"));
-    suiTabSheet3 = buildPage(Book::Ci, QStringLiteral("suiTabSheet3"), QStringLiteral("词谱"));
-    suiTabSheet4 = buildPage(Book::Qu, QStringLiteral("suiTabSheet4"), QStringLiteral("曲谱"));
+    MAKE_BY(suiTabSheet1, buildPage, Book::Couplets, QStringLiteral("联谱"));
+    MAKE_BY(suiTabSheet2, buildPage, Book::Verse, QStringLiteral("诗谱"));
+    MAKE_BY(suiTabSheet3, buildPage, Book::Ci, QStringLiteral("词谱"));
+    MAKE_BY(suiTabSheet4, buildPage, Book::Qu, QStringLiteral("曲谱"));
     c1 = combos_[0], c2 = combos_[1], c3 = combos_[2], c4 = combos_[3];
     RichEdit1 = panes_[0], RichEdit2 = panes_[1], RichEdit3 = panes_[2], RichEdit4 = panes_[3];
     c1->onChange = [this] { c1Change(); };
@@ -158,8 +158,8 @@ void TForm1::buildPages()
     // The options lie over the caption strip of the "内容" panel, whichever tab is shown.
     const QString boxStyle =
         QStringLiteral("QCheckBox { background: %1; color: %2; spacing: 3px; font: 12px \"宋体\"; }").arg(rgb(242, 242, 242), rgb(0, 64, 128));
-    CheckBox2 = new ui::CheckBox(this, QStringLiteral("CheckBox2"), QStringLiteral("隐藏标题"));
-    CheckBox1 = new ui::CheckBox(this, QStringLiteral("CheckBox1"), QStringLiteral("半透效果"));
+    MAKE(CheckBox2, this, QStringLiteral("隐藏标题"));
+    MAKE(CheckBox1, this, QStringLiteral("半透效果"));
     for (ui::CheckBox* box : {CheckBox2, CheckBox1}) {
         box->widget()->setStyleSheet(boxStyle);
         box->widget()->setFocusPolicy(Qt::NoFocus);
@@ -230,8 +230,9 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
         searchStrip->setObjectName(QStringLiteral("searchStrip"));
         searchStrip->setStyleSheet(QStringLiteral("QWidget#searchStrip { background: white; border-top: 1px solid %1; }")
                                        .arg(rgb(224, 224, 224)));
-        Edit3 = new ui::Edit(contentPanel, QStringLiteral("Edit3"));
-        suiButton1 = new ui::Button(contentPanel, QStringLiteral("suiButton1"), QStringLiteral("查找"), ui::ButtonStyle::Flat);
+        MAKE(Edit3, contentPanel);
+        MAKE(suiButton1, contentPanel, QStringLiteral("查找"), ui::ButtonStyle::Flat);
+        suiButton1->onClick = [this] { suiButton1Click(); };
         auto* row = new QHBoxLayout(searchStrip);
         row->setContentsMargins(6, 4, 6, 4);
         row->setSpacing(6);
@@ -250,7 +251,6 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
         row->addStretch(1);
         content->addWidget(searchStrip);
         Edit3->setSearchButton(suiButton1); // Enter: focus moves on, then the search runs
-        suiButton1->onClick = [this] { suiButton1Click(); };
     }
     column->addWidget(contentPanel->widget(), 1);
 
@@ -265,18 +265,18 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
 
 void TForm1::buildMenu()
 {
-    PopupMenu1 = new ui::PopupMenu(this, QStringLiteral("PopupMenu1"));
-    Cut1 = PopupMenu1->addItem(QStringLiteral("Cut1"), QStringLiteral("剪切(&X)"), QKeySequence(QStringLiteral("Ctrl+X")));
-    N1 = PopupMenu1->addItem(QStringLiteral("N1"), QStringLiteral("复制(&C)"), QKeySequence(QStringLiteral("Ctrl+C")));
-    Paste1 = PopupMenu1->addItem(QStringLiteral("Paste1"), QStringLiteral("粘贴(&V)"), QKeySequence(QStringLiteral("Ctrl+V")));
+    MAKE(PopupMenu1, this);
+    MAKE_ITEM(Cut1, PopupMenu1, QStringLiteral("剪切(&X)"), QKeySequence(QStringLiteral("Ctrl+X")));
+    MAKE_ITEM(N1, PopupMenu1, QStringLiteral("复制(&C)"), QKeySequence(QStringLiteral("Ctrl+C")));
+    MAKE_ITEM(Paste1, PopupMenu1, QStringLiteral("粘贴(&V)"), QKeySequence(QStringLiteral("Ctrl+V")));
     PopupMenu1->addSeparator();
-    N3 = PopupMenu1->addItem(QStringLiteral("N3"), QStringLiteral("查看平水韵(&P)"));
-    O1 = PopupMenu1->addItem(QStringLiteral("O1"), QStringLiteral("查看诗韵新编(&S)"));
-    O2 = PopupMenu1->addItem(QStringLiteral("O2"), QStringLiteral("查看词韵简编(&J)"));
-    O3 = PopupMenu1->addItem(QStringLiteral("O3"), QStringLiteral("查看红袖曲韵(&H)"));
-    O4 = PopupMenu1->addItem(QStringLiteral("O4"), QStringLiteral("查看中华新韵(&Z)"));
+    MAKE_ITEM(N3, PopupMenu1, QStringLiteral("查看平水韵(&P)"));
+    MAKE_ITEM(O1, PopupMenu1, QStringLiteral("查看诗韵新编(&S)"));
+    MAKE_ITEM(O2, PopupMenu1, QStringLiteral("查看词韵简编(&J)"));
+    MAKE_ITEM(O3, PopupMenu1, QStringLiteral("查看红袖曲韵(&H)"));
+    MAKE_ITEM(O4, PopupMenu1, QStringLiteral("查看中华新韵(&Z)"));
     PopupMenu1->addSeparator();
-    A1 = PopupMenu1->addItem(QStringLiteral("A1"), QStringLiteral("关于(&A)"));
+    MAKE_ITEM(A1, PopupMenu1, QStringLiteral("关于(&A)"));
 
     Cut1->onClick = [this] { editCommand(EditCommand::Cut); };
     N1->onClick = [this] { editCommand(EditCommand::Copy); };

@@ -44,13 +44,13 @@ void searchAuthor(ui::Panel* panel, ui::Viewer* viewer, Appreciation collection,
 void TForm1::buildAppreciation()
 {
     auto* body = layout::row(suiTabSheet6, 0, 2);
-    suiSideChannel4 = new ui::SideChannel(suiTabSheet6, QStringLiteral("suiSideChannel4"), QStringLiteral("诗文鉴赏"),
-                                          ui::SideChannel::Side::Left, 209);
+    MAKE(suiSideChannel4, suiTabSheet6, QStringLiteral("诗文鉴赏"),
+         ui::SideChannel::Side::Left, 209);
     body->addWidget(suiSideChannel4->widget());
     auto* side = layout::column(suiSideChannel4, 0, 2);
-    suiPanel13 = layout::titled(suiSideChannel4, QStringLiteral("suiPanel13"), QStringLiteral("鉴赏分类"));
+    MAKE_BY(suiPanel13, layout::titled, suiSideChannel4, QStringLiteral("鉴赏分类"));
     layout::fixHeight(suiPanel13, 52);
-    suiComboBox3 = new ui::ComboBox(suiPanel13, QStringLiteral("suiComboBox3"));
+    MAKE(suiComboBox3, suiPanel13);
     QStringList captions;
     for (int c = 0; c < library::kAppreciationCount; ++c)
         captions << library::appreciationCaption(static_cast<Appreciation>(c));
@@ -59,58 +59,54 @@ void TForm1::buildAppreciation()
     layout::column(suiPanel13, 3)->addWidget(suiComboBox3->widget());
     side->addWidget(suiPanel13->widget());
 
-    suiPanel14 = layout::titled(suiSideChannel4, QStringLiteral("suiPanel14"), QStringLiteral("作品列表"));
-    auto list = [this](const char* name, const char* hint) {
-        auto* l = new ui::ListBox(suiPanel14, QString::fromLatin1(name));
-        if (hint) l->setHint(QString::fromUtf8(hint));
-        return l;
-    };
-    ListBox1 = list("ListBox1", "唐诗鉴赏列表");
+    MAKE_BY(suiPanel14, layout::titled, suiSideChannel4, QStringLiteral("作品列表"));
+    MAKE(ListBox1, suiPanel14)->setHint(QStringLiteral("唐诗鉴赏列表"));
     ListBox1->onClick = [this] { Button1Click(); };
-    ListBox2 = list("ListBox2", "宋词鉴赏列表");
+    MAKE(ListBox2, suiPanel14)->setHint(QStringLiteral("宋词鉴赏列表"));
     ListBox2->onClick = [this] { Button2Click(); };
-    ListBox4 = list("ListBox4", nullptr);
+    MAKE(ListBox4, suiPanel14);
     ListBox4->onClick = [this] { Button3Click(); };
-    ListBox7 = list("ListBox7", nullptr);
+    MAKE(ListBox7, suiPanel14);
     ListBox7->onClick = [this] { Button6Click(); };
-    ListBox9 = list("ListBox9", nullptr);
+    MAKE(ListBox9, suiPanel14);
     ListBox9->onClick = [this] { ListBox9Click(); };
-    ListBox10 = list("ListBox10", nullptr);
+    MAKE(ListBox10, suiPanel14);
     ListBox10->onClick = [this] { ListBox10Click(); };
-    ListBox5 = list("ListBox5", nullptr);
+    MAKE(ListBox5, suiPanel14);
     ListBox5->setVisible(false);
     layout::stack(suiPanel14, {ListBox1, ListBox2, ListBox4, ListBox7, ListBox9, ListBox10, ListBox5});
     side->addWidget(suiPanel14->widget(), 1);
 
     // The two author searches, docked at the bottom, the Song-ci panel above the Tang-poem one.
-    auto searchPanel = [&](const char* name, ui::Edit*& edit, const char* editName, ui::Button*& button,
-                           const char* buttonName) {
-        auto* panel = layout::titled(suiSideChannel4, QString::fromLatin1(name), QStringLiteral("查找作者"));
+    auto searchPanel = [&](ui::Panel* panel, ui::Edit* edit, ui::Button* button) {
         layout::fixHeight(panel, 56);
         panel->setColor(Qt::white);
-        edit = new ui::Edit(panel, QString::fromLatin1(editName));
         edit->setHint(QStringLiteral("查找词谱"));
-        button = new ui::Button(panel, QString::fromLatin1(buttonName), QStringLiteral("查找"), ui::ButtonStyle::Flat);
         edit->setSearchButton(button);
         auto* r = new QHBoxLayout;
         r->addWidget(edit->widget(), 1);
         r->addWidget(button->widget());
         layout::column(panel, 3)->addLayout(r);
         side->addWidget(panel->widget());
-        return panel;
     };
-    suiPanel36 = searchPanel("suiPanel36", Edit5, "Edit5", FlatButton2, "FlatButton2");
+    MAKE_BY(suiPanel36, layout::titled, suiSideChannel4, QStringLiteral("查找作者"));
+    MAKE(Edit5, suiPanel36);
+    MAKE(FlatButton2, suiPanel36, QStringLiteral("查找"), ui::ButtonStyle::Flat);
     FlatButton2->onClick = [this] { FlatButton2Click(); };
-    suiPanel35 = searchPanel("suiPanel35", Edit4, "Edit4", FlatButton1, "FlatButton1");
+    searchPanel(suiPanel36, Edit5, FlatButton2);
+    MAKE_BY(suiPanel35, layout::titled, suiSideChannel4, QStringLiteral("查找作者"));
+    MAKE(Edit4, suiPanel35);
+    MAKE(FlatButton1, suiPanel35, QStringLiteral("查找"), ui::ButtonStyle::Flat);
     FlatButton1->onClick = [this] { FlatButton1Click(); };
+    searchPanel(suiPanel35, Edit4, FlatButton1);
 
-    Button1 = new ui::Button(suiSideChannel4, QStringLiteral("Button1"), QStringLiteral("=listbox1"));
+    MAKE(Button1, suiSideChannel4, QStringLiteral("=listbox1"));
     Button1->onClick = [this] { Button1Click(); };
-    Button2 = new ui::Button(suiPanel14, QStringLiteral("Button2"), QStringLiteral("=listbox2"));
+    MAKE(Button2, suiPanel14, QStringLiteral("=listbox2"));
     Button2->onClick = [this] { Button2Click(); };
-    Button3 = new ui::Button(suiSideChannel4, QStringLiteral("Button3"), QStringLiteral("=listbox4"));
+    MAKE(Button3, suiSideChannel4, QStringLiteral("=listbox4"));
     Button3->onClick = [this] { Button3Click(); };
-    Button6 = new ui::Button(suiSideChannel4, QStringLiteral("Button6"), QStringLiteral("=listbox7"));
+    MAKE(Button6, suiSideChannel4, QStringLiteral("=listbox7"));
     for (ui::Button* b : {Button1, Button2, Button3, Button6}) b->setVisible(false);
 
     body->addWidget(buildViewerPage(suiTabSheet6)->panel->widget(), 1);

@@ -33,11 +33,11 @@ void readingSections::captionRestoredCollection(ui::Panel* panel, const ui::View
 void TForm1::buildCollections()
 {
     auto* body = layout::row(suiTabSheet4, 0, 2);
-    suiSideChannel12 = new ui::SideChannel(suiTabSheet4, QStringLiteral("suiSideChannel12"), QStringLiteral("名家文集"),
-                                           ui::SideChannel::Side::Left, 209);
+    MAKE(suiSideChannel12, suiTabSheet4, QStringLiteral("名家文集"),
+         ui::SideChannel::Side::Left, 209);
     body->addWidget(suiSideChannel12->widget());
-    suiPanel37 = layout::titled(suiSideChannel12, QStringLiteral("suiPanel37"), QStringLiteral("名家文集"));
-    suiTreeView2 = new ui::TreeView(suiPanel37, QStringLiteral("suiTreeView2"));
+    MAKE_BY(suiPanel37, layout::titled, suiSideChannel12, QStringLiteral("名家文集"));
+    MAKE(suiTreeView2, suiPanel37);
     QTreeWidget* tree = suiTreeView2->tree();
     tree->setIndentation(19);
     QTreeWidgetItem* era = nullptr;
@@ -50,11 +50,11 @@ void TForm1::buildCollections()
     suiTreeView2->onChange = [this] { suiTreeView2Change(); };
     layout::column(suiPanel37)->addWidget(suiTreeView2->widget(), 1);
 
-    suiPanel40 = layout::titled(suiPanel37, QStringLiteral("suiPanel40"), QStringLiteral("查找作者"));
+    MAKE_BY(suiPanel40, layout::titled, suiPanel37, QStringLiteral("查找作者"));
     layout::fixHeight(suiPanel40, 56);
-    Edit6 = new ui::Edit(suiPanel40, QStringLiteral("Edit6"));
+    MAKE(Edit6, suiPanel40);
     Edit6->setHint(QStringLiteral("查找词谱"));
-    FlatButton4 = new ui::Button(suiPanel40, QStringLiteral("FlatButton4"), QStringLiteral("查找"), ui::ButtonStyle::Flat);
+    MAKE(FlatButton4, suiPanel40, QStringLiteral("查找"), ui::ButtonStyle::Flat);
     FlatButton4->onClick = [this] { FlatButton4Click(); };
     Edit6->setSearchButton(FlatButton4);
     auto* r = new QHBoxLayout;

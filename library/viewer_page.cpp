@@ -12,11 +12,13 @@
 
 namespace {
 
-// A component of the window: the member the page sets and the name it goes by.
+// A component of the window: the member the page sets, the name it goes by and, for a button
+// whose click the window handles, the window's handler.
 template <class T>
 struct Named {
     T* TForm1::*member = nullptr;
     const char* name = nullptr;
+    void (TForm1::*click)() = nullptr;
 };
 
 } // namespace
@@ -33,72 +35,73 @@ struct ViewerPage::Row {
     int captionKey = 0;                 // textN; 0: the caption is not kept
     bool waterLinesFollowOthers = true; // the novel page's viewer follows only its own box
     Named<ui::Button> previous = {}, next = {};
-    void (TForm1::*previousClick)() = nullptr;
-    void (TForm1::*nextClick)() = nullptr;
 };
 
 namespace {
 
 #define C(component) Named<std::remove_pointer_t<decltype(TForm1::component)>>{&TForm1::component, #component}
+#define CLICK(component, handler)                                                                                      \
+    Named<std::remove_pointer_t<decltype(TForm1::component)>>{&TForm1::component, #component, &TForm1::handler}
 
 // The nine pages in the order of their sections.
 constexpr std::array<ViewerPage::Row, 9> kPages = {{
     {.sheet = &TForm1::suiTabSheet3, .panel = C(suiPanel12), .toolbar = C(Panel25), .viewer = C(memo2),
      .cut = C(FlatSpeedButton9), .copy = C(FlatSpeedButton10), .paste = C(FlatSpeedButton11),
      .font = C(FlatSpeedButton12), .colour = C(FlatSpeedButton13), .size = C(SpinEdit2),
-     .single = C(n33), .oneAndHalf = C(n38), .twice = C(n39), .waterLines = C(n44),
-     .fontKey = 1, .captionKey = 1},
+     .single = CLICK(n33, N33Click), .oneAndHalf = CLICK(n38, N38Click), .twice = CLICK(n39, N39Click),
+     .waterLines = C(n44), .fontKey = 1, .captionKey = 1},
     {.sheet = &TForm1::suiTabSheet6, .panel = C(suiPanel15), .toolbar = C(Panel43), .viewer = C(memo3),
      .cut = C(FlatSpeedButton7), .copy = C(FlatSpeedButton14), .paste = C(FlatSpeedButton15),
      .font = C(FlatSpeedButton16), .colour = C(FlatSpeedButton17), .size = C(SpinEdit1),
-     .single = C(ra1), .oneAndHalf = C(ra2), .twice = C(ra3), .waterLines = C(ra4),
-     .fontKey = 2},
+     .single = CLICK(ra1, N33Click), .oneAndHalf = CLICK(ra2, N38Click), .twice = CLICK(ra3, N39Click),
+     .waterLines = C(ra4), .fontKey = 2},
     {.sheet = &TForm1::suiTabSheet7, .panel = C(suiPanel17), .toolbar = C(Panel29), .viewer = C(memo4),
      .cut = C(FlatSpeedButton18), .copy = C(FlatSpeedButton19), .paste = C(FlatSpeedButton20),
      .font = C(FlatSpeedButton21), .colour = C(FlatSpeedButton22), .size = C(SpinEdit3),
-     .single = C(rr1), .oneAndHalf = C(rr2), .twice = C(rr3), .waterLines = C(rr4),
-     .fontKey = 3,
-     .previous = C(FlatSpeedButton61), .next = C(FlatSpeedButton60),
-     .previousClick = &TForm1::FlatSpeedButton61Click, .nextClick = &TForm1::FlatSpeedButton60Click},
+     .single = CLICK(rr1, N33Click), .oneAndHalf = CLICK(rr2, N38Click), .twice = CLICK(rr3, N39Click),
+     .waterLines = C(rr4), .fontKey = 3,
+     .previous = CLICK(FlatSpeedButton61, FlatSpeedButton61Click),
+     .next = CLICK(FlatSpeedButton60, FlatSpeedButton60Click)},
     {.sheet = &TForm1::suiTabSheet8, .panel = C(suiPanel34), .toolbar = C(Panel31), .viewer = C(memo8),
      .cut = C(FlatSpeedButton23), .copy = C(FlatSpeedButton24), .paste = C(FlatSpeedButton25),
      .font = C(FlatSpeedButton31), .colour = C(FlatSpeedButton32), .size = C(SpinEdit7),
-     .single = C(rrr1), .oneAndHalf = C(rrr2), .twice = C(rrr3), .waterLines = C(rrr4),
-     .fontKey = 4, .captionKey = 2},
+     .single = CLICK(rrr1, N33Click), .oneAndHalf = CLICK(rrr2, N38Click), .twice = CLICK(rrr3, N39Click),
+     .waterLines = C(rrr4), .fontKey = 4, .captionKey = 2},
     {.sheet = &TForm1::suiTabSheet9, .panel = C(suiPanel24), .toolbar = C(Panel33), .viewer = C(memo6),
      .cut = C(FlatSpeedButton33), .copy = C(FlatSpeedButton34), .paste = C(FlatSpeedButton35),
      .font = C(FlatSpeedButton36), .colour = C(FlatSpeedButton37), .size = C(SpinEdit5),
-     .single = C(rw1), .oneAndHalf = C(rw2), .twice = C(rw3), .waterLines = C(rw4),
-     .fontKey = 5,
-     .previous = C(FlatSpeedButton63), .next = C(FlatSpeedButton62),
-     .previousClick = &TForm1::FlatSpeedButton63Click, .nextClick = &TForm1::FlatSpeedButton62Click},
+     .single = CLICK(rw1, N33Click), .oneAndHalf = CLICK(rw2, N38Click), .twice = CLICK(rw3, N39Click),
+     .waterLines = C(rw4), .fontKey = 5,
+     .previous = CLICK(FlatSpeedButton63, FlatSpeedButton63Click),
+     .next = CLICK(FlatSpeedButton62, FlatSpeedButton62Click)},
     {.sheet = &TForm1::suiTabSheet10, .panel = C(suiPanel43), .toolbar = C(Panel35), .viewer = C(memo10),
      .cut = C(FlatSpeedButton38), .copy = C(FlatSpeedButton39), .paste = C(FlatSpeedButton40),
      .font = C(FlatSpeedButton41), .colour = C(FlatSpeedButton42), .size = C(SpinEdit9),
-     .single = C(rww1), .oneAndHalf = C(rww2), .twice = C(rww3), .waterLines = C(rww4),
-     .fontKey = 9, .waterLinesFollowOthers = false},
+     .single = CLICK(rww1, N33Click), .oneAndHalf = CLICK(rww2, N38Click), .twice = CLICK(rww3, N39Click),
+     .waterLines = C(rww4), .fontKey = 9, .waterLinesFollowOthers = false},
     {.sheet = &TForm1::suiTabSheet11, .panel = C(suiPanel20), .toolbar = C(Panel37), .viewer = C(memo5),
      .cut = C(FlatSpeedButton43), .copy = C(FlatSpeedButton44), .paste = C(FlatSpeedButton45),
      .font = C(FlatSpeedButton46), .colour = C(FlatSpeedButton47), .size = C(SpinEdit4),
-     .single = C(rd1), .oneAndHalf = C(rd2), .twice = C(rd3), .waterLines = C(rd4),
-     .fontKey = 7,
-     .previous = C(FlatSpeedButton67), .next = C(FlatSpeedButton66),
-     .previousClick = &TForm1::FlatSpeedButton67Click, .nextClick = &TForm1::FlatSpeedButton66Click},
+     .single = CLICK(rd1, N33Click), .oneAndHalf = CLICK(rd2, N38Click), .twice = CLICK(rd3, N39Click),
+     .waterLines = C(rd4), .fontKey = 7,
+     .previous = CLICK(FlatSpeedButton67, FlatSpeedButton67Click),
+     .next = CLICK(FlatSpeedButton66, FlatSpeedButton66Click)},
     {.sheet = &TForm1::suiTabSheet4, .panel = C(suiPanel39), .toolbar = C(Panel39), .viewer = C(memo9),
      .cut = C(FlatSpeedButton48), .copy = C(FlatSpeedButton49), .paste = C(FlatSpeedButton50),
      .font = C(FlatSpeedButton51), .colour = C(FlatSpeedButton52), .size = C(SpinEdit8),
-     .single = C(rdd1), .oneAndHalf = C(rdd2), .twice = C(rdd3), .waterLines = C(rdd4),
-     .fontKey = 8},
+     .single = CLICK(rdd1, N33Click), .oneAndHalf = CLICK(rdd2, N38Click), .twice = CLICK(rdd3, N39Click),
+     .waterLines = C(rdd4), .fontKey = 8},
     {.sheet = &TForm1::suiTabSheet5, .panel = C(suiPanel31), .toolbar = C(Panel41), .viewer = C(memo7),
      .cut = C(FlatSpeedButton53), .copy = C(FlatSpeedButton54), .paste = C(FlatSpeedButton55),
      .font = C(FlatSpeedButton56), .colour = C(FlatSpeedButton57), .size = C(SpinEdit6),
-     .single = C(rddd1), .oneAndHalf = C(rddd2), .twice = C(rddd3), .waterLines = C(rddd4),
-     .fontKey = 6, .captionKey = 3,
-     .previous = C(FlatSpeedButton69), .next = C(FlatSpeedButton68),
-     .previousClick = &TForm1::FlatSpeedButton69Click, .nextClick = &TForm1::FlatSpeedButton68Click},
+     .single = CLICK(rddd1, N33Click), .oneAndHalf = CLICK(rddd2, N38Click), .twice = CLICK(rddd3, N39Click),
+     .waterLines = C(rddd4), .fontKey = 6, .captionKey = 3,
+     .previous = CLICK(FlatSpeedButton69, FlatSpeedButton69Click),
+     .next = CLICK(FlatSpeedButton68, FlatSpeedButton68Click)},
 }};
 
 #undef C
+#undef CLICK
 
 // Creates the component `c` under `parent` and sets the window's member to it.
 template <class T, class... Args>
@@ -123,9 +126,9 @@ ViewerPage::ViewerPage(TForm1& form, const Row& row) : row_(row)
     };
     if (row.previous.member) {
         previous = tool(row.previous, QStringLiteral("◀"), QStringLiteral("上一篇"));
-        previous->onClick = [f, handler = row.previousClick] { (f->*handler)(); };
+        previous->onClick = [f, handler = row.previous.click] { (f->*handler)(); };
         next = tool(row.next, QStringLiteral("▶"), QStringLiteral("下一篇"));
-        next->onClick = [f, handler = row.nextClick] { (f->*handler)(); };
+        next->onClick = [f, handler = row.next.click] { (f->*handler)(); };
     }
     cut = tool(row.cut, QStringLiteral("剪切"));
     cut->onClick = [this] { cutClicked(); };
@@ -146,11 +149,11 @@ ViewerPage::ViewerPage(TForm1& form, const Row& row) : row_(row)
     size->setHint(QStringLiteral("字号"));
     r->addWidget(size->widget());
     single = make(form, row.single, toolbar, QStringLiteral("单倍行距"));
-    single->onClick = [f] { f->N33Click(); };
+    single->onClick = [f, handler = row.single.click] { (f->*handler)(); };
     oneAndHalf = make(form, row.oneAndHalf, toolbar, QStringLiteral("1.5倍行距"));
-    oneAndHalf->onClick = [f] { f->N38Click(); };
+    oneAndHalf->onClick = [f, handler = row.oneAndHalf.click] { (f->*handler)(); };
     twice = make(form, row.twice, toolbar, QStringLiteral("双倍行距"));
-    twice->onClick = [f] { f->N39Click(); };
+    twice->onClick = [f, handler = row.twice.click] { (f->*handler)(); };
     waterLines = make(form, row.waterLines, toolbar, QStringLiteral("显示水线"));
     waterLines->onClick = [f, this] { waterLinesClicked(f->viewerPages()); };
     for (ui::Control* c : std::initializer_list<ui::Control*>{single, oneAndHalf, twice, waterLines})

@@ -23,7 +23,7 @@ void styleAsLink(ui::Label* label)
     l->adjustSize();
 }
 
-ui::Label* placeLabel(ui::Control* parent, const char* name, const QString& text, int left, int top)
+ui::Label* placeLabel(ui::Control* parent, const QString& name, const QString& text, int left, int top)
 {
     auto* label = new ui::Label(parent, name, text);
     label->label()->adjustSize();
@@ -45,53 +45,53 @@ TForm12::TForm12() : ui::Form("Form12")
     widget()->setPalette(black);
     widget()->setAutoFillBackground(true);
 
-    Panel1 = new ui::Panel(this, "Panel1");
+    MAKE(Panel1, this);
     Panel1->setColor(Qt::white);
     static_cast<QFrame*>(Panel1->widget())->setFrameShape(QFrame::NoFrame);
     Panel1->setBounds(1, 1, 296, 392);
     Panel1->onMouseDown = [this] { Panel1MouseDown(); }; // a press on the free area drags the window
 
-    Image1 = new ui::Image(Panel1, "Image1", ":/images/shell/about.jpg");
+    MAKE(Image1, Panel1, ":/images/shell/about.jpg");
     Image1->setBounds(-8, -8, 169, 161);
     Image1->onClick = [this] { Image1Click(); };
 
-    Label1 = placeLabel(Panel1, "Label1",
-                        QStringLiteral("<span style=\"font-family:'黑体'; font-size:29px; font-weight:bold;\">"
-                                       "<span style=\"color:black;\">Vel</span>"
-                                       "<span style=\"color:#1a48a8;\">mora</span></span>"),
-                        150, 60);
+    MAKE_BY(Label1, placeLabel, Panel1,
+            QStringLiteral("<span style=\"font-family:'黑体'; font-size:29px; font-weight:bold;\">"
+                           "<span style=\"color:black;\">Vel</span>"
+                           "<span style=\"color:#1a48a8;\">mora</span></span>"),
+            150, 60);
     Label1->label()->setTextFormat(Qt::RichText);
     Label1->label()->adjustSize();
     Label1->setBounds(150, 60, Label1->label()->width(), Label1->label()->height());
 
-    Label2 = layout::versionBadge(Panel1, "Label2", QStringLiteral(" Ver. 6.2 "), QStringLiteral("gray"), 178, 108);
+    MAKE_BY(Label2, layout::versionBadge, Panel1, QStringLiteral(" Ver. 6.2 "), QStringLiteral("gray"), 178, 108);
 
 
     auto* rule = new QFrame(Panel1->widget());
     rule->setGeometry(36, 168, 224, 2);
     rule->setStyleSheet(QStringLiteral("background: #b3261e; border: none;"));
 
-    Label7 = placeLabel(Panel1, "Label7", QStringLiteral("访问Velmora主站"), 36, 188);
+    MAKE_BY(Label7, placeLabel, Panel1, QStringLiteral("访问Velmora主站"), 36, 188);
     styleAsLink(Label7);
     Label7->onClick = [this] { Label7Click(); };
 
-    Label4 = placeLabel(Panel1, "Label4", QStringLiteral("主页：随程序附带，不需联网"), 36, 226);
+    MAKE_BY(Label4, placeLabel, Panel1, QStringLiteral("主页：随程序附带，不需联网"), 36, 226);
     styleAsLink(Label4);
     // A line with no address behind it is plain text, not a link.
-    Label5 = placeLabel(Panel1, "Label5", QStringLiteral("论坛：暂未开设"), 36, 248);
-    Label6 = placeLabel(Panel1, "Label6", QStringLiteral("邮箱：暂未开设"), 36, 270);
+    MAKE_BY(Label5, placeLabel, Panel1, QStringLiteral("论坛：暂未开设"), 36, 248);
+    MAKE_BY(Label6, placeLabel, Panel1, QStringLiteral("邮箱：暂未开设"), 36, 270);
     if (!addresses::mailLink.isEmpty()) styleAsLink(Label6);
     Label6->onClick = [this] { Label6Click(); };
 
-    suiButton3 = new ui::Button(Panel1, "suiButton3", QStringLiteral("确定"));
+    MAKE(suiButton3, Panel1, QStringLiteral("确定"));
     suiButton3->setBounds(108, 340, 80, 28);
     suiButton3->onClick = [this] { suiButton3Click(); };
 
     // Two hot spots that draw nothing, above everything else.
-    Image2 = new ui::Image(Panel1, "Image2");
+    MAKE(Image2, Panel1);
     Image2->setBounds(77, 301, 17, 17);
     Image2->onDblClick = [this] { Image2DblClick(); };
-    Image3 = new ui::Image(Panel1, "Image3");
+    MAKE(Image3, Panel1);
     Image3->setBounds(266, 302, 17, 17);
     Image3->setVisible(false);
     Image3->onDblClick = [this] { Image3DblClick(); };
@@ -126,6 +126,6 @@ TForm17::TForm17() : ui::Form("Form17")
     silver.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     widget()->setPalette(silver);
     widget()->setAutoFillBackground(true);
-    Label1 = placeLabel(this, "Label1", QStringLiteral("暂无任何内容"), 152, 80);
+    MAKE_BY(Label1, placeLabel, this, QStringLiteral("暂无任何内容"), 152, 80);
     create();
 }

@@ -50,40 +50,43 @@ TForm1::~TForm1() { deleteViewerPages(); }
 void TForm1::buildFrame()
 {
     auto* column = layout::column(this);
-    suiPageControl1 = new ui::PageControl(this, QStringLiteral("suiPageControl1"));
+    MAKE(suiPageControl1, this);
     column->addWidget(suiPageControl1->widget(), 1);
-    suiStatusBar1 = new ui::StatusBar(this, QStringLiteral("suiStatusBar1"), {400, 80, 200});
+    MAKE(suiStatusBar1, this, {400, 80, 200});
     layout::fixHeight(suiStatusBar1, 19);
     column->addWidget(suiStatusBar1->widget());
 
-    suiTabSheet1 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet1"), QStringLiteral("诗词创作"));
-    suiTabSheet2 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet2"), QStringLiteral("我的作品"));
-    suiTabSheet3 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet3"), QStringLiteral("学术理论"));
-    suiTabSheet6 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet6"), QStringLiteral("诗文鉴赏"));
-    suiTabSheet7 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet7"), QStringLiteral("中华散文"));
-    suiTabSheet8 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet8"), QStringLiteral("中华文库"));
-    suiTabSheet9 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet9"), QStringLiteral("成语词典"));
-    suiTabSheet10 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet10"), QStringLiteral("小说时代"));
-    suiTabSheet11 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet11"), QStringLiteral("常用典故"));
-    suiTabSheet4 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet4"), QStringLiteral("名家文集"));
-    suiTabSheet5 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet5"), QStringLiteral("常用信息"));
-    suiTabSheet12 = new ui::TabSheet(suiPageControl1, QStringLiteral("suiTabSheet12"), QStringLiteral("动态链接"));
+    MAKE(suiTabSheet1, suiPageControl1, QStringLiteral("诗词创作"));
+    MAKE(suiTabSheet2, suiPageControl1, QStringLiteral("我的作品"));
+    MAKE(suiTabSheet3, suiPageControl1, QStringLiteral("学术理论"));
+    MAKE(suiTabSheet6, suiPageControl1, QStringLiteral("诗文鉴赏"));
+    MAKE(suiTabSheet7, suiPageControl1, QStringLiteral("中华散文"));
+    MAKE(suiTabSheet8, suiPageControl1, QStringLiteral("中华文库"));
+    MAKE(suiTabSheet9, suiPageControl1, QStringLiteral("成语词典"));
+    MAKE(suiTabSheet10, suiPageControl1, QStringLiteral("小说时代"));
+    MAKE(suiTabSheet11, suiPageControl1, QStringLiteral("常用典故"));
+    MAKE(suiTabSheet4, suiPageControl1, QStringLiteral("名家文集"));
+    MAKE(suiTabSheet5, suiPageControl1, QStringLiteral("常用信息"));
+    MAKE(suiTabSheet12, suiPageControl1, QStringLiteral("动态链接"));
     suiPageControl1->setActivePage(suiTabSheet1);
 
-    suiRadioGroup1 = new ui::RadioGroup(this, QStringLiteral("suiRadioGroup1"), QStringLiteral(" 请选择启动类型 "),
-                                        {QStringLiteral("诗词原创"), QStringLiteral("我的作品"), QStringLiteral("学术理论"),
-                                         QStringLiteral("诗文鉴赏"), QStringLiteral("中华散文"), QStringLiteral("名著导读"),
-                                         QStringLiteral("成语词典"), QStringLiteral("小说时代"), QStringLiteral("常用典故"),
-                                         QStringLiteral("名家文集"), QStringLiteral("常用信息"), QStringLiteral("动态链接")});
+    MAKE(suiRadioGroup1, this, QStringLiteral(" 请选择启动类型 "),
+         {QStringLiteral("诗词原创"), QStringLiteral("我的作品"), QStringLiteral("学术理论"),
+          QStringLiteral("诗文鉴赏"), QStringLiteral("中华散文"), QStringLiteral("名著导读"),
+          QStringLiteral("成语词典"), QStringLiteral("小说时代"), QStringLiteral("常用典故"),
+          QStringLiteral("名家文集"), QStringLiteral("常用信息"), QStringLiteral("动态链接")});
     suiRadioGroup1->setItemIndex(0); // the layout's choice, made before the handler is wired
     suiRadioGroup1->onClick = [this] { suiRadioGroup1Click(); };
     suiRadioGroup1->setVisible(false);
-    newsPageTimer = new ui::Timer(this, QStringLiteral("newsPageTimer"), 400, false);
+    MAKE(newsPageTimer, this, 400, false);
     newsPageTimer->onTimer = [this] { newsPageTimerTimer(); };
+    // Hidden carriers of the start page's and the news page's settings.
+    MAKE(CheckBox2, this, QStringLiteral("CheckBox2"))->setVisible(false);
+    MAKE(CheckBox3, this, QStringLiteral("CheckBox3"))->setVisible(false);
 
-    suiMessageDialog1 = new ui::MessageDialog(this, QStringLiteral("suiMessageDialog1"),
+    MAKE(suiMessageDialog1, this,
         QStringLiteral("现在，您的作品可以在编辑栏随意修改，修改后请保存（作品——保存作品内容）。"));
-    suiMessageDialog2 = new ui::MessageDialog(this, QStringLiteral("suiMessageDialog2"),
+    MAKE(suiMessageDialog2, this,
         QStringLiteral("现在，您的个人收藏可以在诗词栏和词谱栏随意修改，修改后请保存（收藏——保存收藏内容）。"));
     suiMessageDialog1->caption = suiMessageDialog2->caption = QStringLiteral("Velmora");
 }

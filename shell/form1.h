@@ -103,6 +103,8 @@ public:
     ui::PageControl* suiPageControl1 = nullptr;
     ui::StatusBar* suiStatusBar1 = nullptr;
     ui::RadioGroup* suiRadioGroup1 = nullptr; // hidden carrier of the start section
+    ui::CheckBox* CheckBox2 = nullptr;        // hidden: show the start page
+    ui::CheckBox* CheckBox3 = nullptr;        // hidden: show the news page
     // The news page an activation offers opens once the activation has settled: a click on
     // the title bar's close button activates the window just before it closes it, and then
     // the close wins and nothing opens.
@@ -544,8 +546,6 @@ public:
     ui::CheckBox* rddd4 = nullptr;
     ui::Button* FlatSpeedButton69 = nullptr; // previous
     ui::Button* FlatSpeedButton68 = nullptr; // next
-    ui::CheckBox* CheckBox2 = nullptr; // hidden: show the start page
-    ui::CheckBox* CheckBox3 = nullptr; // hidden: show the news page
 
     // ----- 动态链接 ------------------------------------------------------------------------
     ui::Panel* Panel22 = nullptr;            // web toolbar
@@ -571,6 +571,9 @@ public:
     void FormClose(ui::CloseAction& action);
     void suiRadioGroup1Click();
     void newsPageTimerTimer();
+    // The view of the first category: where every start begins, and where a window whose
+    // composition view was never stored stays.
+    void showFirstStartView();
 
     // shell/auxiliary_commands.cpp: side-panel preferences, the auxiliary windows
     void MenuItem4Click();
@@ -770,8 +773,7 @@ private:
     void buildRhymeBooks(QBoxLayout* into);     // right side panel
     // writing/drafts_layout.cpp
     void buildDrafts(QBoxLayout* into);
-    void buildDraftMenu(ui::RichEdit* draft, ui::PopupMenu*& menu, const QString& name, ui::MenuItem*& send,
-                        const QString& sendName, void (TForm1::*sendClick)());
+    void buildDraftMenu(ui::RichEdit* draft, ui::PopupMenu* menu, const std::function<ui::MenuItem*()>& addSend);
     // writing/drafts.cpp
     ui::RichEdit* formattingTarget(const ui::Panel* toolbar) const;
     void toggleStyle(const ui::Panel* toolbar, draftCommands::Style style, ui::MenuItem* state);
@@ -803,7 +805,6 @@ private:
     // FormCreate's steps (shell/form1_lifecycle.cpp). A step that cannot read a file adds
     // the failure to `failures` and goes on.
     void removeSaveLeftovers();
-    void showFirstStartView();
     void loadStoreLists(QStringList& failures);
     void loadDrafts(QStringList& failures);
     void loadStateFiles(QStringList& failures);

@@ -178,13 +178,16 @@ void TForm1::restoreSettings(QStringList& failures)
     const std::vector<SettingKey> keys = settingsKeys(*this);
     // A handler a restore runs that fails (a rhyme document that cannot be read, say) is
     // reported; the other keys are restored all the same.
+    // A key the file lacks (or holds empty) runs its `absent` step once the whole step is restored.
     auto restore = [&](StartStep step) {
-        for (const SettingKey& k : keys)
-            if (k.step == step) attempt(failures, [&] { k.restore(readSetting(ini, k)); });
+        std::vector<const SettingKey*> absent;
+        for (const SettingKey& k : keys) {
+            if (k.step != step) continue;
+            if (k.absent && ini.readString(k.section, k.key, QString()).isEmpty()) absent.push_back(&k);
+            attempt(failures, [&] { k.restore(readSetting(ini, k)); });
+        }
+        for (const SettingKey* k : absent) k->absent();
     };
-    // A window whose composition view was never stored opens on the view of the first
-    // category instead of the mixture the single keys' defaults would give.
-    const bool viewStored = !ini.readString(QStringLiteral("Temp"), QStringLiteral("item20"), QString()).isEmpty();
 
     // The link page and the novel page; a page that cannot be shown does not stop the start.
     restore(StartStep::LinkPages);
@@ -218,11 +221,7 @@ void TForm1::restoreSettings(QStringList& failures)
     restore(StartStep::Tabs); // a change to another tab runs the tab control's handler
     createdUpTo_ = StartStep::Tabs;
 
-    restore(StartStep::Selections); // no handler runs
-    if (!viewStored) {
-        showFirstStartView();
-        nameFirstStartPatternRow();
-    }
+    restore(StartStep::Selections); // no handler runs; a first start shows its own view
     restore(StartStep::ViewerCaptions);
     captionRestoredViewers(); // captions without a key, or whose key was empty
     restore(StartStep::PinnedSidePanels);

@@ -106,6 +106,18 @@ SettingKey selection(int n, List* l)
     return number("Temp", numbered("item", n), 0, StartStep::Selections, [l] { return l->itemIndex(); }, [l](int i) { l->setItemIndex(i); });
 }
 
+// Temp/item20, the composition category, stands for the whole composition view: without it
+// the window opens on the first category's view.
+SettingKey compositionView(TForm1& f)
+{
+    SettingKey k = selection(20, f.suiComboBox1);
+    k.absent = [&f] {
+        f.showFirstStartView();
+        f.nameFirstStartPatternRow();
+    };
+    return k;
+}
+
 } // namespace
 
 StateFiles stateFiles(TForm1& f)
@@ -242,7 +254,7 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
          selection(10, f.ListBox4),     selection(11, f.ListBox5),     selection(12, f.suiListBox3),
          selection(13, f.suiListBox4),  selection(14, f.suiListBox5),  selection(15, f.suiListBox6),
          selection(16, f.suiListBox7),  selection(17, f.suiListBox8),  selection(18, f.suiListBox9),
-         selection(19, f.sz),           selection(20, f.suiComboBox1), selection(21, f.suiListBox10),
+         selection(19, f.sz),           compositionView(f),           selection(21, f.suiListBox10),
          selection(22, f.suiListBox11), selection(23, f.suiListBox12), selection(24, f.suiListBox13),
          selection(25, f.ListBox6),
          number("Temp", QStringLiteral("item26"), 144, StartStep::Selections, [&f] { return f.patternFrameHeight(); },

@@ -73,6 +73,7 @@ struct SettingKey {
     StartStep step;                                 // the start-up step that restores it
     std::function<void(const SettingValue&)> restore;
     std::function<SettingValue()> save;             // empty: the main window never writes it
+    std::function<void()> absent;                   // run after its step when the file lacks the key
 };
 
 // Every key of the main window, in the order the file holds them (the order a first exit

@@ -17,31 +17,29 @@ TForm13::TForm13(const QString& settingsPath) : ui::Form("Form13"), settingsPath
     centreOnScreen();
     widget()->setAttribute(Qt::WA_QuitOnClose, false);
 
-    Panel1 = new ui::Panel(this, "Panel1");
+    MAKE(Panel1, this);
     Panel1->setColor(Qt::white);
     Panel1->setBounds(3, 32, 573, 361);
     static_cast<QFrame*>(Panel1->widget())->setFrameShape(QFrame::NoFrame);
 
-    WebBrowser1 = new ui::WebBrowser(Panel1, "WebBrowser1");
+    MAKE(WebBrowser1, Panel1);
     WebBrowser1->setBounds(8, 0, 935, 541);
 
     // White strips cover the browser's edges, so neither its border nor its scroll bars show.
-    auto strip = [this](const char* name, int left, int top, int width, int height) {
-        auto* p = new ui::Panel(Panel1, name);
+    auto strip = [](ui::Panel* p, int left, int top, int width, int height) {
         p->setColor(Qt::white);
         static_cast<QFrame*>(p->widget())->setFrameShape(QFrame::NoFrame);
         p->setBounds(left, top, width, height);
         p->widget()->raise();
-        return p;
     };
-    Panel2 = strip("Panel2", 0, 0, 12, 361);
-    Panel3 = strip("Panel3", 544, 0, 29, 361);
-    Panel4 = strip("Panel4", 0, 0, 573, 13);
-    Panel5 = strip("Panel5", 0, 340, 573, 21);
+    strip(MAKE(Panel2, Panel1), 0, 0, 12, 361);
+    strip(MAKE(Panel3, Panel1), 544, 0, 29, 361);
+    strip(MAKE(Panel4, Panel1), 0, 0, 573, 13);
+    strip(MAKE(Panel5, Panel1), 0, 340, 573, 21);
 
-    suiCheckBox1 = new ui::CheckBox(this, "suiCheckBox1", QStringLiteral("启动Velmora时显示此对话框"), true);
+    MAKE(suiCheckBox1, this, QStringLiteral("启动Velmora时显示此对话框"), true);
     suiCheckBox1->setBounds(24, 412, 260, 20);
-    suiButton3 = new ui::Button(this, "suiButton3", QStringLiteral("关闭"));
+    MAKE(suiButton3, this, QStringLiteral("关闭"));
     suiButton3->setBounds(478, 408, 80, 26);
     suiButton3->onClick = [this] { suiButton3Click(); };
 

@@ -20,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <optional>
 
 namespace {
 
@@ -33,13 +32,6 @@ constexpr IniKey<int> kWidth{"weizhi", "width", 355};
 const QString noteFile = workfolder::stateFileReadPath(0);
 const QString noteFileWritten = workfolder::stateFileWritePath(0);
 
-struct EditAction {
-    const char* name;
-    const char* glyph;
-    const char* caption;
-    QKeySequence::StandardKey key;
-    std::optional<ui::EditCommand> command; // none: delete the selection
-};
 
 } // namespace
 
@@ -56,42 +48,40 @@ TForm18::TForm18(const QString& settingsPath) : ui::Form("Form18"), settingsPath
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    suiToolBar1 = new ui::Panel(this, "suiToolBar1");
+    MAKE(suiToolBar1, this);
     auto* row = new QHBoxLayout(suiToolBar1->widget());
     row->setContentsMargins(2, 2, 2, 2);
     row->setSpacing(1);
     column->addWidget(suiToolBar1->widget());
 
-    Memo1 = new ui::Memo(this, "Memo1");
+    MAKE(Memo1, this);
     Memo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     column->addWidget(Memo1->widget(), 1);
 
-    suiStatusBar1 = new ui::StatusBar(this, "suiStatusBar1", {});
+    MAKE(suiStatusBar1, this, {});
     column->addWidget(suiStatusBar1->widget());
 
     // The standard edit actions act on the memo as its keys do; select all is reached by its
     // shortcut (Ctrl+A), which the memo itself provides.
-    static const EditAction actions[] = {
-        {"ToolButton1", "剪", "剪切(&X)", QKeySequence::Cut, ui::EditCommand::Cut},
-        {"ToolButton2", "复", "复制(&C)", QKeySequence::Copy, ui::EditCommand::Copy},
-        {"ToolButton3", "粘", "粘贴(&V)", QKeySequence::Paste, ui::EditCommand::Paste},
-        {"ToolButton4", "撤", "撤销(&U)", QKeySequence::Undo, ui::EditCommand::Undo},
-        {"ToolButton5", "删", "删除(&D)", QKeySequence::Delete, std::nullopt},
-    };
-    ui::Button** buttons[] = {&ToolButton1, &ToolButton2, &ToolButton3, &ToolButton4, &ToolButton5};
-    for (int i = 0; i < 5; ++i) {
-        const EditAction& a = actions[i];
-        if (i == 3) row->addSpacing(8); // the separator
-        auto* b = new ui::Button(suiToolBar1, a.name, QString::fromUtf8(a.glyph), ui::ButtonStyle::Flat);
+    QPlainTextEdit* editor = Memo1->editor();
+    auto place = [row](ui::Button* b, const char* caption, QKeySequence::StandardKey key) {
         b->widget()->setFixedSize(25, 25);
         row->addWidget(b->widget());
-        b->setHint(QString::fromUtf8(a.caption).remove('&') + " (" +
-                   QKeySequence(a.key).toString(QKeySequence::NativeText) + ")");
-        QPlainTextEdit* editor = Memo1->editor();
-        if (a.command) b->onClick = [editor, command = *a.command] { ui::runEditCommand(editor, command); };
-        else b->onClick = [editor] { editor->textCursor().removeSelectedText(); };
-        *buttons[i] = b;
-    }
+        b->setHint(QString::fromUtf8(caption).remove('&') + " (" + QKeySequence(key).toString(QKeySequence::NativeText) +
+                   ")");
+    };
+    auto run = [editor](ui::EditCommand command) { return [editor, command] { ui::runEditCommand(editor, command); }; };
+    place(MAKE(ToolButton1, suiToolBar1, QStringLiteral("剪"), ui::ButtonStyle::Flat), "剪切(&X)", QKeySequence::Cut);
+    ToolButton1->onClick = run(ui::EditCommand::Cut);
+    place(MAKE(ToolButton2, suiToolBar1, QStringLiteral("复"), ui::ButtonStyle::Flat), "复制(&C)", QKeySequence::Copy);
+    ToolButton2->onClick = run(ui::EditCommand::Copy);
+    place(MAKE(ToolButton3, suiToolBar1, QStringLiteral("粘"), ui::ButtonStyle::Flat), "粘贴(&V)", QKeySequence::Paste);
+    ToolButton3->onClick = run(ui::EditCommand::Paste);
+    row->addSpacing(8); // the separator
+    place(MAKE(ToolButton4, suiToolBar1, QStringLiteral("撤"), ui::ButtonStyle::Flat), "撤销(&U)", QKeySequence::Undo);
+    ToolButton4->onClick = run(ui::EditCommand::Undo);
+    place(MAKE(ToolButton5, suiToolBar1, QStringLiteral("删"), ui::ButtonStyle::Flat), "删除(&D)", QKeySequence::Delete);
+    ToolButton5->onClick = [editor] { editor->textCursor().removeSelectedText(); };
     row->addStretch(1);
 
     // Design bounds, before the stored position applies.

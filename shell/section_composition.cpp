@@ -11,47 +11,47 @@ void TForm1::buildComposition()
 {
     auto* sheet = layout::column(suiTabSheet1);
 
-    Panel23 = layout::plain(suiTabSheet1, QStringLiteral("Panel23"));
+    MAKE_BY(Panel23, layout::plain, suiTabSheet1);
     sheet->addWidget(Panel23->widget());
     // The toolbar wraps onto a second row on a narrow screen, so every tool stays reachable.
     auto* bar = layout::flowRow(Panel23, 3, 2);
-    FlatSpeedButton8 = layout::tool(Panel23, QStringLiteral("FlatSpeedButton8"), QStringLiteral("快速保存"));
+    MAKE_BY(FlatSpeedButton8, layout::tool, Panel23, QStringLiteral("快速保存"));
     FlatSpeedButton8->onClick = [this] { ToolButton88Click(); };
-    t2 = layout::tool(Panel23, QStringLiteral("t2"), QStringLiteral("页面设置"));
+    MAKE_BY(t2, layout::tool, Panel23, QStringLiteral("页面设置"));
     t2->onClick = [this] { T2Click(); };
-    p5 = layout::tool(Panel23, QStringLiteral("p5"), QStringLiteral("打印文本"));
+    MAKE_BY(p5, layout::tool, Panel23, QStringLiteral("打印文本"));
     p5->onClick = [this] { P5Click(); };
-    s7 = layout::tool(Panel23, QStringLiteral("s7"), QStringLiteral("修改分类"));
+    MAKE_BY(s7, layout::tool, Panel23, QStringLiteral("修改分类"));
     s7->onClick = [this] { S7Click(); };
-    w2 = layout::tool(Panel23, QStringLiteral("w2"), QStringLiteral("字数统计"));
+    MAKE_BY(w2, layout::tool, Panel23, QStringLiteral("字数统计"));
     w2->onClick = [this] { W2Click(); };
-    n2 = layout::tool(Panel23, QStringLiteral("n2"), QStringLiteral("添加收藏"));
+    MAKE_BY(n2, layout::tool, Panel23, QStringLiteral("添加收藏"));
     n2->onClick = [this] { Image2Click(); };
-    n35 = layout::tool(Panel23, QStringLiteral("n35"), QStringLiteral("批量添加"));
+    MAKE_BY(n35, layout::tool, Panel23, QStringLiteral("批量添加"));
     n35->onClick = [this] { N35Click(); };
-    l3 = layout::tool(Panel23, QStringLiteral("l3"), QStringLiteral("修改列表"));
+    MAKE_BY(l3, layout::tool, Panel23, QStringLiteral("修改列表"));
     l3->onClick = [this] { L3Click(); };
-    d3 = layout::tool(Panel23, QStringLiteral("d3"), QStringLiteral("清除收藏"));
+    MAKE_BY(d3, layout::tool, Panel23, QStringLiteral("清除收藏"));
     d3->onClick = [this] { D3Click(); };
-    v2 = layout::tool(Panel23, QStringLiteral("v2"), QStringLiteral("保存收藏"));
+    MAKE_BY(v2, layout::tool, Panel23, QStringLiteral("保存收藏"));
     v2->onClick = [this] { V2Click(); };
-    m3 = new ui::CheckBox(Panel23, QStringLiteral("m3"), QStringLiteral("锁定收藏内容"));
+    MAKE(m3, Panel23, QStringLiteral("锁定收藏内容"));
     m3->onClick = [this] { M3Click(); };
-    h1 = new ui::CheckBox(Panel23, QStringLiteral("h1"), QStringLiteral("格律分行显示"));
+    MAKE(h1, Panel23, QStringLiteral("格律分行显示"));
     h1->onClick = [this] { H1Click(); };
-    MenuItem4 = new ui::CheckBox(Panel23, QStringLiteral("MenuItem4"), QStringLiteral("显示动画轨迹"));
+    MAKE(MenuItem4, Panel23, QStringLiteral("显示动画轨迹"));
     MenuItem4->onClick = [this] { MenuItem4Click(); };
-    d1 = new ui::CheckBox(Panel23, QStringLiteral("d1"), QStringLiteral("鼠标点击显示"));
+    MAKE(d1, Panel23, QStringLiteral("鼠标点击显示"));
     d1->onClick = [this] { D1Click(); };
-    a7 = layout::tool(Panel23, QStringLiteral("a7"), QStringLiteral("关于"));
+    MAKE_BY(a7, layout::tool, Panel23, QStringLiteral("关于"));
     a7->onClick = [this] { A7Click(); };
-    c4 = layout::tool(Panel23, QStringLiteral("c4"), QStringLiteral("版本历史"));
+    MAKE_BY(c4, layout::tool, Panel23, QStringLiteral("版本历史"));
     c4->onClick = [this] { C4Click(); };
-    FlatSpeedButton27 = layout::tool(Panel23, QStringLiteral("FlatSpeedButton27"), QStringLiteral("Tonwick"));
+    MAKE_BY(FlatSpeedButton27, layout::tool, Panel23, QStringLiteral("Tonwick"));
     FlatSpeedButton27->onClick = [this] { FlatSpeedButton27Click(); };
-    n10 = layout::tool(Panel23, QStringLiteral("n10"), QStringLiteral("启动类型"));
+    MAKE_BY(n10, layout::tool, Panel23, QStringLiteral("启动类型"));
     n10->onClick = [this] { N10Click(); };
-    FlatSpeedButton6 = layout::tool(Panel23, QStringLiteral("FlatSpeedButton6"), QStringLiteral("最新消息"));
+    MAKE_BY(FlatSpeedButton6, layout::tool, Panel23, QStringLiteral("最新消息"));
     FlatSpeedButton6->onClick = [this] { FlatSpeedButton6Click(); };
     auto sep = [bar] {
         auto* line = new QFrame;
@@ -80,7 +80,7 @@ void TForm1::buildComposition()
     sheet->addLayout(body, 1);
     buildPatternBrowser(body);
 
-    Panel2 = layout::plain(suiTabSheet1, QStringLiteral("Panel2"));
+    MAKE_BY(Panel2, layout::plain, suiTabSheet1);
     body->addWidget(Panel2->widget(), 1);
     auto* centre = layout::column(Panel2, 0, 2);
     buildPatternFrame(centre);

@@ -20,13 +20,13 @@ TForm2::TForm2() : ui::Form("Form2")
     // Closing the splash ends its modal run only, never the program.
     widget()->setAttribute(Qt::WA_QuitOnClose, false);
 
-    Image1 = new ui::Image(this, "Image1", ":/images/shell/splash.jpg");
+    MAKE(Image1, this, ":/images/shell/splash.jpg");
     Image1->setBounds(0, 0, 437, 249);
     Image1->onClick = [this] { Image1Click(); };
 
-    Label1 = layout::versionBadge(this, "Label1", QStringLiteral(" Ver.6.2 "), QStringLiteral("rgb(0, 64, 128)"), 168, 61);
+    MAKE_BY(Label1, layout::versionBadge, this, QStringLiteral(" Ver.6.2 "), QStringLiteral("rgb(0, 64, 128)"), 168, 61);
 
-    Timer1 = new ui::Timer(this, "Timer1", 2500);
+    MAKE(Timer1, this, 2500);
     Timer1->onTimer = [this] { Timer1Timer(); };
     create();
 }

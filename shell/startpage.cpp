@@ -36,12 +36,12 @@ TForm8::TForm8(ShowSection showSection, const QString& settingsPath)
     widget()->setStyleSheet(QStringLiteral("QWidget#Form8 { background: white; }"));
     widget()->setObjectName(QStringLiteral("Form8"));
 
-    Image2 = new ui::Image(this, "Image2", ":/images/shell/start_background.jpg");
+    MAKE(Image2, this, ":/images/shell/start_background.jpg");
     Image2->setBounds(0, 0, 625, 385);
-    Image1 = new ui::Image(this, "Image1", ":/images/shell/start_side.jpg");
+    MAKE(Image1, this, ":/images/shell/start_side.jpg");
     Image1->setBounds(6, 57, 144, 136);
 
-    Label1 = new ui::Label(this, "Label1", QStringLiteral(">> 请选择启动类型"));
+    MAKE(Label1, this, QStringLiteral(">> 请选择启动类型"));
     Label1->label()->setStyleSheet(QStringLiteral("color: navy;"));
     Label1->label()->adjustSize();
     Label1->setBounds(152, 46, Label1->label()->width(), Label1->label()->height());
@@ -58,74 +58,80 @@ TForm8::TForm8(ShowSection showSection, const QString& settingsPath)
     // The hidden carrier of the chosen section; design value 0.
     QStringList sections;
     for (int i = 0; i < sectionCount; ++i) sections << QString::number(i);
-    suiRadioGroup1 = new ui::RadioGroup(this, "suiRadioGroup1", QString(), sections);
+    MAKE(suiRadioGroup1, this, QString(), sections);
     suiRadioGroup1->setItemIndex(0);
     suiRadioGroup1->setVisible(false);
 
-    suiCheckBox1 = new ui::CheckBox(this, "suiCheckBox1", QStringLiteral("启动Velmora时显示此窗口"), true);
+    MAKE(suiCheckBox1, this, QStringLiteral("启动Velmora时显示此窗口"), true);
     suiCheckBox1->setBounds(408, 312, 200, 20);
 
-    struct Choice {
-        const char* icon;
-        const char* link;
-        const char* text;
-        const char* picture;
-        ui::Button* TForm8::*button;
-        ui::LinkLabel* TForm8::*label;
-        void (TForm8::*iconClick)();
-        void (TForm8::*linkClick)();
-    };
-    static const Choice choices[] = {
-        {"FlatSpeedButton1", "suiURLLabel1", "诗词原创", "icon_compose", &TForm8::FlatSpeedButton1, &TForm8::suiURLLabel1,
-         &TForm8::FlatSpeedButton1Click, &TForm8::FlatSpeedButton1Click},
-        {"FlatSpeedButton2", "suiURLLabel2", "我的作品", "icon_works", &TForm8::FlatSpeedButton2, &TForm8::suiURLLabel2,
-         &TForm8::FlatSpeedButton2Click, &TForm8::FlatSpeedButton2Click},
-        {"FlatSpeedButton3", "suiURLLabel3", "学术理论", "icon_theory", &TForm8::FlatSpeedButton3, &TForm8::suiURLLabel3,
-         &TForm8::FlatSpeedButton3Click, &TForm8::FlatSpeedButton3Click},
-        {"FlatSpeedButton4", "suiURLLabel4", "诗文鉴赏", "icon_appreciation", &TForm8::FlatSpeedButton4,
-         &TForm8::suiURLLabel4, &TForm8::FlatSpeedButton4Click, &TForm8::FlatSpeedButton4Click},
-        {"FlatSpeedButton11", "suiURLLabel11", "中华文库", "icon_library", &TForm8::FlatSpeedButton11,
-         &TForm8::suiURLLabel11, &TForm8::FlatSpeedButton11Click, &TForm8::FlatSpeedButton11Click},
-        {"FlatSpeedButton16", "suiURLLabel16", "小说时代", "icon_fiction", &TForm8::FlatSpeedButton16,
-         &TForm8::suiURLLabel16, &TForm8::FlatSpeedButton16Click, &TForm8::suiURLLabel16Click},
-        {"FlatSpeedButton13", "suiURLLabel13", "常用典故", "icon_allusions", &TForm8::FlatSpeedButton13,
-         &TForm8::suiURLLabel13, &TForm8::FlatSpeedButton13Click, &TForm8::FlatSpeedButton13Click},
-        {"FlatSpeedButton15", "suiURLLabel15", "名家文集", "icon_masters", &TForm8::FlatSpeedButton15,
-         &TForm8::suiURLLabel15, &TForm8::FlatSpeedButton15Click, &TForm8::FlatSpeedButton15Click},
-        {"FlatSpeedButton14", "suiURLLabel14", "常用信息", "icon_reference", &TForm8::FlatSpeedButton14,
-         &TForm8::suiURLLabel14, &TForm8::FlatSpeedButton14Click, &TForm8::FlatSpeedButton14Click},
-        {"FlatSpeedButton17", "suiURLLabel17", "动态链接", "icon_links", &TForm8::FlatSpeedButton17,
-         &TForm8::suiURLLabel17, &TForm8::FlatSpeedButton17Click, &TForm8::suiURLLabel17Click},
-    };
+    // Ten choices in two rows of five, each an icon with its link below.
     static const int columns[] = {160, 248, 340, 430, 512};
     QFont linkFont(QStringLiteral("宋体"));
     linkFont.setPixelSize(12);
-    for (int i = 0; i < 10; ++i) {
-        const Choice& c = choices[i];
-        const int left = columns[i % 5];
-        const int top = i < 5 ? 88 : 192;
-
-        auto* icon = new ui::Button(this, c.icon, QString(), ui::ButtonStyle::Flat);
+    int place = 0;
+    auto choice = [&](ui::Button* icon, const char* picture, ui::LinkLabel* link) {
+        const int left = columns[place % 5];
+        const int top = place < 5 ? 88 : 192;
+        ++place;
         auto* tool = static_cast<QToolButton*>(icon->widget());
-        tool->setIcon(QIcon(QStringLiteral(":/images/shell/%1.jpg").arg(QLatin1String(c.picture))));
+        tool->setIcon(QIcon(QStringLiteral(":/images/shell/%1.jpg").arg(QLatin1String(picture))));
         tool->setToolButtonStyle(Qt::ToolButtonIconOnly);
         tool->setIconSize(QSize(64, 64));
         tool->setCursor(Qt::PointingHandCursor);
         tool->setFocusPolicy(Qt::TabFocus); // the start page's choices, made by keyboard too
         icon->setBounds(left, top, 73, 73);
-        icon->onClick = [this, f = c.iconClick] { (this->*f)(); };
-        this->*c.button = icon;
-
-        auto* link = new ui::LinkLabel(this, c.link, QString::fromUtf8(c.text), addresses::bookPage);
         QLabel* text = static_cast<QLabel*>(link->widget());
         text->setFont(linkFont);
         text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         text->setStyleSheet(QStringLiteral("QLabel { color: black; } QLabel:hover { color: blue; }"));
         text->setAttribute(Qt::WA_Hover);
         link->setBounds(left, top + 73, 73, 18);
-        link->onClick = [this, f = c.linkClick] { (this->*f)(); };
-        this->*c.label = link;
-    }
+    };
+    const auto flat = ui::ButtonStyle::Flat;
+    const auto book = addresses::bookPage;
+    MAKE(FlatSpeedButton1, this, QString(), flat);
+    MAKE(suiURLLabel1, this, QStringLiteral("诗词原创"), book);
+    FlatSpeedButton1->onClick = suiURLLabel1->onClick = [this] { FlatSpeedButton1Click(); };
+    choice(FlatSpeedButton1, "icon_compose", suiURLLabel1);
+    MAKE(FlatSpeedButton2, this, QString(), flat);
+    MAKE(suiURLLabel2, this, QStringLiteral("我的作品"), book);
+    FlatSpeedButton2->onClick = suiURLLabel2->onClick = [this] { FlatSpeedButton2Click(); };
+    choice(FlatSpeedButton2, "icon_works", suiURLLabel2);
+    MAKE(FlatSpeedButton3, this, QString(), flat);
+    MAKE(suiURLLabel3, this, QStringLiteral("学术理论"), book);
+    FlatSpeedButton3->onClick = suiURLLabel3->onClick = [this] { FlatSpeedButton3Click(); };
+    choice(FlatSpeedButton3, "icon_theory", suiURLLabel3);
+    MAKE(FlatSpeedButton4, this, QString(), flat);
+    MAKE(suiURLLabel4, this, QStringLiteral("诗文鉴赏"), book);
+    FlatSpeedButton4->onClick = suiURLLabel4->onClick = [this] { FlatSpeedButton4Click(); };
+    choice(FlatSpeedButton4, "icon_appreciation", suiURLLabel4);
+    MAKE(FlatSpeedButton11, this, QString(), flat);
+    MAKE(suiURLLabel11, this, QStringLiteral("中华文库"), book);
+    FlatSpeedButton11->onClick = suiURLLabel11->onClick = [this] { FlatSpeedButton11Click(); };
+    choice(FlatSpeedButton11, "icon_library", suiURLLabel11);
+    MAKE(FlatSpeedButton16, this, QString(), flat);
+    MAKE(suiURLLabel16, this, QStringLiteral("小说时代"), book);
+    FlatSpeedButton16->onClick = [this] { FlatSpeedButton16Click(); };
+    suiURLLabel16->onClick = [this] { suiURLLabel16Click(); };
+    choice(FlatSpeedButton16, "icon_fiction", suiURLLabel16);
+    MAKE(FlatSpeedButton13, this, QString(), flat);
+    MAKE(suiURLLabel13, this, QStringLiteral("常用典故"), book);
+    FlatSpeedButton13->onClick = suiURLLabel13->onClick = [this] { FlatSpeedButton13Click(); };
+    choice(FlatSpeedButton13, "icon_allusions", suiURLLabel13);
+    MAKE(FlatSpeedButton15, this, QString(), flat);
+    MAKE(suiURLLabel15, this, QStringLiteral("名家文集"), book);
+    FlatSpeedButton15->onClick = suiURLLabel15->onClick = [this] { FlatSpeedButton15Click(); };
+    choice(FlatSpeedButton15, "icon_masters", suiURLLabel15);
+    MAKE(FlatSpeedButton14, this, QString(), flat);
+    MAKE(suiURLLabel14, this, QStringLiteral("常用信息"), book);
+    FlatSpeedButton14->onClick = suiURLLabel14->onClick = [this] { FlatSpeedButton14Click(); };
+    choice(FlatSpeedButton14, "icon_reference", suiURLLabel14);
+    MAKE(FlatSpeedButton17, this, QString(), flat);
+    MAKE(suiURLLabel17, this, QStringLiteral("动态链接"), book);
+    FlatSpeedButton17->onClick = [this] { FlatSpeedButton17Click(); };
+    suiURLLabel17->onClick = [this] { suiURLLabel17Click(); };
+    choice(FlatSpeedButton17, "icon_links", suiURLLabel17);
 
     closesOnEscape = true; // as a close without a choice
     onCreate = [this] { FormCreate(); };

@@ -13,7 +13,7 @@ TForm14::TForm14() : ui::Form("Form14")
     centreOnScreen();
     widget()->setAttribute(Qt::WA_QuitOnClose, false);
 
-    suiPanel1 = new ui::Panel(this, "suiPanel1");
+    MAKE(suiPanel1, this);
     suiPanel1->setBounds(24, 56, 385, 337);
     auto* column = new QVBoxLayout(suiPanel1->widget());
     column->setContentsMargins(1, 1, 1, 1);
@@ -23,12 +23,12 @@ TForm14::TForm14() : ui::Form("Form14")
     title->setStyleSheet(QStringLiteral("background: #dde4ee; padding: 3px;"));
     column->addWidget(title);
 
-    FlatMemo1 = new ui::Memo(suiPanel1, "FlatMemo1");
+    MAKE(FlatMemo1, suiPanel1);
     FlatMemo1->setReadOnly(true);
     FlatMemo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     column->addWidget(FlatMemo1->widget(), 1);
 
-    suiButton1 = new ui::Button(this, "suiButton1", QStringLiteral("关闭"));
+    MAKE(suiButton1, this, QStringLiteral("关闭"));
     suiButton1->setBounds(329, 420, 80, 28);
     suiButton1->onClick = [this] { suiButton1Click(); };
 

@@ -7,6 +7,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class QTextDocument;
 
@@ -77,3 +78,18 @@ private:
 std::shared_ptr<const quint64> countChanges(QTextDocument* document);
 
 } // namespace ui
+
+// Creating a form's component: the member is named once and the component takes the member's
+// name as its own, so `grep -n NAME` finds where it is made, with its handler wired on the
+// next line. Each gives the new component, already stored in its member.
+//   MAKE(m3, Panel23, QStringLiteral("锁定收藏内容"));            new ui::CheckBox(Panel23, "m3", …)
+//   MAKE_BY(t2, layout::tool, Panel23, QStringLiteral("页面设置")); layout::tool(Panel23, "t2", …)
+//   MAKE_ITEM(nn1, PopupMenu1, QStringLiteral("加粗"));           PopupMenu1->addItem("nn1", …)
+//   MAKE_AS(PagedTabControl, suiTabControl3, suiPanel7, …);      a kind derived from the member's, given as that kind
+#define MAKE(member, parent, ...)                                                                                      \
+    (member = new std::remove_pointer_t<decltype(member)>(parent, QStringLiteral(#member) __VA_OPT__(, ) __VA_ARGS__))
+#define MAKE_AS(type, member, parent, ...)                                                                             \
+    static_cast<type*>(member = new type(parent, QStringLiteral(#member) __VA_OPT__(, ) __VA_ARGS__))
+#define MAKE_BY(member, factory, parent, ...)                                                                          \
+    (member = factory(parent, QStringLiteral(#member) __VA_OPT__(, ) __VA_ARGS__))
+#define MAKE_ITEM(member, menu, ...) (member = (menu)->addItem(QStringLiteral(#member) __VA_OPT__(, ) __VA_ARGS__))

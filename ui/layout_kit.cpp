@@ -149,6 +149,11 @@ ui::Button* tool(ui::Control* parent, const QString& name, const QString& captio
     return b;
 }
 
+ui::Button* captionTool(ui::Control* parent, const QString& name, const QString& caption)
+{
+    return tool(parent, name, caption, caption);
+}
+
 ui::Label* versionBadge(ui::Control* parent, const QString& name, const QString& text, const QString& background, int x,
                         int y)
 {

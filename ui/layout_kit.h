@@ -60,6 +60,8 @@ void fixWidth(ui::Control* c, int width);
 
 // A flat tool button with a caption and a hint.
 ui::Button* tool(ui::Control* parent, const QString& name, const QString& caption, const QString& hint = QString());
+// A tool button of a rich-text toolbar, whose hint repeats its caption.
+ui::Button* captionTool(ui::Control* parent, const QString& name, const QString& caption);
 
 // The version badge of the splash and the about box: white 12-pixel Arial on `background`
 // (a style sheet colour), as large as its text, its top-left corner at (x, y).

@@ -32,13 +32,13 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
 
     auto* top = new QGridLayout;
     top->setHorizontalSpacing(6);
-    Label1 = dialogkit::caption(this, QStringLiteral("Label1"), QStringLiteral("标题"));
-    edit1 = new ui::Memo(this, QStringLiteral("edit1"));
+    MAKE_BY(Label1, dialogkit::caption, this, QStringLiteral("标题"));
+    MAKE(edit1, this);
     edit1->editor()->setFont(songti(14));
     edit1->widget()->setFixedHeight(28);
     edit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Label2 = dialogkit::caption(this, QStringLiteral("Label2"), QStringLiteral("分类"));
-    sz = new ui::ComboBox(this, QStringLiteral("sz"));
+    MAKE_BY(Label2, dialogkit::caption, this, QStringLiteral("分类"));
+    MAKE(sz, this);
     sz->widget()->setMinimumWidth(130);
     top->addWidget(Label1->widget(), 0, 0);
     top->addWidget(edit1->widget(), 0, 1);
@@ -47,57 +47,60 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     top->setColumnStretch(1, 1);
     column->addLayout(top);
 
-    Label3 = dialogkit::caption(this, QStringLiteral("Label3"), QStringLiteral("内容"));
+    MAKE_BY(Label3, dialogkit::caption, this, QStringLiteral("内容"));
     column->addWidget(Label3->widget());
 
-    FlatPanel1 = new ui::Panel(this, QStringLiteral("FlatPanel1"));
+    MAKE(FlatPanel1, this);
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::StyledPanel); // Shape1: the frame of the content box
     auto* framed = new QVBoxLayout(frame);
     framed->setContentsMargins(1, 1, 1, 1);
     framed->setSpacing(0);
-    ToolBar2 = layout::plain(FlatPanel1, QStringLiteral("ToolBar2"));
+    MAKE_BY(ToolBar2, layout::plain, FlatPanel1);
     {
         auto* r = layout::row(ToolBar2, 1, 1);
-        struct Tool {
-            ui::Button*& button;
-            const char* name;
-            const char* hint;
-            void (TForm3::*handler)();
-            bool separatorAfter;
+        auto add = [r](ui::Button* b) { r->addWidget(b->widget()); };
+        auto separator = [r] {
+            auto* line = new QFrame;
+            line->setFrameShape(QFrame::VLine);
+            line->setFrameShadow(QFrame::Sunken);
+            r->addWidget(line);
         };
-        const Tool tools[] = {
-            {ToolButton1, "ToolButton1", "剪切", &TForm3::ToolButton1Click, false},
-            {ToolButton2, "ToolButton2", "复制", &TForm3::ToolButton2Click, false},
-            {ToolButton3, "ToolButton3", "粘贴", &TForm3::ToolButton3Click, true},
-            {ToolButton12, "ToolButton12", "字体设置", &TForm3::ToolButton12Click, false},
-            {ToolButton9, "ToolButton9", "加粗", &TForm3::ToolButton9Click, false},
-            {ToolButton10, "ToolButton10", "倾斜", &TForm3::ToolButton10Click, false},
-            {ToolButton11, "ToolButton11", "下划线", &TForm3::ToolButton11Click, true},
-            {ToolButton20, "ToolButton20", "左对齐", &TForm3::ToolButton20Click, false},
-            {ToolButton19, "ToolButton19", "居中对齐", &TForm3::ToolButton19Click, false},
-            {ToolButton21, "ToolButton21", "右对齐", &TForm3::ToolButton21Click, true},
-            {ToolButton8, "ToolButton8", "字体颜色", &TForm3::ToolButton8Click, false},
-            {ToolButton13, "ToolButton13", "加大字体", &TForm3::ToolButton13Click, false},
-            {ToolButton14, "ToolButton14", "减小字体", &TForm3::ToolButton14Click, false},
-            {ToolButton6, "ToolButton6", "插入日期", &TForm3::ToolButton6Click, false},
-        };
-        for (const Tool& t : tools) {
-            const QString caption = QString::fromUtf8(t.hint);
-            t.button = layout::tool(ToolBar2, QString::fromLatin1(t.name), caption, caption);
-            t.button->onClick = [this, h = t.handler] { (this->*h)(); };
-            r->addWidget(t.button->widget());
-            if (t.separatorAfter) {
-                auto* line = new QFrame;
-                line->setFrameShape(QFrame::VLine);
-                line->setFrameShadow(QFrame::Sunken);
-                r->addWidget(line);
-            }
-        }
+        add(MAKE_BY(ToolButton1, layout::captionTool, ToolBar2, QStringLiteral("剪切")));
+        ToolButton1->onClick = [this] { ToolButton1Click(); };
+        add(MAKE_BY(ToolButton2, layout::captionTool, ToolBar2, QStringLiteral("复制")));
+        ToolButton2->onClick = [this] { ToolButton2Click(); };
+        add(MAKE_BY(ToolButton3, layout::captionTool, ToolBar2, QStringLiteral("粘贴")));
+        ToolButton3->onClick = [this] { ToolButton3Click(); };
+        separator();
+        add(MAKE_BY(ToolButton12, layout::captionTool, ToolBar2, QStringLiteral("字体设置")));
+        ToolButton12->onClick = [this] { ToolButton12Click(); };
+        add(MAKE_BY(ToolButton9, layout::captionTool, ToolBar2, QStringLiteral("加粗")));
+        ToolButton9->onClick = [this] { ToolButton9Click(); };
+        add(MAKE_BY(ToolButton10, layout::captionTool, ToolBar2, QStringLiteral("倾斜")));
+        ToolButton10->onClick = [this] { ToolButton10Click(); };
+        add(MAKE_BY(ToolButton11, layout::captionTool, ToolBar2, QStringLiteral("下划线")));
+        ToolButton11->onClick = [this] { ToolButton11Click(); };
+        separator();
+        add(MAKE_BY(ToolButton20, layout::captionTool, ToolBar2, QStringLiteral("左对齐")));
+        ToolButton20->onClick = [this] { ToolButton20Click(); };
+        add(MAKE_BY(ToolButton19, layout::captionTool, ToolBar2, QStringLiteral("居中对齐")));
+        ToolButton19->onClick = [this] { ToolButton19Click(); };
+        add(MAKE_BY(ToolButton21, layout::captionTool, ToolBar2, QStringLiteral("右对齐")));
+        ToolButton21->onClick = [this] { ToolButton21Click(); };
+        separator();
+        add(MAKE_BY(ToolButton8, layout::captionTool, ToolBar2, QStringLiteral("字体颜色")));
+        ToolButton8->onClick = [this] { ToolButton8Click(); };
+        add(MAKE_BY(ToolButton13, layout::captionTool, ToolBar2, QStringLiteral("加大字体")));
+        ToolButton13->onClick = [this] { ToolButton13Click(); };
+        add(MAKE_BY(ToolButton14, layout::captionTool, ToolBar2, QStringLiteral("减小字体")));
+        ToolButton14->onClick = [this] { ToolButton14Click(); };
+        add(MAKE_BY(ToolButton6, layout::captionTool, ToolBar2, QStringLiteral("插入日期")));
+        ToolButton6->onClick = [this] { ToolButton6Click(); };
         r->addStretch(1);
     }
     framed->addWidget(ToolBar2->widget());
-    RichEdit1 = new ui::RichEdit(this, QStringLiteral("RichEdit1"));
+    MAKE(RichEdit1, this);
     dialogkit::contentBox(RichEdit1);
     framed->addWidget(RichEdit1->widget(), 1);
     layout::column(FlatPanel1)->addWidget(frame);
@@ -105,10 +108,10 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
 
     // 添加, then 确定 and 清空 in one place, then 退出
     auto* row = dialogkit::buttonRow(column);
-    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("添加"));
-    suiButton4 = dialogkit::button(this, QStringLiteral("suiButton4"), QStringLiteral("确定"));
-    suiButton3 = dialogkit::button(this, QStringLiteral("suiButton3"), QStringLiteral("清空"));
-    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("退出"));
+    MAKE_BY(suiButton1, dialogkit::button, this, QStringLiteral("添加"));
+    MAKE_BY(suiButton4, dialogkit::button, this, QStringLiteral("确定"));
+    MAKE_BY(suiButton3, dialogkit::button, this, QStringLiteral("清空"));
+    MAKE_BY(suiButton2, dialogkit::button, this, QStringLiteral("退出"));
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton4->onClick = [this] { suiButton4Click(); };
     suiButton3->onClick = [this] { suiButton3Click(); };
@@ -117,10 +120,10 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     dialogkit::samePlace(row, suiButton4, suiButton3);
     row->addWidget(suiButton2->widget());
 
-    PopupMenu1 = new ui::PopupMenu(this, QStringLiteral("PopupMenu1"));
-    N1 = PopupMenu1->addItem(QStringLiteral("N1"), QStringLiteral("加粗"));
-    N2 = PopupMenu1->addItem(QStringLiteral("N2"), QStringLiteral("倾斜"));
-    N3 = PopupMenu1->addItem(QStringLiteral("N3"), QStringLiteral("下划线"));
+    MAKE(PopupMenu1, this);
+    MAKE_ITEM(N1, PopupMenu1, QStringLiteral("加粗"));
+    MAKE_ITEM(N2, PopupMenu1, QStringLiteral("倾斜"));
+    MAKE_ITEM(N3, PopupMenu1, QStringLiteral("下划线"));
     for (ui::MenuItem* item : {N1, N2, N3}) item->setCheckable(true);
 
     // Tab follows the reading order: title box, category box, content box, then the buttons

@@ -16,7 +16,7 @@ TForm20::TForm20(QList<ui::Image*> mainAvatars) : ui::Form(QStringLiteral("Form2
 {
     setCaption(QStringLiteral("选择头像"));
     setClientSize(667, 469);
-    Shape1 = new ui::Panel(this, QStringLiteral("Shape1"));
+    MAKE(Shape1, this);
     Shape1->setBounds(4, 56, 659, 313);
     Shape1->widget()->setStyleSheet(QStringLiteral("#Shape1 { border: 1px solid #8da2c0; background: white; }"));
     for (int k = 1; k <= 20; ++k) {
@@ -28,13 +28,13 @@ TForm20::TForm20(QList<ui::Image*> mainAvatars) : ui::Form(QStringLiteral("Form2
         picture->setVisible(k > 10);
         pictures_ << picture;
     }
-    suiRadioButton1 = new ui::RadioButton(this, QStringLiteral("suiRadioButton1"), QStringLiteral("男"), true);
+    MAKE(suiRadioButton1, this, QStringLiteral("男"), true);
     suiRadioButton1->setBounds(248, 392, 60, 22);
     suiRadioButton1->onClick = [this] { suiRadioButton1Click(); };
-    suiRadioButton2 = new ui::RadioButton(this, QStringLiteral("suiRadioButton2"), QStringLiteral("女"));
+    MAKE(suiRadioButton2, this, QStringLiteral("女"));
     suiRadioButton2->setBounds(352, 392, 60, 22);
     suiRadioButton2->onClick = [this] { suiRadioButton2Click(); };
-    suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("关闭"));
+    MAKE(suiButton1, this, QStringLiteral("关闭"));
     suiButton1->setBounds(564, 428, 80, 26);
     suiButton1->onClick = [this] { suiButton1Click(); };
     centreOnScreen();

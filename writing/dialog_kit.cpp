@@ -40,8 +40,8 @@ void confirmButtons(ui::Form* form, QBoxLayout* column, const QString& escapeCap
                     ui::Button*& suiButton2)
 {
     auto* row = buttonRow(column);
-    suiButton1 = button(form, QStringLiteral("suiButton1"), QStringLiteral("确定"));
-    suiButton2 = button(form, QStringLiteral("suiButton2"), escapeCaption);
+    MAKE_BY(suiButton1, button, form, QStringLiteral("确定"));
+    MAKE_BY(suiButton2, button, form, escapeCaption);
     row->addWidget(suiButton1->widget());
     row->addWidget(suiButton2->widget());
     form->setDefaultButton(suiButton1);
@@ -56,9 +56,9 @@ void clearingLayout(ui::Form* form, const QString& warning, ui::Label*& Label2, 
     auto* column = new QVBoxLayout(form->container());
     column->setContentsMargins(16, 14, 16, 10);
     auto* text = new QHBoxLayout;
-    Label2 = caption(form, QStringLiteral("Label2"), QStringLiteral("注意："));
+    MAKE_BY(Label2, caption, form, QStringLiteral("注意："));
     Label2->label()->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold;"));
-    Label1 = caption(form, QStringLiteral("Label1"), warning);
+    MAKE_BY(Label1, caption, form, warning);
     Label1->label()->setWordWrap(true);
     text->addWidget(Label2->widget(), 0, Qt::AlignTop);
     text->addWidget(Label1->widget(), 1);

@@ -15,10 +15,10 @@ using dialogkit::songti;
 TForm15::TForm15(ui::TabControl& draftTabs) : ui::Form(QStringLiteral("Form15")), tabs_(draftTabs)
 {
     setCaption(QStringLiteral("修改创作区分类"));
-    Label1 = new ui::Label(this, QStringLiteral("Label1"), QStringLiteral("注意：总共8行，请勿添加或删除行"));
+    MAKE(Label1, this, QStringLiteral("注意：总共8行，请勿添加或删除行"));
     Label1->setBounds(16, 10, 268, 20);
     // The pane shows all eight names at once, without scrolling.
-    flatmemo1 = new ui::Viewer(this, QStringLiteral("flatmemo1"));
+    MAKE(flatmemo1, this);
     flatmemo1->setFontName(QStringLiteral("宋体"));
     flatmemo1->setFontSize(9); // 12 pixels
     flatmemo1->setLineSpacing(ui::LineSpacing::Double);
@@ -29,10 +29,10 @@ TForm15::TForm15(ui::TabControl& draftTabs) : ui::Form(QStringLiteral("Form15"))
     const int paneHeight = flatmemo1->heightForLines(draftCount);
     flatmemo1->setBounds(16, 34, 268, paneHeight);
     const int buttonsTop = 34 + paneHeight + 14;
-    suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
+    MAKE(suiButton1, this, QStringLiteral("确定"));
     suiButton1->setBounds(120, buttonsTop, 75, 25);
     suiButton1->onClick = [this] { suiButton1Click(); };
-    suiButton2 = new ui::Button(this, QStringLiteral("suiButton2"), QStringLiteral("退出"));
+    MAKE(suiButton2, this, QStringLiteral("退出"));
     suiButton2->setBounds(209, buttonsTop, 75, 25);
     setClientSize(300, buttonsTop + 25 + 13);
     suiButton2->onClick = [this] { suiButton2Click(); };
@@ -73,19 +73,19 @@ TForm16::TForm16(const QStringList& tabNames, int shownTab, QList<ui::RichEdit*>
 {
     setCaption(QStringLiteral("字数统计"));
     setClientSize(320, 170);
-    suiComboBox1 = new ui::ComboBox(this, QStringLiteral("suiComboBox1"));
+    MAKE(suiComboBox1, this);
     suiComboBox1->setBounds(24, 16, 272, 24);
-    Label1 = new ui::Label(this, QStringLiteral("Label1"), chineseLine(-1));
+    MAKE(Label1, this, chineseLine(-1));
     Label1->setBounds(24, 56, 272, 22);
     Label1->label()->setFont(songti(14));
-    Label2 = new ui::Label(this, QStringLiteral("Label2"));
+    MAKE(Label2, this);
     Label2->setBounds(24, 84, 272, 20);
     Label2->label()->setFont(songti(12));
     Label2->label()->setStyleSheet(QStringLiteral("color: blue"));
-    Button1 = new ui::Button(this, QStringLiteral("Button1"), QStringLiteral("统计"));
+    MAKE(Button1, this, QStringLiteral("统计"));
     Button1->setBounds(136, 124, 75, 25);
     Button1->onClick = [this] { Button1Click(); };
-    suiButton1 = new ui::Button(this, QStringLiteral("suiButton1"), QStringLiteral("关闭"));
+    MAKE(suiButton1, this, QStringLiteral("关闭"));
     suiButton1->setBounds(221, 124, 75, 25);
     suiButton1->onClick = [this] { suiButton1Click(); };
     onCreate = [this] { FormCreate(); };

@@ -11,16 +11,14 @@
 
 void TForm1::buildDrafts(QBoxLayout* into)
 {
-    auto* drafts = new PagedTabControl(Panel2, QStringLiteral("suiTabControl2"), workfolder::defaultDraftTabNames());
-    suiTabControl2 = drafts;
+    auto* drafts = MAKE_AS(PagedTabControl, suiTabControl2, Panel2, workfolder::defaultDraftTabNames());
     suiTabControl2->onChange = [this] { suiTabControl2Change(); };
+    suiTabControl2->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
     into->addWidget(drafts->frame(), 1);
-    ToolBar2 = layout::plain(Panel2, QStringLiteral("ToolBar2"));
+    MAKE_BY(ToolBar2, layout::plain, Panel2);
     {
         auto* r = layout::row(ToolBar2, 1, 1);
-        auto add = [&](ui::Button*& b, const char* name, const QString& caption, ui::Handler click) {
-            b = layout::tool(ToolBar2, QString::fromLatin1(name), caption, caption);
-            b->onClick = std::move(click);
+        auto add = [&](ui::Button* b) {
             // The row may narrow below its captions on small screens (the hint still names
             // the button), so the line-broken metre beside the drafts never pushes the
             // window past the screen.
@@ -29,57 +27,100 @@ void TForm1::buildDrafts(QBoxLayout* into)
         };
         const ui::Panel* bar = ToolBar2;
         auto edit = [this](ui::EditCommand a) { return [this, a] { editAction(shownDraft(), a); }; };
-        add(ToolButton99, "ToolButton99", QStringLiteral("撤销"), edit(ui::EditCommand::Undo));
-        add(ToolButton6, "ToolButton6", QStringLiteral("剪切"), edit(ui::EditCommand::Cut));
-        add(ToolButton7, "ToolButton7", QStringLiteral("复制"), edit(ui::EditCommand::Copy));
-        add(ToolButton15, "ToolButton15", QStringLiteral("粘贴"), edit(ui::EditCommand::Paste));
-        add(ToolButton17, "ToolButton17", QStringLiteral("字体设置"), [this, bar] { ToolButton17Click(bar); });
-        add(ToolButton18, "ToolButton18", QStringLiteral("加粗"), [this, bar] { ToolButton9Click(bar); });
-        add(ToolButton23, "ToolButton23", QStringLiteral("倾斜"), [this, bar] { ToolButton10Click(bar); });
-        add(ToolButton24, "ToolButton24", QStringLiteral("下划线"), [this, bar] { ToolButton11Click(bar); });
-        add(ToolButton26, "ToolButton26", QStringLiteral("左对齐"), [this, bar] { ToolButton20Click(bar); });
-        add(ToolButton27, "ToolButton27", QStringLiteral("居中对齐"), [this, bar] { ToolButton19Click(bar); });
-        add(ToolButton28, "ToolButton28", QStringLiteral("右对齐"), [this, bar] { ToolButton21Click(bar); });
-        add(ToolButton30, "ToolButton30", QStringLiteral("字体颜色"), [this, bar] { ToolButton30Click(bar); });
-        add(ToolButton31, "ToolButton31", QStringLiteral("加大字体"), [this, bar] { ToolButton13Click(bar); });
-        add(ToolButton32, "ToolButton32", QStringLiteral("减小字体"), [this, bar] { ToolButton14Click(bar); });
+        add(MAKE_BY(ToolButton99, layout::captionTool, ToolBar2, QStringLiteral("撤销")));
+        ToolButton99->onClick = edit(ui::EditCommand::Undo);
+        add(MAKE_BY(ToolButton6, layout::captionTool, ToolBar2, QStringLiteral("剪切")));
+        ToolButton6->onClick = edit(ui::EditCommand::Cut);
+        add(MAKE_BY(ToolButton7, layout::captionTool, ToolBar2, QStringLiteral("复制")));
+        ToolButton7->onClick = edit(ui::EditCommand::Copy);
+        add(MAKE_BY(ToolButton15, layout::captionTool, ToolBar2, QStringLiteral("粘贴")));
+        ToolButton15->onClick = edit(ui::EditCommand::Paste);
+        add(MAKE_BY(ToolButton17, layout::captionTool, ToolBar2, QStringLiteral("字体设置")));
+        ToolButton17->onClick = [this, bar] { ToolButton17Click(bar); };
+        add(MAKE_BY(ToolButton18, layout::captionTool, ToolBar2, QStringLiteral("加粗")));
+        ToolButton18->onClick = [this, bar] { ToolButton9Click(bar); };
+        add(MAKE_BY(ToolButton23, layout::captionTool, ToolBar2, QStringLiteral("倾斜")));
+        ToolButton23->onClick = [this, bar] { ToolButton10Click(bar); };
+        add(MAKE_BY(ToolButton24, layout::captionTool, ToolBar2, QStringLiteral("下划线")));
+        ToolButton24->onClick = [this, bar] { ToolButton11Click(bar); };
+        add(MAKE_BY(ToolButton26, layout::captionTool, ToolBar2, QStringLiteral("左对齐")));
+        ToolButton26->onClick = [this, bar] { ToolButton20Click(bar); };
+        add(MAKE_BY(ToolButton27, layout::captionTool, ToolBar2, QStringLiteral("居中对齐")));
+        ToolButton27->onClick = [this, bar] { ToolButton19Click(bar); };
+        add(MAKE_BY(ToolButton28, layout::captionTool, ToolBar2, QStringLiteral("右对齐")));
+        ToolButton28->onClick = [this, bar] { ToolButton21Click(bar); };
+        add(MAKE_BY(ToolButton30, layout::captionTool, ToolBar2, QStringLiteral("字体颜色")));
+        ToolButton30->onClick = [this, bar] { ToolButton30Click(bar); };
+        add(MAKE_BY(ToolButton31, layout::captionTool, ToolBar2, QStringLiteral("加大字体")));
+        ToolButton31->onClick = [this, bar] { ToolButton13Click(bar); };
+        add(MAKE_BY(ToolButton32, layout::captionTool, ToolBar2, QStringLiteral("减小字体")));
+        ToolButton32->onClick = [this, bar] { ToolButton14Click(bar); };
         r->addStretch(1);
     }
     drafts->addBand(ToolBar2);
-    ui::RichEdit** draftEdits[] = {&r1, &r2, &r3, &r4, &r5, &r6, &r7, &r8};
-    for (int i = 0; i < 8; ++i) {
-        auto* e = new ui::RichEdit(suiTabControl2, QStringLiteral("r%1").arg(i + 1));
+    auto draft = [drafts](ui::RichEdit* e, bool shown) {
         e->editor()->setFrameShape(QFrame::NoFrame);
         e->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         QFont f(QStringLiteral("宋体"));
         f.setPixelSize(12);
         e->editor()->setFont(f);
-        if (i > 0) e->setVisible(false);
+        if (!shown) e->setVisible(false);
         drafts->addPage(e);
-        e->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
-        *draftEdits[i] = e;
-    }
-    buildDraftMenu(r1, suiPopupMenu1, QStringLiteral("suiPopupMenu1"), N16, QStringLiteral("N16"), &TForm1::N16Click);
-    buildDraftMenu(r2, suiPopupMenu2, QStringLiteral("suiPopupMenu2"), MenuItem12, QStringLiteral("MenuItem12"), &TForm1::MenuItem12Click);
-    buildDraftMenu(r3, suiPopupMenu3, QStringLiteral("suiPopupMenu3"), MenuItem21, QStringLiteral("MenuItem21"), &TForm1::MenuItem21Click);
-    buildDraftMenu(r4, suiPopupMenu4, QStringLiteral("suiPopupMenu4"), MenuItem30, QStringLiteral("MenuItem30"), &TForm1::MenuItem30Click);
-    buildDraftMenu(r5, suiPopupMenu5, QStringLiteral("suiPopupMenu5"), MenuItem39, QStringLiteral("MenuItem39"), &TForm1::MenuItem39Click);
-    buildDraftMenu(r6, suiPopupMenu6, QStringLiteral("suiPopupMenu6"), MenuItem48, QStringLiteral("MenuItem48"), &TForm1::MenuItem48Click);
-    buildDraftMenu(r7, suiPopupMenu7, QStringLiteral("suiPopupMenu7"), MenuItem57, QStringLiteral("MenuItem57"), &TForm1::MenuItem57Click);
-    buildDraftMenu(r8, suiPopupMenu8, QStringLiteral("suiPopupMenu8"), MenuItem66, QStringLiteral("MenuItem66"), &TForm1::MenuItem66Click);
-    PopupMenu1 = new ui::PopupMenu(this, QStringLiteral("PopupMenu1"));
-    nn1 = PopupMenu1->addItem(QStringLiteral("nn1"), QStringLiteral("加粗"));
-    nn2 = PopupMenu1->addItem(QStringLiteral("nn2"), QStringLiteral("倾斜"));
-    nn3 = PopupMenu1->addItem(QStringLiteral("nn3"), QStringLiteral("下划线"));
-    zuopin = new ui::Memo(Panel2, QStringLiteral("zuopin"));
+    };
+    draft(MAKE(r1, suiTabControl2), true);
+    r1->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
+    draft(MAKE(r2, suiTabControl2), false);
+    r2->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
+    draft(MAKE(r3, suiTabControl2), false);
+    r3->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
+    draft(MAKE(r4, suiTabControl2), false);
+    r4->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
+    draft(MAKE(r5, suiTabControl2), false);
+    r5->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
+    draft(MAKE(r6, suiTabControl2), false);
+    r6->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
+    draft(MAKE(r7, suiTabControl2), false);
+    r7->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
+    draft(MAKE(r8, suiTabControl2), false);
+    r8->onMouseMove = [this](QPoint at) { r1MouseMove(at); };
+    // Each draft's context menu, with the item that sends that draft to the works.
+    buildDraftMenu(r1, MAKE(suiPopupMenu1, this),
+                            [this] { return MAKE_ITEM(N16, suiPopupMenu1, QStringLiteral("发送到我的作品(&S)")); });
+    N16->onClick = [this] { N16Click(); };
+    buildDraftMenu(r2, MAKE(suiPopupMenu2, this),
+                            [this] { return MAKE_ITEM(MenuItem12, suiPopupMenu2, QStringLiteral("发送到我的作品(&S)")); });
+    MenuItem12->onClick = [this] { MenuItem12Click(); };
+    buildDraftMenu(r3, MAKE(suiPopupMenu3, this),
+                            [this] { return MAKE_ITEM(MenuItem21, suiPopupMenu3, QStringLiteral("发送到我的作品(&S)")); });
+    MenuItem21->onClick = [this] { MenuItem21Click(); };
+    buildDraftMenu(r4, MAKE(suiPopupMenu4, this),
+                            [this] { return MAKE_ITEM(MenuItem30, suiPopupMenu4, QStringLiteral("发送到我的作品(&S)")); });
+    MenuItem30->onClick = [this] { MenuItem30Click(); };
+    buildDraftMenu(r5, MAKE(suiPopupMenu5, this),
+                            [this] { return MAKE_ITEM(MenuItem39, suiPopupMenu5, QStringLiteral("发送到我的作品(&S)")); });
+    MenuItem39->onClick = [this] { MenuItem39Click(); };
+    buildDraftMenu(r6, MAKE(suiPopupMenu6, this),
+                            [this] { return MAKE_ITEM(MenuItem48, suiPopupMenu6, QStringLiteral("发送到我的作品(&S)")); });
+    MenuItem48->onClick = [this] { MenuItem48Click(); };
+    buildDraftMenu(r7, MAKE(suiPopupMenu7, this),
+                            [this] { return MAKE_ITEM(MenuItem57, suiPopupMenu7, QStringLiteral("发送到我的作品(&S)")); });
+    MenuItem57->onClick = [this] { MenuItem57Click(); };
+    buildDraftMenu(r8, MAKE(suiPopupMenu8, this),
+                            [this] { return MAKE_ITEM(MenuItem66, suiPopupMenu8, QStringLiteral("发送到我的作品(&S)")); });
+    MenuItem66->onClick = [this] { MenuItem66Click(); };
+    MAKE(PopupMenu1, this);
+    MAKE_ITEM(nn1, PopupMenu1, QStringLiteral("加粗"));
+    MAKE_ITEM(nn2, PopupMenu1, QStringLiteral("倾斜"));
+    MAKE_ITEM(nn3, PopupMenu1, QStringLiteral("下划线"));
+    MAKE(zuopin, Panel2);
     zuopin->setVisible(false);
 }
 
-// 撤销 … 全部选择 act on the draft the menu belongs to; cut and copy need a selection.
-void TForm1::buildDraftMenu(ui::RichEdit* draft, ui::PopupMenu*& menu, const QString& name, ui::MenuItem*& send,
-                            const QString& sendName, void (TForm1::*sendClick)())
+// 撤销 … 全部选择 act on the draft the menu belongs to; cut and copy need a selection. The
+// item that sends the draft to the works is added by `addSend`, where the menu is made.
+void TForm1::buildDraftMenu(ui::RichEdit* draft, ui::PopupMenu* menu, const std::function<ui::MenuItem*()>& addSend)
 {
-    menu = new ui::PopupMenu(this, name);
+    const QString name = menu->objectName();
     auto item = [&](const QString& itemName, const QString& caption, const QKeySequence& keys, ui::EditCommand a) {
         ui::MenuItem* i = menu->addItem(name + itemName, caption, keys);
         i->onClick = [this, draft, a] { editAction(draft, a); };
@@ -91,8 +132,7 @@ void TForm1::buildDraftMenu(ui::RichEdit* draft, ui::PopupMenu*& menu, const QSt
     ui::MenuItem* copy = item(QStringLiteral("Copy"), QStringLiteral("复制(&C)"), QKeySequence::Copy, ui::EditCommand::Copy);
     ui::MenuItem* paste = item(QStringLiteral("Paste"), QStringLiteral("粘贴(&V)"), QKeySequence::Paste, ui::EditCommand::Paste);
     menu->addSeparator();
-    send = menu->addItem(sendName, QStringLiteral("发送到我的作品(&S)"));
-    send->onClick = [this, sendClick] { (this->*sendClick)(); };
+    addSend();
     menu->addSeparator();
     item(QStringLiteral("SelectAll"), QStringLiteral("全部选择(&A)"), QKeySequence::SelectAll, ui::EditCommand::SelectAll);
     menu->onPopup = [draft, undo, cut, copy, paste] {

@@ -33,36 +33,36 @@ TForm4::TForm4(TForm1& main) : ui::Form(QStringLiteral("Form4"), main.widget()),
     column->setContentsMargins(14, 10, 14, 10);
     column->setSpacing(4);
 
-    Label1 = dialogkit::caption(this, QStringLiteral("Label1"), QStringLiteral("标题"));
+    MAKE_BY(Label1, dialogkit::caption, this, QStringLiteral("标题"));
     column->addWidget(Label1->widget());
     auto* titleRow = new QHBoxLayout;
-    edit1 = new ui::Memo(this, QStringLiteral("edit1"));
+    MAKE(edit1, this);
     edit1->editor()->setFont(songti(14));
     edit1->widget()->setFixedSize(329, 26);
     edit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FlatSpeedButton1 = new ui::Button(this, QStringLiteral("FlatSpeedButton1"), QStringLiteral("清空"), ui::ButtonStyle::Flat);
+    MAKE(FlatSpeedButton1, this, QStringLiteral("清空"), ui::ButtonStyle::Flat);
     FlatSpeedButton1->onClick = [this] { FlatSpeedButton1Click(); };
     titleRow->addWidget(edit1->widget());
     titleRow->addWidget(FlatSpeedButton1->widget());
     titleRow->addStretch(1);
     column->addLayout(titleRow);
 
-    Label2 = dialogkit::caption(this, QStringLiteral("Label2"), QStringLiteral("例句"));
+    MAKE_BY(Label2, dialogkit::caption, this, QStringLiteral("例句"));
     column->addWidget(Label2->widget());
-    Memo1 = new ui::Memo(this, QStringLiteral("Memo1"));
+    MAKE(Memo1, this);
     Memo1->editor()->setFont(songti(14));
     Memo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->widget()->setMinimumHeight(105);
     column->addWidget(Memo1->widget(), 1);
 
-    Label3 = dialogkit::caption(this, QStringLiteral("Label3"), QStringLiteral("格律"));
+    MAKE_BY(Label3, dialogkit::caption, this, QStringLiteral("格律"));
     column->addWidget(Label3->widget());
-    m = new ui::Panel(this, QStringLiteral("m"));
+    MAKE(m, this);
     auto* frame = new QFrame;
     frame->setFrameShape(QFrame::StyledPanel);
     auto* framed = new QVBoxLayout(frame);
     framed->setContentsMargins(2, 2, 2, 2);
-    memo2 = new ui::RichEdit(this, QStringLiteral("memo2"));
+    MAKE(memo2, this);
     dialogkit::contentBox(memo2);
     framed->addWidget(memo2->widget());
     {
@@ -74,9 +74,9 @@ TForm4::TForm4(TForm1& main) : ui::Form(QStringLiteral("Form4"), main.widget()),
     column->addWidget(m->widget(), 1);
 
     auto* row = dialogkit::buttonRow(column);
-    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("添加"));
-    suiButton3 = dialogkit::button(this, QStringLiteral("suiButton3"), QStringLiteral("确定"));
-    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("退出"));
+    MAKE_BY(suiButton1, dialogkit::button, this, QStringLiteral("添加"));
+    MAKE_BY(suiButton3, dialogkit::button, this, QStringLiteral("确定"));
+    MAKE_BY(suiButton2, dialogkit::button, this, QStringLiteral("退出"));
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton3->onClick = [this] { suiButton3Click(); };
     suiButton2->onClick = [this] { suiButton2Click(); };
@@ -144,7 +144,7 @@ TForm6::TForm6(TForm1& main) : ui::Form(QStringLiteral("Form6"), main.widget()),
     setClientSize(360, 420);
     auto* column = new QVBoxLayout(container());
     column->setContentsMargins(12, 10, 12, 10);
-    suilistbox9 = new ui::Memo(this, QStringLiteral("suilistbox9"));
+    MAKE(suilistbox9, this);
     suilistbox9->setWordWrap(true);
     suilistbox9->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     column->addWidget(suilistbox9->widget(), 1);

@@ -35,29 +35,34 @@ TForm5::TForm5(TForm1& main, works::ShownWork& shown)
     column->setSpacing(6);
     auto* top = new QHBoxLayout;
     top->addWidget(dialogkit::caption(this, QStringLiteral("Label1"), QStringLiteral("作品分类"))->widget());
-    sz = new ui::ComboBox(this, QStringLiteral("sz"));
+    MAKE(sz, this);
     sz->onChange = [this] { szChange(); };
     top->addWidget(sz->widget(), 1);
     column->addLayout(top);
 
-    ui::Memo** memos[] = {&suilistbox2, &suilistbox3, &suilistbox4, &suilistbox5,
-                          &suilistbox6, &suilistbox7, &suilistbox8, &suilistbox9};
     auto* place = new QWidget;
     auto* stack = new QGridLayout(place); // one place, only the shown pane takes it
     stack->setContentsMargins(0, 0, 0, 0);
-    for (int i = 0; i < works::categoryCount; ++i) {
-        *memos[i] = new ui::Memo(this, QStringLiteral("suilistbox%1").arg(i + 2));
-        (*memos[i])->setWordWrap(true);
-        (*memos[i])->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        stack->addWidget((*memos[i])->widget(), 0, 0);
-        (*memos[i])->setVisible(i == 0);
-    }
+    auto pane = [stack](ui::Memo* memo, bool shown) {
+        memo->setWordWrap(true);
+        memo->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        stack->addWidget(memo->widget(), 0, 0);
+        memo->setVisible(shown);
+    };
+    pane(MAKE(suilistbox2, this), true);
+    pane(MAKE(suilistbox3, this), false);
+    pane(MAKE(suilistbox4, this), false);
+    pane(MAKE(suilistbox5, this), false);
+    pane(MAKE(suilistbox6, this), false);
+    pane(MAKE(suilistbox7, this), false);
+    pane(MAKE(suilistbox8, this), false);
+    pane(MAKE(suilistbox9, this), false);
     column->addWidget(place, 1);
 
     auto* row = dialogkit::buttonRow(column);
-    suiButton1 = dialogkit::button(this, QStringLiteral("suiButton1"), QStringLiteral("确定"));
-    suiButton2 = dialogkit::button(this, QStringLiteral("suiButton2"), QStringLiteral("取消"));
-    suiButton3 = dialogkit::button(this, QStringLiteral("suiButton3"), QStringLiteral("应用"));
+    MAKE_BY(suiButton1, dialogkit::button, this, QStringLiteral("确定"));
+    MAKE_BY(suiButton2, dialogkit::button, this, QStringLiteral("取消"));
+    MAKE_BY(suiButton3, dialogkit::button, this, QStringLiteral("应用"));
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton2->onClick = [this] { suiButton2Click(); };
     suiButton3->onClick = [this] { suiButton3Click(); };
@@ -173,16 +178,16 @@ TForm11::TForm11(TForm1& main) : ui::Form(QStringLiteral("Form11"), main.widget(
     auto* column = new QVBoxLayout(container());
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(6);
-    FlatMemo1 = new ui::Viewer(this, QStringLiteral("FlatMemo1"));
+    MAKE(FlatMemo1, this);
     FlatMemo1->setLineSpacing(ui::LineSpacing::Double);
     FlatMemo1->setWaterLines(true);
     FlatMemo1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FlatMemo1->editor()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FlatMemo1->setVisibleLines(works::categoryCount); // all eight names at once, without scrolling
     column->addWidget(FlatMemo1->widget(), 1);
-    Label1 = dialogkit::caption(this, QStringLiteral("Label1"), QStringLiteral("说明：按回车分类,最多分8类"));
+    MAKE_BY(Label1, dialogkit::caption, this, QStringLiteral("说明：按回车分类,最多分8类"));
     column->addWidget(Label1->widget());
-    sz = new ui::ComboBox(this, QStringLiteral("sz"));
+    MAKE(sz, this);
     sz->setVisible(false);
     dialogkit::confirmButtons(this, column, QStringLiteral("退出"), suiButton1, suiButton2);
     suiButton1->onClick = [this] { suiButton1Click(); };

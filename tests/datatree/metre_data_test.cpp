@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 using namespace metre;
 
@@ -115,3 +117,45 @@ TEST(ShippedLicences, EveryDataSetsLicenceTravelsWithTheData)
     for (const char* name : {"chinese-poetry", "chinese_word_rhyme", "tshet-uinh"})
         EXPECT_TRUE(notice.contains(QString::fromUtf8(name))) << name;
 }
+
+namespace {
+
+// What the catalogue files hold, as the books' descriptions give it: the number of lines and
+// some of them by position (0 is the first line).
+struct CatalogueCase {
+    const char* name;
+    const char* path;
+    int lines;
+    std::vector<std::pair<int, const char*>> known;
+};
+
+void PrintTo(const CatalogueCase& c, std::ostream* os) { *os << c.name; }
+
+class ShippedCatalogue : public testing::TestWithParam<CatalogueCase> {};
+
+TEST_P(ShippedCatalogue, HoldsTheBooksLinesInTheirPlaces)
+{
+    const CatalogueCase& c = GetParam();
+    const QStringList lines = distCatalogue(QString::fromUtf8(c.path));
+    ASSERT_EQ(lines.size(), c.lines);
+    for (const auto& [line, text] : c.known) EXPECT_EQ(lines.value(line), QString::fromUtf8(text)) << "line " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, ShippedCatalogue,
+    testing::Values(
+        CatalogueCase{"couplet_patterns", "data\\联律图谱\\list.txt", 35,
+                      {{0, "四言"}, {9, "七/四言又一体"}, {34, "七/四/六/四/六/四/五/七言"}}},
+        CatalogueCase{"regulated_verse_patterns", "data\\律诗绝句\\list.txt", 16,
+                      {{0, "七律-首句平起仄收"}, {15, "五绝-首句平起平收"}}},
+        CatalogueCase{"common_ci_tunes", "data\\常用词谱\\list.txt", 110,
+                      {{0, "十六字令"}, {9, "点绛唇"}, {61, "琐窗寒"}, {109, "少年游"}}},
+        CatalogueCase{"common_qu_tunes_with_one_line_more", "data\\常用曲谱\\list.txt", 106,
+                      {{0, "［黄钟］节节高"}, {9, "［正宫］双鸳鸯"}, {104, "［双调］水仙子带过折桂令"}}},
+        CatalogueCase{"imperial_volumes_1_to_20", "data\\钦定词谱\\list.txt", 449,
+                      {{0, "竹枝"}, {41, "天净沙"}, {42, "甘州曲"}, {448, "踏歌"}}},
+        CatalogueCase{"imperial_volumes_21_to_31", "data\\钦定词谱\\list2.txt", 221,
+                      {{0, "秋夜月"}, {113, "玉簟凉"}, {114, "留客住"}, {216, "倒犯"}, {217, ""}, {220, ""}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

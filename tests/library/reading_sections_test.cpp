@@ -1,9 +1,8 @@
 // The theory trees, the classics tree, the allusion and information lists and their stepping
 // buttons, on a copy of the shipped tree.
-#include "common/files.h"
+#include "reading_fixture.h"
+
 #include "library/tables/reading_trees.h"
-#include "shell/form1.h"
-#include "tests/harness/fakes.h"
 #include "ui/viewer.h"
 
 #include <QFile>
@@ -12,35 +11,7 @@
 
 namespace {
 
-class ReadingSections : public harness::UiTest {
-protected:
-    void SetUp() override
-    {
-        harness::UiTest::SetUp();
-        wf.copyTree(VELMORA_DIST);
-        form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
-    }
-    // Selects `node` as the user would and runs the tree's change handler at a dispatch boundary.
-    void choose(ui::TreeView* tree, QTreeWidgetItem* node, void (TForm1::*handler)())
-    {
-        tree->setSelected(node);
-        ui::dispatch([&] { (form.get()->*handler)(); });
-    }
-    static QList<QTreeWidgetItem*> nodes(ui::TreeView* tree)
-    {
-        QList<QTreeWidgetItem*> out;
-        for (int i = 0; i < tree->tree()->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* top = tree->tree()->topLevelItem(i);
-            out << top;
-            for (int j = 0; j < top->childCount(); ++j) out << top->child(j);
-        }
-        return out;
-    }
-    harness::WorkFolder wf;
-    std::unique_ptr<TForm1> form;
-};
-
-TEST_F(ReadingSections, EveryKnowledgeLeafShowsItsOwnDocumentAndTextAsTheCaption)
+TEST_F(ReadingSection, EveryKnowledgeLeafShowsItsOwnDocumentAndTextAsTheCaption)
 {
     struct Tree {
         ui::TreeView* view;
@@ -66,7 +37,7 @@ TEST_F(ReadingSections, EveryKnowledgeLeafShowsItsOwnDocumentAndTextAsTheCaption
     EXPECT_TRUE(messages().texts().isEmpty());
 }
 
-TEST_F(ReadingSections, TheTwoFourTonesLeavesShowDifferentDocuments)
+TEST_F(ReadingSection, TheTwoFourTonesLeavesShowDifferentDocuments)
 {
     QTreeWidget* t = form->suiTreeView3->tree();
     choose(form->suiTreeView3, t->topLevelItem(1)->child(2), &TForm1::suiTreeView3Change); // 诗律浅说 03
@@ -77,7 +48,7 @@ TEST_F(ReadingSections, TheTwoFourTonesLeavesShowDifferentDocuments)
     EXPECT_EQ(form->memo2->text(), files::readPlainText(QStringLiteral("data\\诗词常识\\诗词格律\\02.txt")));
 }
 
-TEST_F(ReadingSections, AGroupNodeAndAMissingDocumentChangeNeitherCaptionNorViewer)
+TEST_F(ReadingSection, AGroupNodeAndAMissingDocumentChangeNeitherCaptionNorViewer)
 {
     form->suiPanel12->setCaption(QStringLiteral("旧标题"));
     form->memo2->setText(QStringLiteral("旧文"));
@@ -91,7 +62,7 @@ TEST_F(ReadingSections, AGroupNodeAndAMissingDocumentChangeNeitherCaptionNorView
     EXPECT_EQ(form->memo2->text(), QStringLiteral("旧文"));
 }
 
-TEST_F(ReadingSections, TheChooserSwitchesTreesAndLoadsNothing)
+TEST_F(ReadingSection, TheChooserSwitchesTreesAndLoadsNothing)
 {
     form->memo2->setText(QStringLiteral("旧文"));
     form->suiComboBox2->pick(1);
@@ -103,7 +74,7 @@ TEST_F(ReadingSections, TheChooserSwitchesTreesAndLoadsNothing)
     EXPECT_EQ(form->memo2->text(), QStringLiteral("旧文"));
 }
 
-TEST_F(ReadingSections, EveryClassicsNodeShowsItsDocumentAndOnlyTheFirstThirteenClearTheCaption)
+TEST_F(ReadingSection, EveryClassicsNodeShowsItsDocumentAndOnlyTheFirstThirteenClearTheCaption)
 {
     const QList<QTreeWidgetItem*> all = nodes(form->suiTreeView4);
     const auto table = library::classicsTree();
@@ -124,7 +95,7 @@ TEST_F(ReadingSections, EveryClassicsNodeShowsItsDocumentAndOnlyTheFirstThirteen
     }
 }
 
-TEST_F(ReadingSections, LunyuInTheClassicsAndInTheGuideAreDifferentDocuments)
+TEST_F(ReadingSection, LunyuInTheClassicsAndInTheGuideAreDifferentDocuments)
 {
     auto find = [&](const QString& text) {
         for (QTreeWidgetItem* n : nodes(form->suiTreeView4))
@@ -150,7 +121,7 @@ struct ListCase {
     const char* folder;
 };
 
-class LibraryLists : public ReadingSections, public testing::WithParamInterface<ListCase> {
+class LibraryLists : public ReadingSection, public testing::WithParamInterface<ListCase> {
 protected:
     ui::ListBox* list() const { return form.get()->*GetParam().list; }
     ui::Viewer* viewer() const { return form.get()->*GetParam().viewer; }
@@ -212,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                              &TForm1::FlatSpeedButton69Click, &TForm1::FlatSpeedButton68Click, "常用信息"}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(ReadingSections, TheProseAndIdiomButtonsStepTheAppreciationListsAndClickTheirTwins)
+TEST_F(ReadingSection, TheProseAndIdiomButtonsStepTheAppreciationListsAndClickTheirTwins)
 {
     int twinClicks = 0;
     form->Button2->onClick = [&] { ++twinClicks; };

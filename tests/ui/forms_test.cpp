@@ -5,6 +5,7 @@
 
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -114,16 +115,45 @@ TEST_F(Forms, FirstShowingRunsTheActivateHandler)
     EXPECT_EQ(runs, 1);
 }
 
-TEST_F(Forms, WindowOptions)
+// A window without a frame is only its client area; the window system is asked to keep a
+// stay-on-top window above the others.
+TEST_F(Forms, BorderlessAndStayOnTopReachTheWindowSystem)
+{
+    ui::Form framed("TForm1");
+    ui::Form borderless("TForm2");
+    borderless.setBorderless(true);
+    borderless.setStayOnTop(true);
+    framed.show();
+    borderless.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(borderless.widget()));
+    EXPECT_EQ(borderless.widget()->windowHandle()->frameMargins(), QMargins());
+    EXPECT_GT(framed.widget()->frameGeometry().width(), framed.widget()->geometry().width());
+    EXPECT_TRUE(borderless.widget()->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(framed.widget()->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+}
+
+struct OpacityCase {
+    const char* name;
+    int asked;
+    int kept;
+};
+
+class FormOpacity : public Forms, public testing::WithParamInterface<OpacityCase> {};
+
+// The opacity is kept within 0 (clear) to 255 (opaque), and the window is drawn with it.
+TEST_P(FormOpacity, IsKeptWithinItsRangeAndDrawnWithIt)
 {
     ui::Form form("TForm1");
-    form.setBorderless(true);
-    form.setStayOnTop(true);
-    form.setOpacity(180);
-    EXPECT_TRUE(form.widget()->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(form.widget()->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(form.opacity(), 180);
-    EXPECT_NEAR(form.widget()->windowOpacity(), 180 / 255.0, 0.01);
+    form.show();
+    form.setOpacity(GetParam().asked);
+    EXPECT_EQ(form.opacity(), GetParam().kept);
+    EXPECT_NEAR(form.widget()->windowHandle()->opacity(), GetParam().kept / 255.0, 0.01);
 }
+
+INSTANTIATE_TEST_SUITE_P(Range, FormOpacity,
+                         testing::Values(OpacityCase{"within_the_range_is_kept", 180, 180},
+                                         OpacityCase{"above_opaque_is_opaque", 300, 255},
+                                         OpacityCase{"below_clear_is_clear", -5, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,89 +1,14 @@
 // The sections 诗文鉴赏 and 名家文集 as a user drives them: the collection chooser, a click on a
 // row, the two author searches, the collection tree and its author search.
-#include "common/files.h"
-#include "library/tables/appreciation.h"
-#include "library/tables/collections.h"
-#include "tests/harness/fakes.h"
-#include "shell/form1.h"
+#include "reading_fixture.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
+#include "library/tables/collections.h"
+
 #include <QLineEdit>
-#include <QListWidget>
-#include <QTest>
-#include <QTreeWidget>
-#include <memory>
 
 using library::Appreciation;
 
 namespace {
-
-class ReadingSection : public harness::UiTest {
-protected:
-    void SetUp() override
-    {
-        harness::UiTest::SetUp();
-        wf.copyTree(VELMORA_DIST);
-        form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
-        messages().requests.clear();
-        form->show();
-    }
-
-    QString shipped(const QString& programPath) const
-    {
-        return files::readPlainText(programPath); // the working folder is the current one
-    }
-
-    void showAppreciationSection() { form->showSection(3); }
-
-    void chooseCollection(Appreciation c)
-    {
-        showAppreciationSection();
-        form->suiComboBox3->pick(static_cast<int>(c));
-    }
-
-    // A user's click on a row of a shown list.
-    void clickRow(ui::ListBox* list, int row)
-    {
-        QCoreApplication::processEvents();
-        list->list()->scrollToItem(list->list()->item(row));
-        QCoreApplication::processEvents();
-        const QPoint at = list->list()->visualItemRect(list->list()->item(row)).center();
-        if (lastClick_.isValid())
-            QTest::qWait(std::max<qint64>(0, QApplication::doubleClickInterval() + 20 - lastClick_.elapsed()));
-        lastClick_.start();
-        QTest::mouseClick(list->list()->viewport(), Qt::LeftButton, {}, at);
-    }
-
-    bool rowOnScreen(ui::ListBox* list, int row)
-    {
-        QCoreApplication::processEvents();
-        const QRect r = list->list()->visualItemRect(list->list()->item(row));
-        return list->list()->viewport()->rect().contains(r.center());
-    }
-
-    // A user's click on a node of the collection tree; its era is opened first.
-    void clickNode(const QString& text)
-    {
-        form->showSection(9);
-        QTreeWidget* tree = form->suiTreeView2->tree();
-        const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-        ASSERT_EQ(found.size(), 1) << text.toStdString();
-        if (found[0]->parent()) found[0]->parent()->setExpanded(true);
-        tree->scrollToItem(found[0]);
-        QCoreApplication::processEvents();
-        if (lastClick_.isValid())
-            QTest::qWait(std::max<qint64>(0, QApplication::doubleClickInterval() + 20 - lastClick_.elapsed()));
-        lastClick_.start();
-        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found[0]).center());
-    }
-
-    harness::WorkFolder wf;
-    std::unique_ptr<TForm1> form;
-
-private:
-    QElapsedTimer lastClick_;
-};
 
 // --- The collection chooser ---------------------------------------------------------------
 
@@ -214,72 +139,81 @@ TEST_F(ReadingSection, MissingDocumentLeavesTheViewerAsItWas)
 
 enum class By { Button, Enter };
 
-TEST_F(ReadingSection, AuthorSearches)
+struct AuthorCase {
+    const char* name;
+    Appreciation collection;
+    QString typed;
+    By by;
+    int row;             // -1: a message
+    const char* message; // when row is -1: the text, or "tang" or "song" for that box's not-found message
+};
+
+void PrintTo(const AuthorCase& c, std::ostream* os) { *os << c.name; }
+
+class AuthorSearchBox : public ReadingSection, public testing::WithParamInterface<AuthorCase> {};
+
+TEST_P(AuthorSearchBox, ShowsTheFoundRowOrSaysWhy)
 {
-    struct Case {
-        const char* name;
-        Appreciation collection;
-        QString typed;
-        By by;
-        int row;             // -1: a message
-        const char* message; // when row is -1
-    };
-    const QString tangMiss = library::authorSearchNotFoundMessage(Appreciation::Tang);
-    const QString songMiss = library::authorSearchNotFoundMessage(Appreciation::Song);
-    const QString repeated = library::authorKey(Appreciation::Song, 100);
-    const Case cases[] = {
-        {"a Tang poet by the button", Appreciation::Tang, QStringLiteral("李白"), By::Button, 3, nullptr},
-        {"a Tang poet by Enter", Appreciation::Tang, QStringLiteral("李白"), By::Enter, 3, nullptr},
-        {"the last Tang row", Appreciation::Tang, library::authorKey(Appreciation::Tang, 189), By::Enter, 189, nullptr},
-        {"a Song poet", Appreciation::Song, QStringLiteral("辛弃疾"), By::Button,
-         library::findSongAuthor(QStringLiteral("辛弃疾")), nullptr},
-        {"the repeated Song name", Appreciation::Song, repeated, By::Enter, 100, nullptr},
-        {"an empty box", Appreciation::Tang, QString(), By::Enter, -1, "请输入查找作者的姓名"},
-        {"an empty Song box", Appreciation::Song, QString(), By::Button, -1, "请输入查找作者的姓名"},
-        {"blanks only", Appreciation::Tang, QStringLiteral("  "), By::Button, -1, "tang"},
-        {"a leading blank", Appreciation::Tang, QStringLiteral(" 李白"), By::Enter, -1, "tang"},
-        {"a surname alone", Appreciation::Song, QStringLiteral("辛"), By::Button, -1, "song"},
-        {"a Song name in the Tang box", Appreciation::Tang, QStringLiteral("辛弃疾"), By::Enter, -1, "tang"},
-        {"a Tang name in the Song box", Appreciation::Song, QStringLiteral("李白"), By::Enter, -1, "song"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool tang = c.collection == Appreciation::Tang;
-        ui::ListBox* list = tang ? form->ListBox1 : form->ListBox2;
-        ui::ListBox* other = tang ? form->ListBox2 : form->ListBox1;
-        ui::Edit* box = tang ? form->Edit4 : form->Edit5;
-        chooseCollection(c.collection);
-        list->setItemIndex(0);
-        list->list()->scrollToTop();
-        other->setItemIndex(2);
-        form->memo3->setText(QStringLiteral("before"));
-        messages().requests.clear();
+    const AuthorCase& c = GetParam();
+    const bool tang = c.collection == Appreciation::Tang;
+    ui::ListBox* list = tang ? form->ListBox1 : form->ListBox2;
+    ui::ListBox* other = tang ? form->ListBox2 : form->ListBox1;
+    ui::Edit* box = tang ? form->Edit4 : form->Edit5;
+    chooseCollection(c.collection);
+    list->setItemIndex(0);
+    list->list()->scrollToTop();
+    other->setItemIndex(2);
+    form->memo3->setText(QStringLiteral("before"));
+    messages().requests.clear();
 
-        box->setText(c.typed);
-        box->setFocus();
-        if (c.by == By::Button)
-            (tang ? form->FlatButton1 : form->FlatButton2)->click();
-        else
-            QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    box->setText(c.typed);
+    box->setFocus();
+    if (c.by == By::Button)
+        (tang ? form->FlatButton1 : form->FlatButton2)->click();
+    else
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
 
-        if (c.row >= 0) {
-            EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
-            EXPECT_EQ(list->itemIndex(), c.row);
-            EXPECT_TRUE(rowOnScreen(list, c.row)) << "the found row is scrolled into view";
-            EXPECT_EQ(form->memo3->text(), shipped(library::appreciationDocument(c.collection, c.row)));
-        } else {
-            const QString expected = QString::fromUtf8(c.message) == "tang"   ? tangMiss
-                                     : QString::fromUtf8(c.message) == "song" ? songMiss
-                                                                              : QString::fromUtf8(c.message);
-            EXPECT_EQ(messages().texts(), QStringList{expected});
-            EXPECT_EQ(list->itemIndex(), 0);
-            EXPECT_EQ(form->memo3->text(), QStringLiteral("before"));
-        }
-        EXPECT_EQ(other->itemIndex(), 2) << "the other collection's list is not touched";
-        EXPECT_EQ(form->suiComboBox3->itemIndex(), static_cast<int>(c.collection));
-        if (c.by == By::Enter) EXPECT_FALSE(box->lineEdit()->hasFocus()) << "Enter moves the focus on";
+    if (c.row >= 0) {
+        EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+        EXPECT_EQ(list->itemIndex(), c.row);
+        EXPECT_TRUE(rowOnScreen(list, c.row)) << "the found row is scrolled into view";
+        EXPECT_EQ(form->memo3->text(), shipped(library::appreciationDocument(c.collection, c.row)));
+    } else {
+        const QString message = QString::fromUtf8(c.message);
+        const QString expected = message == "tang"   ? library::authorSearchNotFoundMessage(Appreciation::Tang)
+                                 : message == "song" ? library::authorSearchNotFoundMessage(Appreciation::Song)
+                                                     : message;
+        EXPECT_EQ(messages().texts(), QStringList{expected});
+        EXPECT_EQ(list->itemIndex(), 0);
+        EXPECT_EQ(form->memo3->text(), QStringLiteral("before"));
     }
+    EXPECT_EQ(other->itemIndex(), 2) << "the other collection's list is not touched";
+    EXPECT_EQ(form->suiComboBox3->itemIndex(), static_cast<int>(c.collection));
+    if (c.by == By::Enter) EXPECT_FALSE(box->lineEdit()->hasFocus()) << "Enter moves the focus on";
 }
+
+std::vector<AuthorCase> authorCases()
+{
+    return {
+        {"tang_poet_by_the_button", Appreciation::Tang, QStringLiteral("李白"), By::Button, 3, nullptr},
+        {"tang_poet_by_enter", Appreciation::Tang, QStringLiteral("李白"), By::Enter, 3, nullptr},
+        {"last_tang_row", Appreciation::Tang, library::authorKey(Appreciation::Tang, 189), By::Enter, 189, nullptr},
+        {"song_poet", Appreciation::Song, QStringLiteral("辛弃疾"), By::Button,
+         library::findSongAuthor(QStringLiteral("辛弃疾")), nullptr},
+        {"repeated_song_name_finds_row_100", Appreciation::Song, library::authorKey(Appreciation::Song, 100), By::Enter,
+         100, nullptr},
+        {"empty_box_asks_for_a_name", Appreciation::Tang, QString(), By::Enter, -1, "请输入查找作者的姓名"},
+        {"empty_song_box_asks_for_a_name", Appreciation::Song, QString(), By::Button, -1, "请输入查找作者的姓名"},
+        {"blanks_only_find_nothing", Appreciation::Tang, QStringLiteral("  "), By::Button, -1, "tang"},
+        {"leading_blank_finds_nothing", Appreciation::Tang, QStringLiteral(" 李白"), By::Enter, -1, "tang"},
+        {"surname_alone_finds_nothing", Appreciation::Song, QStringLiteral("辛"), By::Button, -1, "song"},
+        {"song_name_in_the_tang_box_finds_nothing", Appreciation::Tang, QStringLiteral("辛弃疾"), By::Enter, -1, "tang"},
+        {"tang_name_in_the_song_box_finds_nothing", Appreciation::Song, QStringLiteral("李白"), By::Enter, -1, "song"},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Appreciation, AuthorSearchBox, testing::ValuesIn(authorCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadingSection, SearchingAgainReloadsTheDocument)
 {
@@ -348,45 +282,58 @@ TEST_F(ReadingSection, CollectionSearchLeavesTheTreeAlone)
     EXPECT_FALSE(form->Edit6->lineEdit()->hasFocus());
 }
 
-TEST_F(ReadingSection, CollectionSearchEdgeCases)
+// The row of the collection of `era` that comes k-th in the tree (k from 1).
+int nthOfEra(const char* era, int k)
 {
     const auto rows = library::collectionRows();
-    auto nth = [&](const char* era, int k) {
-        for (const auto& row : rows)
-            if (QString::fromUtf8(row.era) == QString::fromUtf8(era) && --k == 0) return row;
-        return rows[0];
-    };
-    const library::CollectionRow modern4 = nth("现代", 4), modern8 = nth("现代", 8);
-    struct Case {
-        const char* name;
-        QString typed;
-        QString caption; // empty: nothing changes
-    };
-    const Case cases[] = {
-        {"an empty box", QString(), QString()},
-        {"a blank before the name", QStringLiteral(" 李白"), QString()},
-        {"a whole 诗经 title", QStringLiteral("诗经·国风"), QString()},
-        {"a title that is its own key", QStringLiteral("木兰辞"), QStringLiteral("木兰辞")},
-        {"the repeated key ends with the later collection", QString::fromUtf8(modern4.key), QString::fromUtf8(modern8.title)},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        form->suiPanel39->setCaption(QStringLiteral("before"));
-        form->memo9->setText(QStringLiteral("before"));
-        messages().requests.clear();
-        form->Edit6->setText(c.typed);
-        form->FlatButton4->click();
-        EXPECT_TRUE(messages().texts().isEmpty());
-        if (c.caption.isEmpty()) {
-            EXPECT_EQ(form->suiPanel39->caption(), QStringLiteral("before"));
-            EXPECT_EQ(form->memo9->text(), QStringLiteral("before"));
-        } else {
-            EXPECT_EQ(form->suiPanel39->caption(), c.caption);
-            EXPECT_NE(form->memo9->text(), QStringLiteral("before"));
-        }
-    }
-    EXPECT_EQ(form->memo9->text(), shipped(library::collectionDocument(modern8)));
+    for (int r = 0; r < int(rows.size()); ++r)
+        if (QString::fromUtf8(rows[r].era) == QString::fromUtf8(era) && --k == 0) return r;
+    return 0;
 }
+
+struct CollectionCase {
+    const char* name;
+    QString typed;
+    int shown; // the row of the collection shown; -1: nothing changes
+};
+
+void PrintTo(const CollectionCase& c, std::ostream* os) { *os << c.name; }
+
+class CollectionSearchBox : public ReadingSection, public testing::WithParamInterface<CollectionCase> {};
+
+TEST_P(CollectionSearchBox, ShowsTheCollectionItFindsAndSaysNothing)
+{
+    const CollectionCase& c = GetParam();
+    form->suiPanel39->setCaption(QStringLiteral("before"));
+    form->memo9->setText(QStringLiteral("before"));
+    messages().requests.clear();
+    form->Edit6->setText(c.typed);
+    form->FlatButton4->click();
+    EXPECT_TRUE(messages().texts().isEmpty());
+    if (c.shown < 0) {
+        EXPECT_EQ(form->suiPanel39->caption(), QStringLiteral("before"));
+        EXPECT_EQ(form->memo9->text(), QStringLiteral("before"));
+    } else {
+        const library::CollectionRow& row = library::collectionRows()[c.shown];
+        EXPECT_EQ(form->suiPanel39->caption(), QString::fromUtf8(row.title));
+        EXPECT_EQ(form->memo9->text(), shipped(library::collectionDocument(row)));
+    }
+}
+
+std::vector<CollectionCase> collectionCases()
+{
+    const QString modern4Key = QString::fromUtf8(library::collectionRows()[nthOfEra("现代", 4)].key);
+    return {
+        {"empty_box", QString(), -1},
+        {"blank_before_the_name", QStringLiteral(" 李白"), -1},
+        {"whole_shijing_title", QStringLiteral("诗经·国风"), -1},
+        {"title_that_is_its_own_key", QStringLiteral("木兰辞"), library::collectionsTitled(QStringLiteral("木兰辞")).at(0)},
+        {"repeated_key_ends_with_the_later_collection", modern4Key, nthOfEra("现代", 8)},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(EdgeCases, CollectionSearchBox, testing::ValuesIn(collectionCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadingSection, MissingCollectionChangesNeitherCaptionNorText)
 {
