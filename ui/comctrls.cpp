@@ -231,6 +231,9 @@ Timer::Timer(QObject* owner, const QString& name, int intervalMs, bool enabled) 
 {
     setObjectName(name);
     timer_ = new QTimer(this);
+    // Never before its time: a coarse timer may fire up to 5 % early, which a splash or a
+    // delayed page would show as cut short.
+    timer_->setTimerType(Qt::PreciseTimer);
     timer_->setInterval(intervalMs);
     connect(timer_, &QTimer::timeout, this, [this] { fire(); });
     if (enabled) timer_->start();
