@@ -6,6 +6,11 @@
 // Whole-process runs, to set beside another RTF reader on the same file:
 //   rtf_bench --write-sample=MIB FILE   writes the MIB MiB document's RTF to FILE
 //   rtf_bench --read=FILE               reads FILE into a document, as a rich edit loads it
+// BM_ReadChineseProcess runs this program's --read on the 1, 4 and 16 MiB files and
+// BM_UnrtfText runs `unrtf --text` (a plain-text dump, the yardstick) on the same files, in
+// the same run; `--also=OTHER_RTF_BENCH` runs another build's --read beside them
+// (BM_ReadChineseProcessAlso), for a before/after. Those three report wall time per process;
+// cpu_s is the process's user + system time.
 #include "bench/support.h"
 #include "common/codec.h"
 #include "ui/rtf/rtf.h"
@@ -13,14 +18,26 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -30,7 +47,9 @@ std::unique_ptr<QTextDocument> chineseDocument(qsizetype textBytes)
 {
     const QString line = QStringLiteral("床前明月光，疑是地上霜。举头望明月，低头思故乡。");
     auto doc = std::make_unique<QTextDocument>();
+    doc->setUndoRedoEnabled(false); // as a reader fills a document
     QTextCursor cursor(doc.get());
+    cursor.beginEditBlock();
     const benchsupport::DocumentFormats formats = benchsupport::documentFormats();
     const QTextCharFormat& plain = formats.plain;
     const QTextCharFormat& marked = formats.marked;
@@ -42,6 +61,8 @@ std::unique_ptr<QTextDocument> chineseDocument(qsizetype textBytes)
         cursor.insertText(line.mid(12), plain);
         bytes += 2 * line.size() + 2;
     }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(true);
     return doc;
 }
 
@@ -88,6 +109,105 @@ void BM_ReadChinese(benchmark::State& state)
 }
 // per MiB the times should stay the same: 1, 4 and 16 MiB
 BENCHMARK(BM_ReadChinese)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same document built straight through a cursor, from strings and formats made
+// beforehand: what filling a QTextDocument with it costs, whatever reads it.
+void BM_BuildChineseDocument(benchmark::State& state)
+{
+    const qsizetype bytes = state.range(0) * kMiB;
+    for (auto _ : state) {
+        const auto doc = chineseDocument(bytes);
+        benchmark::DoNotOptimize(doc->characterCount());
+    }
+}
+BENCHMARK(BM_BuildChineseDocument)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- whole processes on the same files ------------------------------------------------
+
+std::string g_otherReader; // --also=: another build's rtf_bench
+
+const std::string& sampleFile(int mib)
+{
+    static QTemporaryDir dir;
+    static std::map<int, std::string> paths;
+    std::string& path = paths[mib];
+    if (path.empty()) {
+        const QString name = dir.filePath(QStringLiteral("chinese-%1.rtf").arg(mib));
+        QFile out(name);
+        if (out.open(QIODevice::WriteOnly)) out.write(documentRtf(mib));
+        path = QFile::encodeName(name).toStdString();
+    }
+    return path;
+}
+
+struct ProcessRun {
+    double wall = -1; // seconds; -1 when the program could not run or failed
+    double cpu = 0;
+};
+
+// Runs the program to its end, its output thrown away.
+ProcessRun runProcess(const std::string& program, std::vector<std::string> args)
+{
+    args.insert(args.begin(), program);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    ProcessRun run;
+    pid_t pid = 0;
+    const auto started = std::chrono::steady_clock::now();
+    const int spawned = posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0) return run;
+    int status = 0;
+    rusage usage{};
+    if (::wait4(pid, &status, 0, &usage) != pid) return run;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return run;
+    run.wall = wall;
+    run.cpu = usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    return run;
+}
+
+void measureProcess(benchmark::State& state, const std::string& program, const std::vector<std::string>& args)
+{
+    if (::access(program.c_str(), X_OK) != 0) {
+        state.SkipWithError((program + " cannot be run").c_str());
+        return;
+    }
+    double cpu = 0;
+    for (auto _ : state) {
+        const ProcessRun run = runProcess(program, args);
+        if (run.wall < 0) {
+            state.SkipWithError((program + " failed").c_str());
+            return;
+        }
+        state.SetIterationTime(run.wall);
+        cpu += run.cpu;
+    }
+    state.counters["cpu_s"] = cpu / static_cast<double>(state.iterations());
+    state.counters["rtf_bytes"] = static_cast<double>(documentRtf(static_cast<int>(state.range(0))).size());
+}
+
+void BM_ReadChineseProcess(benchmark::State& state)
+{
+    measureProcess(state, "/proc/self/exe", {"--read=" + sampleFile(static_cast<int>(state.range(0)))});
+}
+BENCHMARK(BM_ReadChineseProcess)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_UnrtfText(benchmark::State& state)
+{
+    measureProcess(state, "/usr/bin/unrtf", {"--text", sampleFile(static_cast<int>(state.range(0)))});
+}
+BENCHMARK(BM_UnrtfText)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ReadChineseProcessAlso(benchmark::State& state)
+{
+    measureProcess(state, g_otherReader, {"--read=" + sampleFile(static_cast<int>(state.range(0)))});
+}
 
 void BM_ReadChinesePlainText(benchmark::State& state)
 {
@@ -168,6 +288,15 @@ int main(int argc, char** argv)
         return commandLine(argc, argv);
     }
     QGuiApplication app(argc, argv);
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--also=", 7) != 0) continue;
+        g_otherReader = argv[i] + 7;
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        benchmark::RegisterBenchmark("BM_ReadChineseProcessAlso", BM_ReadChineseProcessAlso)
+            ->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+        break;
+    }
     if (argc >= 2 && std::strncmp(argv[1], "--", 2) == 0 && std::strncmp(argv[1], "--benchmark", 11) != 0) {
         if (const int status = commandLine(argc, argv); status >= 0) return status;
     }

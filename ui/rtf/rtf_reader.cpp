@@ -967,42 +967,50 @@ private:
         else insert(para);
     }
 
-    // Paragraphs of one run of text in the attributes of their marks, one after another with
-    // the same alignment (most of a poem), go in as one text: the document makes their
-    // blocks as it meets their separators.
+    // Text goes into the document in as few insertions as the formats allow: a run waits
+    // until text in other attributes follows, and a paragraph whose mark and alignment are
+    // those of the waiting run joins it with a separator, from which the document makes the
+    // paragraph's block with the same formats as a block made on its own. Most of a poem is
+    // then one insertion, and a document's cost is its runs, not its paragraphs.
     void insert(const Para& para)
     {
-        const bool simple = para.pieces.size() == 1 && !para.pieces[0].object && para.pieces[0].chars == para.marks;
-        if (joining_ && simple && para.align == joinedAlign_ && para.marks == joinedMarks_) {
-            joined_ += QChar(QChar::ParagraphSeparator);
-            joined_ += para.pieces[0].text;
-            return;
-        }
-        flushJoined();
-        if (blockFresh_) {
-            cursor_.setBlockFormat(para.block);
-            cursor_.setBlockCharFormat(para.chars);
-            blockFresh_ = false;
+        if (pending_ && !blockFresh_ && para.align == pendingAlign_ && para.marks == pendingChars_) {
+            pendingText_ += QChar(QChar::ParagraphSeparator);
         } else {
-            cursor_.insertBlock(para.block, para.chars);
+            flushPending();
+            if (blockFresh_) {
+                cursor_.setBlockFormat(para.block);
+                cursor_.setBlockCharFormat(para.chars);
+                blockFresh_ = false;
+            } else {
+                cursor_.insertBlock(para.block, para.chars);
+            }
         }
-        if (simple) {
-            joining_ = true;
-            joined_ = para.pieces[0].text;
-            joinedFormat_ = para.pieces[0].format;
-            joinedAlign_ = para.align;
-            joinedMarks_ = para.marks;
-            return;
+        for (const Piece& piece : para.pieces) {
+            if (!piece.object && pending_ && piece.chars == pendingChars_) {
+                pendingText_ += piece.text;
+                continue;
+            }
+            flushPending();
+            if (piece.object) {
+                cursor_.insertText(piece.text, piece.format);
+                continue;
+            }
+            // The run waits in the block it begins in, whose format a joined paragraph takes.
+            pending_ = true;
+            pendingText_ = piece.text;
+            pendingFormat_ = piece.format;
+            pendingChars_ = piece.chars;
+            pendingAlign_ = para.align;
         }
-        for (const Piece& piece : para.pieces) cursor_.insertText(piece.text, piece.format);
     }
 
-    void flushJoined()
+    void flushPending()
     {
-        if (!joining_) return;
-        cursor_.insertText(joined_, joinedFormat_);
-        joined_.clear();
-        joining_ = false;
+        if (!pending_) return;
+        cursor_.insertText(pendingText_, pendingFormat_);
+        pendingText_.clear();
+        pending_ = false;
     }
 
     // \cell ends the cell's last paragraph; the next cell begins with what follows.
@@ -1081,7 +1089,7 @@ private:
     {
         PendingTable pending = std::move(*table_);
         table_.reset();
-        flushJoined();
+        flushPending();
         rowEnded_ = false;
         cellEnded_ = false;
         if (!blockFresh_) cursor_.insertBlock(QTextBlockFormat(), formatOf(st_.chars.shown()));
@@ -1108,13 +1116,13 @@ private:
             for (size_t c = 0; c < pending.rows[r].size(); ++c) {
                 const std::vector<Para>& paras = pending.rows[r][c];
                 if (paras.empty()) continue;
-                flushJoined();
+                flushPending();
                 cursor_ = table->cellAt(static_cast<int>(r), static_cast<int>(c)).firstCursorPosition();
                 blockFresh_ = true;
                 for (const Para& para : paras) insert(para);
             }
         }
-        flushJoined();
+        flushPending();
         cursor_.setPosition(table->lastPosition() + 1);
         blockFresh_ = true;
     }
@@ -1126,7 +1134,7 @@ private:
             emitParagraph(pieces_.empty() ? st_.align : blockAlign_, st_.chars.shown(),
                           pieces_.empty() ? st_.inTable && table_ : blockInTable_);
         if (table_) leaveTable();
-        flushJoined();
+        flushPending();
     }
 
     static constexpr size_t kMaxFormats = 256;
@@ -1165,11 +1173,11 @@ private:
     bool charsChanged_ = false;
     std::vector<Piece> pieces_;
     bool blockFresh_ = true; // the cursor's block was made for the next paragraph
-    bool joining_ = false; // paragraphs gathered into one text, not yet inserted
-    QString joined_;
-    QTextCharFormat joinedFormat_;
-    Qt::Alignment joinedAlign_ = Qt::AlignLeft;
-    RunChars joinedMarks_;
+    bool pending_ = false; // text gathered for one insertion, not yet inserted
+    QString pendingText_;
+    QTextCharFormat pendingFormat_;
+    RunChars pendingChars_;
+    Qt::Alignment pendingAlign_ = Qt::AlignLeft; // of the block the gathered text begins in
     bool emitted_ = false;
     Qt::Alignment blockAlign_ = Qt::AlignLeft;
     bool blockInTable_ = false;
