@@ -381,15 +381,23 @@ private:
             }
             if (digits != 2) return;
             literal(static_cast<char>(byte));
-            // Text past ASCII comes as long strings of \'hh: take them in one go.
+            // Text past ASCII comes as long strings of \'hh: take them in one go, gathered
+            // in pieces rather than byte by byte.
             if (st_.dest != Dest::Body || hidden() || fallbackLeft_ > 0) return;
+            char piece[256];
+            int length = 0;
             while (end_ - p_ >= 4 && p_[0] == '\\' && p_[1] == '\'') {
                 const int high = hexValue(p_[2]);
                 const int low = hexValue(p_[3]);
-                if (high < 0 || low < 0) return;
-                run_.bytes.append(static_cast<char>(high * 16 + low));
+                if (high < 0 || low < 0) break;
+                piece[length++] = static_cast<char>(high * 16 + low);
                 p_ += 4;
+                if (length == int(sizeof piece)) {
+                    run_.bytes.append(piece, length);
+                    length = 0;
+                }
             }
+            run_.bytes.append(piece, length);
             return;
         }
         if (c == '*') {

@@ -97,11 +97,46 @@ QString CodePageDecoder::decode(const QByteArray& bytes, int codePage)
     return decoder_.decode(bytes);
 }
 
+namespace {
+
+// Characters a document would take as structure, controls but tab, and non-characters.
+bool dropped(char16_t u)
+{
+    const bool control = u < 0x20 && u != u'\t';
+    // U+2029, U+FDD0/U+FDD1 split blocks and frames inside QTextDocument; U+FFFC
+    // stands for an embedded object, which these documents never carry.
+    const bool structural = u == 0x2029 || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC;
+    const bool nonCharacter = u == 0xFFFE || u == 0xFFFF;
+    return control || structural || nonCharacter;
+}
+
+// Where the first character cleaning changes stands; the size when the text is clean.
+qsizetype firstUnclean(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isHighSurrogate(u)) {
+            if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                ++i;
+                continue;
+            }
+            return i;
+        }
+        if (QChar::isLowSurrogate(u) || dropped(u)) return i;
+    }
+    return text.size();
+}
+
+} // namespace
+
 QString cleanText(QStringView text)
 {
+    const qsizetype clean = firstUnclean(text);
+    if (clean == text.size()) return text.toString();
     QString out;
     out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    out.append(text.left(clean));
+    for (qsizetype i = clean; i < text.size(); ++i) {
         const char16_t u = text[i].unicode();
         if (QChar::isHighSurrogate(u)) {
             if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
@@ -116,15 +151,16 @@ QString cleanText(QStringView text)
             out += QChar(QChar::ReplacementCharacter);
             continue;
         }
-        const bool control = u < 0x20 && u != u'\t';
-        // U+2029, U+FDD0/U+FDD1 split blocks and frames inside QTextDocument; U+FFFC
-        // stands for an embedded object, which these documents never carry.
-        const bool structural = u == 0x2029 || u == 0xFDD0 || u == 0xFDD1 || u == 0xFFFC;
-        const bool nonCharacter = u == 0xFFFE || u == 0xFFFF;
-        if (control || structural || nonCharacter) continue;
+        if (dropped(u)) continue;
         out += QChar(u);
     }
     return out;
+}
+
+QString cleanText(const QString& text)
+{
+    if (firstUnclean(text) == text.size()) return text; // shared, not copied
+    return cleanText(QStringView(text));
 }
 
 QString cleanFontName(QStringView name)

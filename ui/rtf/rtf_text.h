@@ -38,6 +38,8 @@ private:
 // frame marks, object placeholders and control characters other than tab are dropped, a
 // surrogate without its partner becomes U+FFFD. Line separators (U+2028) stay.
 QString cleanText(QStringView text);
+// The same; text that is already clean comes back as it is, without a copy.
+QString cleanText(const QString& text);
 
 // A font name as a font table entry can hold it: clean, one line, no tab, no ';', no
 // surrounding blanks, at most kMaxFontName units.
