@@ -136,6 +136,10 @@ const std::vector<FormatCase>& formatCases()
          "{\\rtf1{\\fonttbl{\\f0 A;}{\\f1 B;}}\\rtlch\\af1\\afs40\\ab \\ltrch\\f0\\fs20 x}", "{A 10}x"},
         {"empty_paragraph_keeps_its_size", "{\\rtf1{\\fonttbl{\\f0 A;}}a\\par{\\fs40\\par}b}",
          "{A 12}a | {A 20} | {A 12}b"},
+        // Paragraphs go in joined to the run before them where their mark and alignment allow.
+        {"each_paragraph_keeps_its_mark_and_alignment_beside_its_neighbours",
+         "{\\rtf1{\\fonttbl{\\f0 A;}}a{\\b b}\\par c\\par\\qc d\\par\\pard{\\fs40\\par}e\\par\\b\\par f\\par\\b0 g{\\b h}}",
+         "{A 12}a{A 12 b}b | {A 12}c | [c]{A 12}d | {A 20} | {A 12}e | {A 12 b} | {A 12 b}f | {A 12}g{A 12 b}h"},
         {"libreoffice_poem", sample("libreoffice_poem.rtf"),
          "[c]{宋体 16 b}静夜思 | "
          "{宋体 12}床前{宋体 12 #ff0000}明月{宋体 12}光，{宋体 12 i}疑是{宋体 12 u}地上{宋体 12 s}霜{宋体 12}。 | "

@@ -979,7 +979,7 @@ private:
     // until text in other attributes follows, and a paragraph whose mark and alignment are
     // those of the waiting run joins it with a separator, from which the document makes the
     // paragraph's block with the same formats as a block made on its own. Most of a poem is
-    // then one insertion, and a document's cost is its runs, not its paragraphs.
+    // then one insertion.
     void insert(const Para& para)
     {
         if (pending_ && !blockFresh_ && para.align == pendingAlign_ && para.marks == pendingChars_) {
