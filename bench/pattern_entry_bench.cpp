@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     harness::installFakes();
     harness::WorkFolder wf;
     wf.copyTree(VELMORA_DIST);
-    benchsupport::settleFolders(wf.path()); // as a shipped tree is: written long before the run
+    benchsupport::settleTree(wf.path()); // as a shipped tree is: written long before the run
     const Form1Options options = Form1Options::unattended(wf.file("Tcini.ini"));
     TForm1 form(options);
     window = &form;

@@ -15,15 +15,15 @@ namespace benchsupport {
 // The programs run without a display: call before the application object is made.
 inline void useOffscreen() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
-// Dates every folder under `root` an hour back, as the folders of a shipped data tree are:
-// a copy made a moment ago would be a folder still being written.
-inline void settleFolders(const QString& root)
+// Dates every folder and file under `root` an hour back, as those of a shipped data tree are:
+// a copy made a moment ago would be a tree still being written.
+inline void settleTree(const QString& root)
 {
     timespec times[2] = {};
     ::clock_gettime(CLOCK_REALTIME, &times[0]);
     times[0].tv_sec -= 3600;
     times[1] = times[0];
-    QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(root, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) ::utimensat(AT_FDCWD, QFile::encodeName(it.next()).constData(), times, 0);
     ::utimensat(AT_FDCWD, QFile::encodeName(root).constData(), times, 0);
 }

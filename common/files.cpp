@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -154,11 +158,118 @@ int removeSaveLeftovers(const QString& programFolder)
     return removed;
 }
 
-QByteArray readBytes(const QString& programPath)
+namespace {
+
+// What a file on disk is, as far as telling whether its bytes could differ goes: its identity,
+// its size, and its times of change (of its bytes and of its status).
+struct Version {
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = 0;
+    qint64 modifiedNs = 0;
+    qint64 statusChangedNs = 0;
+    bool operator==(const Version&) const = default;
+};
+
+Version versionOf(const struct stat& st)
 {
-    QFile f(paths::resolve(programPath));
-    if (!f.open(QIODevice::ReadOnly)) throw FileError::cannotOpen(programPath);
-    return f.readAll();
+    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+// Small files read again and again (the documents of the pattern lists, a click each) are kept
+// while the file on disk is the same: same identity, size and times, and its bytes changed far
+// enough back that a change within the same clock tick could not go unseen. Every read still
+// looks at the file on disk, so a file replaced, changed or removed since is seen at once.
+class KeptFiles {
+public:
+    std::optional<QByteArray> find(const QString& realPath, const Version& now)
+    {
+        QMutexLocker lock(&mutex_);
+        const auto it = kept_.constFind(realPath);
+        if (it == kept_.constEnd() || it->version != now) return std::nullopt;
+        return it->bytes;
+    }
+
+    void keep(const QString& realPath, const Version& version, const QByteArray& bytes)
+    {
+        QMutexLocker lock(&mutex_);
+        const auto old = kept_.constFind(realPath);
+        if (old != kept_.constEnd()) total_ -= old->bytes.size();
+        kept_.remove(realPath);
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        if (bytes.size() > kLargest || now.tv_sec - version.modifiedNs / 1000000000 < kSettledSeconds) return;
+        if (total_ + bytes.size() > kTotal) { // full: start again rather than keep track of ages
+            kept_.clear();
+            total_ = 0;
+        }
+        kept_.insert(realPath, {version, bytes});
+        total_ += bytes.size();
+    }
+
+private:
+    static constexpr qsizetype kLargest = 256 * 1024;
+    static constexpr qsizetype kTotal = 8 * 1024 * 1024;
+    static constexpr int kSettledSeconds = 2;
+    struct Kept {
+        Version version;
+        QByteArray bytes;
+    };
+    QMutex mutex_;
+    QHash<QString, Kept> kept_;
+    qsizetype total_ = 0;
+};
+
+KeptFiles& keptFiles()
+{
+    static KeptFiles k;
+    return k;
+}
+
+QByteArray readResolved(const QString& realPath, const QString& programPath)
+{
+    const QByteArray native = QFile::encodeName(realPath);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0) throw FileError::cannotOpen(programPath);
+    if (S_ISREG(st.st_mode)) {
+        if (std::optional<QByteArray> kept = keptFiles().find(realPath, versionOf(st))) return *kept;
+    }
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw FileError::cannotOpen(programPath);
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) { // a folder is no file to read
+        ::close(fd);
+        throw FileError::cannotOpen(programPath);
+    }
+    // The size is a hint (one byte more, so that its end is seen without growing): a file that
+    // grows or shrinks while it is read is read to its end.
+    QByteArray bytes(S_ISREG(st.st_mode) ? qsizetype(st.st_size) + 1 : 0, Qt::Uninitialized);
+    qsizetype have = 0;
+    for (;;) {
+        if (have == bytes.size()) bytes.resize(std::max<qsizetype>(4096, bytes.size() * 2));
+        const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        have += n;
+    }
+    ::close(fd);
+    bytes.truncate(have);
+    if (S_ISREG(st.st_mode) && have == st.st_size) keptFiles().keep(realPath, versionOf(st), bytes);
+    return bytes;
+}
+
+} // namespace
+
+QByteArray readBytes(const QString& programPath) { return readResolved(paths::resolve(programPath), programPath); }
+
+QByteArrayList readEach(const QStringList& programPaths)
+{
+    const QStringList real = paths::resolveAll(programPaths);
+    QByteArrayList contents;
+    contents.reserve(programPaths.size());
+    for (qsizetype i = 0; i < programPaths.size(); ++i) contents << readResolved(real[i], programPaths[i]);
+    return contents;
 }
 
 QString readText(const QString& programPath) { return cp936::decode(readBytes(programPath)); }

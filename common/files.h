@@ -36,6 +36,10 @@ Replaced replaceFile(const QString& realPath, const QByteArray& bytes);
 int removeSaveLeftovers(const QString& programFolder);
 
 QByteArray readBytes(const QString& programPath);
+// The files in their order, each read whole before the next; the first that cannot be read
+// throws its file error. Views shown together read theirs this way before showing any, so they
+// never mix two entries.
+QByteArrayList readEach(const QStringList& programPaths);
 QString readText(const QString& programPath); // code page 936
 
 void saveBytes(const QString& programPath, const QByteArray& bytes);

@@ -9,6 +9,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <optional>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -34,38 +35,45 @@ bool hasAsciiLetter(const QString& name)
     return false;
 }
 
-// A folder's entries are listed once and kept while the folder is unchanged: its change
-// time is the same as when it was listed, and that time lies far enough back that a change
-// within the same clock tick could not go unseen. A folder written a moment ago is listed
-// again, so what our own saves or another program create or remove is always seen.
+// A folder's entries are listed once and kept while the folder is unchanged: its times of
+// change (of its entries and of its status) are the same as when it was listed, and its
+// entries changed far enough back that a change within the same clock tick could not go unseen. A folder written a moment ago is listed
+// again, so what our own saves or another program create or remove is always seen. A folder
+// is known by its identity on the disk, so no name needs to be made absolute to look it up.
 class Listings {
 public:
-    QStringList entries(const QString& dir)
+    // `st` is the folder's status, looked at a moment ago.
+    QStringList entries(const QString& dir, const struct stat& st)
     {
-        struct stat st {};
-        const QByteArray native = QFile::encodeName(dir);
-        if (::stat(native.constData(), &st) != 0) return {};
-        const QString key = QDir(dir).absolutePath();
+        const Key key{quint64(st.st_dev), quint64(st.st_ino)};
         const qint64 changed = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        const qint64 statusChanged = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
         QMutexLocker lock(&mutex_);
         auto it = cache_.constFind(key);
-        if (it != cache_.constEnd() && it->changed == changed) return it->entries;
+        if (it != cache_.constEnd() && it->changed == changed && it->statusChanged == statusChanged) return it->entries;
         QStringList list = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
         timespec now {};
         ::clock_gettime(CLOCK_REALTIME, &now);
-        if (now.tv_sec - st.st_mtim.tv_sec >= kSettledSeconds) cache_.insert(key, {changed, list});
+        if (now.tv_sec - st.st_mtim.tv_sec >= kSettledSeconds) cache_.insert(key, {changed, statusChanged, list});
         else cache_.remove(key);
         return list;
     }
 
 private:
     static constexpr int kSettledSeconds = 2;
+    struct Key {
+        quint64 device;
+        quint64 inode;
+        bool operator==(const Key&) const = default;
+    };
+    friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.device, k.inode); }
     struct Entry {
         qint64 changed;
+        qint64 statusChanged;
         QStringList entries;
     };
     QMutex mutex_;
-    QHash<QString, Entry> cache_;
+    QHash<Key, Entry> cache_;
 };
 
 Listings& listings()
@@ -74,19 +82,45 @@ Listings& listings()
     return l;
 }
 
-// The entries of `folder` that spell `name` without regard to ASCII case, in code-unit
-// order ("Tem" before "tem", "Data" before "data", "Tcini.ini" before "tcini.ini").
-QStringList spellings(const QString& folder, const QString& name)
-{
-    const QString dir = folder.isEmpty() ? QStringLiteral(".") : folder;
-    if (name.isEmpty() || name == "." || name == ".." || !hasAsciiLetter(name)) // one spelling only
-        return QFileInfo::exists(dir + '/' + name) ? QStringList{name} : QStringList{};
-    QStringList found;
-    for (const QString& e : listings().entries(dir))
-        if (asciiCaseEqual(e, name)) found << e;
-    std::sort(found.begin(), found.end());
-    return found;
-}
+// One resolution of one or more paths: each folder on the way is looked at once (a folder the
+// paths share, once for them all), at the moment the resolution first reaches it.
+class Walk {
+public:
+    // The entries of `folder` that spell `name` without regard to ASCII case, in code-unit
+    // order ("Tem" before "tem", "Data" before "data", "Tcini.ini" before "tcini.ini").
+    QStringList spellings(const QString& folder, const QString& name)
+    {
+        const QString dir = folder.isEmpty() ? QStringLiteral(".") : folder;
+        if (name.isEmpty() || name == "." || name == ".." || !hasAsciiLetter(name)) // one spelling only
+            return status(dir + '/' + name) ? QStringList{name} : QStringList{};
+        auto it = entries_.constFind(dir);
+        if (it == entries_.constEnd()) {
+            const std::optional<struct stat> st = status(dir);
+            it = entries_.insert(dir, st ? listings().entries(dir, *st) : QStringList());
+        }
+        QStringList found;
+        for (const QString& e : *it)
+            if (asciiCaseEqual(e, name)) found << e;
+        std::sort(found.begin(), found.end());
+        return found;
+    }
+
+private:
+    // What a path names, a link followed; nothing where it names nothing.
+    std::optional<struct stat> status(const QString& path)
+    {
+        auto it = status_.constFind(path);
+        if (it != status_.constEnd()) return *it;
+        struct stat st {};
+        std::optional<struct stat> found;
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0) found = st;
+        status_.insert(path, found);
+        return found;
+    }
+
+    QHash<QString, std::optional<struct stat>> status_;
+    QHash<QString, QStringList> entries_;
+};
 
 QString joined(const QString& folder, const QString& name)
 {
@@ -103,10 +137,10 @@ struct Resolved {
 // whole path exists wins, else the first spelling of each folder; what does not exist yet
 // keeps the spelling asked for. Nothing here depends on the spelling asked for, so a file read
 // as "Tem\13.dat" is the file written as "tem\13.dat".
-Resolved resolveParts(const QString& folder, const QStringList& parts, qsizetype i)
+Resolved resolveParts(Walk& walk, const QString& folder, const QStringList& parts, qsizetype i)
 {
     if (i == parts.size()) return {folder, true};
-    const QStringList candidates = spellings(folder, parts[i]);
+    const QStringList candidates = walk.spellings(folder, parts[i]);
     if (candidates.isEmpty()) {
         QString path = folder;
         for (qsizetype k = i; k < parts.size(); ++k) path = joined(path, parts[k]);
@@ -114,25 +148,40 @@ Resolved resolveParts(const QString& folder, const QStringList& parts, qsizetype
     }
     Resolved first{QString(), false};
     for (const QString& c : candidates) {
-        Resolved r = resolveParts(joined(folder, c), parts, i + 1);
+        Resolved r = resolveParts(walk, joined(folder, c), parts, i + 1);
         if (r.exists) return r;
         if (first.path.isNull()) first = r;
     }
     return first;
 }
 
-} // namespace
-
-QString resolveIn(const QString& base, const QString& programPath)
+QString resolveWith(Walk& walk, const QString& base, const QString& programPath)
 {
     QString p = programPath;
     p.replace('\\', '/');
     if (p.startsWith('/')) {
         // A path the system gave (the program folder, say) is taken as it is, up to its file name.
         const QFileInfo file(p);
-        return resolveParts(file.path(), {file.fileName()}, 0).path;
+        return resolveParts(walk, file.path(), {file.fileName()}, 0).path;
     }
-    return resolveParts(base, p.split('/', Qt::SkipEmptyParts), 0).path;
+    return resolveParts(walk, base, p.split('/', Qt::SkipEmptyParts), 0).path;
+}
+
+} // namespace
+
+QString resolveIn(const QString& base, const QString& programPath)
+{
+    Walk walk;
+    return resolveWith(walk, base, programPath);
+}
+
+QStringList resolveAll(const QStringList& programPaths)
+{
+    Walk walk;
+    QStringList real;
+    real.reserve(programPaths.size());
+    for (const QString& p : programPaths) real << resolveWith(walk, QString(), p);
+    return real;
 }
 
 QString resolve(const QString& programPath) { return resolveIn(QString(), programPath); }

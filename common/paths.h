@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Program paths are written as the system names them ("Data\常用词谱\list.txt",
 // "Tem\05.dat"), relative to the working folder. The resolver turns them into real
@@ -11,6 +12,9 @@
 namespace paths {
 
 QString resolve(const QString& programPath);
+
+// Several paths resolved at once, in their order: a folder they share is looked at once.
+QStringList resolveAll(const QStringList& programPaths);
 
 // The folder of the running executable; settings files live there.
 QString programFolder();

@@ -9,10 +9,6 @@ class TForm1;
 // Steps the composition handlers share.
 namespace metre {
 
-// Reads every document whole before anything is shown, so a set of views shown together
-// never mixes two entries. Fails with the file error of the first unreadable document.
-QByteArrayList readDocuments(const QStringList& programPaths);
-
 // Title line and the eight pattern views; nothing changes when `row` is no row of the book.
 void loadPatternEntry(TForm1& form, PatternBookId book, int row);
 // The title line a click on `row` would show; empty when `row` is no row of the book.

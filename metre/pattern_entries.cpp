@@ -7,19 +7,12 @@
 
 namespace metre {
 
-QByteArrayList readDocuments(const QStringList& programPaths)
-{
-    QByteArrayList documents;
-    for (const QString& path : programPaths) documents << files::readBytes(path);
-    return documents;
-}
-
 void loadPatternEntry(TForm1& form, PatternBookId bookId, int row)
 {
     const PatternBook& book = patternBook(bookId);
     const PatternEntry* entry = patternEntry(book, row);
     if (!entry) return;
-    const QByteArrayList documents = readDocuments(patternDocumentPaths(book, *entry));
+    const QByteArrayList documents = files::readEach(patternDocumentPaths(book, *entry));
     ui::RichEdit* const views[kPatternKinds] = {form.RichEdit1, form.RichEdit2, form.RichEdit3, form.RichEdit4,
                                                 form.RichEdit5, form.RichEdit6, form.RichEdit7, form.richedit9};
     form.FlatEdit1->setText(tableText(entry->title));
@@ -42,7 +35,7 @@ void loadImperialEntry(TForm1& form, ImperialList list, int row)
     const ImperialEntry* entry = imperialEntry(list, row);
     if (!entry) return;
     const auto paths = imperialDocumentPaths(*entry);
-    const QByteArrayList documents = readDocuments({paths[0], paths[1]});
+    const QByteArrayList documents = files::readEach({paths[0], paths[1]});
     form.FlatEdit1->setText(tableText(entry->title));
     form.RichEdit12->loadFromBytes(documents[0]);
     form.RichEdit13->loadFromBytes(documents[1]);

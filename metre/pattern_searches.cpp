@@ -4,6 +4,8 @@
 #include "metre/tables/common_ci_search.h"
 #include "shell/form1.h"
 
+#include "common/files.h"
+
 namespace {
 
 // A hit in the imperial book: the view switches to the entry's list, the typed name becomes
@@ -12,7 +14,7 @@ namespace {
 void showImperialHit(TForm1& form, const metre::ImperialHit& hit, const QString& typed)
 {
     const auto paths = hit.documentPaths();
-    const QByteArrayList documents = metre::readDocuments({paths[0], paths[1]});
+    const QByteArrayList documents = files::readEach({paths[0], paths[1]});
     const bool first = hit.list == metre::ImperialList::First;
     (first ? form.Button7 : form.Button8)->click();
     form.FlatEdit1->setText(typed);

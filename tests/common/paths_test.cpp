@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <ctime>
+#include <functional>
 
 namespace {
 
@@ -79,6 +80,67 @@ TEST(Resolver, SeesWhatChangesInAFolderItListedBefore)
     other.close();
     EXPECT_EQ(paths::resolve("Data\\list.txt"), "DATA/list.txt");
     EXPECT_EQ(files::readBytes("Data\\list.txt"), QByteArray("y"));
+}
+
+// Dates a file or folder to `when`, as a copy that keeps its times would leave it.
+void dateTo(const QString& path, const timespec& when)
+{
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+// Small files read often are kept while they are the same on disk. Each change here leaves
+// the file's size and time as they were, and the folder's time too, as a copy that keeps
+// times does: the next read still finds what is on disk now.
+TEST(Files, AKeptFileIsReadAgainWhenTheFileOnDiskChanges)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& folder)> change;
+        QByteArray expected; // empty: the file cannot be opened
+    };
+    auto writeFile = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    const Case cases[] = {
+        {"replaced by a new file renamed over it",
+         [&](const QString& folder) {
+             writeFile(folder + "new.tmp", "new text");
+             ASSERT_EQ(::rename(QFile::encodeName(folder + "new.tmp").constData(), QFile::encodeName(folder + "Doc.rtf").constData()), 0);
+         },
+         "new text"},
+        {"written over in place", [&](const QString& folder) { writeFile(folder + "Doc.rtf", "new text"); }, "new text"},
+        {"removed", [&](const QString& folder) { ASSERT_TRUE(QFile::remove(folder + "Doc.rtf")); }, QByteArray()},
+        {"its name's case changed",
+         [&](const QString& folder) {
+             ASSERT_TRUE(QFile::rename(folder + "Doc.rtf", folder + "doc.RTF"));
+             writeFile(folder + "doc.RTF", "new text");
+         },
+         "new text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::WorkFolder wf;
+        wf.write("data/例一/Doc.rtf", "old text");
+        timespec anHourAgo {};
+        ::clock_gettime(CLOCK_REALTIME, &anHourAgo);
+        anHourAgo.tv_sec -= 3600;
+        const QString folder = wf.path() + QStringLiteral("/data/例一/");
+        for (const QString& p : {folder + "Doc.rtf", folder, wf.path() + "/data", wf.path()}) dateTo(p, anHourAgo);
+        EXPECT_EQ(files::readEach({"Data\\例一\\doc.rtf"}), QByteArrayList{"old text"});
+        EXPECT_EQ(files::readBytes("Data\\例一\\doc.rtf"), "old text") << "the kept bytes answer the same";
+
+        c.change(folder);
+        for (const QString& p : {folder + "Doc.rtf", folder + "doc.RTF", folder})
+            if (QFileInfo::exists(p)) dateTo(p, anHourAgo);
+        if (c.expected.isEmpty()) {
+            EXPECT_THROW(files::readEach({"Data\\例一\\doc.rtf"}), FileError);
+        } else {
+            EXPECT_EQ(files::readEach({"Data\\例一\\doc.rtf"}), QByteArrayList{c.expected});
+        }
+    }
 }
 
 TEST(Files, MissingFileRaisesCannotOpenWithTheProgramsPath)

@@ -6,6 +6,13 @@
 
 #include "common/files.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <ctime>
+#include <fcntl.h>
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace {
 
 using metre::PatternBookId;
@@ -114,6 +121,56 @@ TEST_F(PatternEntry, MissingDocumentShowsTheErrorAndKeepsThePreviousEntry)
         EXPECT_EQ(messages().texts(), QStringList{"Cannot open file " + QString::fromUtf8(c.missing) + "."});
         EXPECT_EQ(shownTexts(), loaded);
     }
+}
+
+// The documents of a click are read as they are on disk at that click, even where a change
+// keeps a file's size and time and its folder's time (a copy that keeps times does): a file
+// replaced, one written over in place, one whose name changed case, and one removed.
+TEST_F(PatternEntry, ASecondClickShowsTheDocumentsAsTheyAreOnDiskNow)
+{
+    const metre::PatternBook& book = metre::patternBook(PatternBookId::CommonCi);
+    const QStringList docs = metre::patternDocumentPaths(book, *metre::patternEntry(book, 9));
+    for (int kind = 0; kind < 4; ++kind) replaceDocument(docs[kind], "old" + QByteArray::number(kind));
+    timespec anHourAgo {};
+    ::clock_gettime(CLOCK_REALTIME, &anHourAgo);
+    anHourAgo.tv_sec -= 3600;
+    const auto dateBack = [&](const QString& programPath) { // the file, if it is there, and its folder
+        const timespec times[2] = {anHourAgo, anHourAgo};
+        const QString real = wf.file(programPath);
+        ::utimensat(AT_FDCWD, QFile::encodeName(real).constData(), times, 0);
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(QFileInfo(real).path()).constData(), times, 0), 0);
+    };
+    for (int kind = 0; kind < 4; ++kind) dateBack(docs[kind]);
+    chooseMode(2);
+    clickRow(form->suiListBox12, 9);
+    ASSERT_EQ(form->RichEdit1->plainText(), "old0");
+    clickRow(form->suiListBox12, 0);
+
+    const QString replaced = wf.file(docs[0]);
+    QFile next(replaced + ".new");
+    ASSERT_TRUE(next.open(QIODevice::WriteOnly));
+    next.write("{\\rtf1\\ansi new0}");
+    next.close();
+    ASSERT_EQ(::rename(QFile::encodeName(replaced + ".new").constData(), QFile::encodeName(replaced).constData()), 0);
+    replaceDocument(docs[1], "new1"); // in place
+    const QString renamed = wf.file(docs[2]);
+    ASSERT_TRUE(QFile::rename(renamed, renamed.left(renamed.size() - 3) + "RTF"));
+    replaceDocument(docs[2], "new2");
+    for (int kind = 0; kind < 3; ++kind) dateBack(docs[kind]);
+    clickRow(form->suiListBox12, 9);
+    EXPECT_EQ(form->RichEdit1->plainText(), "new0");
+    EXPECT_EQ(form->RichEdit2->plainText(), "new1");
+    EXPECT_EQ(form->RichEdit3->plainText(), "new2");
+    EXPECT_EQ(form->RichEdit4->plainText(), "old3");
+    EXPECT_TRUE(messages().texts().isEmpty());
+
+    clickRow(form->suiListBox12, 0);
+    const QStringList loaded = shownTexts();
+    wf.remove(docs[3]);
+    dateBack(docs[3]);
+    clickRow(form->suiListBox12, 9);
+    EXPECT_EQ(messages().texts(), QStringList{"Cannot open file " + docs[3] + "."});
+    EXPECT_EQ(shownTexts(), loaded);
 }
 
 // A line past the imperial table is listed, but a click on it only brings the pattern pane
