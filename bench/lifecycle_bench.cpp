@@ -4,10 +4,12 @@
 // events that follow processed, as a user would wait for them.
 #include "bench/large_files.h"
 #include "bench/support.h"
+#include "metre/tables/pattern_books.h"
 #include "shell/form1.h"
 #include "tests/harness/fakes.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -127,6 +129,47 @@ void BM_CloseWithLargeFiles(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CloseWithLargeFiles)->Arg(0)->Arg(1)->ArgName("typed")->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// A click on a common ci tune whose explanation document is a 20 MB RTF file, then a close
+// request as the window manager sends one: from the click until the close has been handled
+// (the pane's state file written), with the events between processed as the window would.
+// Every round starts from the shipped tree as one run left it.
+void BM_ClickLargePatternDocumentUntilClosed(benchmark::State& state)
+{
+    harness::installFakes();
+    harness::WorkFolder wf;
+    wf.copyTree(QStringLiteral(VELMORA_DIST));
+    {
+        TForm1 first(benchOptions(wf));
+        first.close();
+    }
+    constexpr int row = 9;
+    const metre::PatternBook& book = metre::patternBook(metre::PatternBookId::CommonCi);
+    writeFile(wf.file(metre::patternDocumentPath(book, *metre::patternEntry(book, row), 0)), bigDraft());
+    benchsupport::settleTree(wf.path());
+    const QString paneFile = wf.file(QStringLiteral("Tem\\01.dat"));
+    const QByteArray shipped = wf.read(QStringLiteral("Tem\\01.dat"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(paneFile, shipped);
+        auto form = std::make_unique<TForm1>(benchOptions(wf));
+        form->show();
+        settle();
+        form->suiListBox12->setItemIndex(row);
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        form->suiListBox12Click();
+        QCoreApplication::postEvent(form->widget(), new QCloseEvent);
+        while (!form->hasClosed() && t.elapsed() < 120'000) QApplication::processEvents(QEventLoop::AllEvents, 5);
+        state.SetIterationTime(t.elapsed() / 1000.0);
+        state.PauseTiming();
+        if (!form->hasClosed()) state.SkipWithError("the close was not handled");
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClickLargePatternDocumentUntilClosed)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 } // namespace
 

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -148,6 +149,7 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(12);
     editor()->setFont(font);
+    changes_ = countChanges(editor()->document());
     connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
     connect(editor(), &QTextEdit::selectionChanged, this, [this] { dispatch(onSelectionChange); });
     routeEditKeys(editor(), [this](EditCommand command) { edit(command); });
@@ -168,14 +170,24 @@ QTextEdit* RichEdit::editor() const { return static_cast<QTextEdit*>(widget()); 
 
 void RichEdit::loadFromBytes(const QByteArray& bytes)
 {
-    QSignalBlocker quiet(editor());
-    TextReplacement replacing(editor());
-    rtf::read(bytes, *editor()->document());
-    applyLineSpacing();
+    {
+        QSignalBlocker quiet(editor());
+        TextReplacement replacing(editor());
+        rtf::read(bytes, *editor()->document());
+        applyLineSpacing();
+    }
+    // RTF the text has not changed since is what it saves: the same document when read back,
+    // without writing a large document out again.
+    loaded_ = {bytes.startsWith("{\\rtf") ? bytes : QByteArray(), *changes_};
 }
 
 void RichEdit::loadFromFile(const QString& programPath) { loadFromBytes(files::readBytes(programPath)); }
-QByteArray RichEdit::toRtf() const { return rtf::write(*editor()->document()); }
+
+QByteArray RichEdit::toRtf() const
+{
+    if (!loaded_.rtf.isNull() && loaded_.revision == *changes_) return loaded_.rtf;
+    return rtf::write(*editor()->document());
+}
 void RichEdit::saveToFile(const QString& programPath) const { files::saveBytes(programPath, toRtf()); }
 
 // Pictures and kept objects are no text: not counted, printed or tested for emptiness.
@@ -202,11 +214,14 @@ void RichEdit::setLineSpacing(int percent)
 void RichEdit::applyLineSpacing()
 {
     if (lineSpacing_ == 100) return;
-    QTextCursor c(editor()->document());
-    c.select(QTextCursor::Document);
     QTextBlockFormat f;
     f.setLineHeight(lineSpacing_, QTextBlockFormat::ProportionalHeight);
-    c.mergeBlockFormat(f);
+    // Block by block: a cursor made at a block is placed without laying its line out.
+    QTextDocument* doc = editor()->document();
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) QTextCursor(b).mergeBlockFormat(f);
+    edit.endEditBlock();
 }
 
 void RichEdit::clear() { setPlainText(QString()); }

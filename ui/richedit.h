@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPoint>
 
+#include <memory>
+
 class QTextEdit;
 
 namespace ui {
@@ -66,6 +68,11 @@ public:
 private:
     void applyLineSpacing();
     int lineSpacing_ = 100;
+    std::shared_ptr<const quint64> changes_; // the document's changes so far
+    struct Loaded {
+        QByteArray rtf;        // the RTF last loaded; null: plain text, or none
+        quint64 revision = 0;  // the changes counted when it had been read
+    } loaded_;
 };
 
 } // namespace ui
