@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QDir>
@@ -26,6 +27,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -57,6 +60,44 @@ TEST_F(Panes, RichEditReadsAFileThatIsNotRtfAsPlainTextAndSavesRtf)
     ui::RichEdit again(&form, "RichEdit9");
     again.loadFromFile("tem\\11.dat");
     EXPECT_EQ(again.plainText(), QStringLiteral("○○●●○"));
+}
+
+// A document saved with no change since it was loaded is saved as the RTF it was loaded from
+// (a large one is not written out again); any change to its text or formats, the pane's own
+// line spacing included, is saved through the writer.
+TEST_F(Panes, RichEditSavesTheRtfItLoadedUntilItsTextChanges)
+{
+    const QByteArray loaded = "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
+                              "\\f0\\fs24 old {\\b bold}\\par second\\par}";
+    struct Case {
+        const char* what;
+        std::function<void(ui::RichEdit&)> change; // empty: none
+        const char* shown;                          // the text read back from what is saved
+        bool firstBold = false;                     // and whether its first word is bold
+    };
+    const Case cases[] = {
+        {"unchanged", {}, "old bold\nsecond"},
+        {"typed into", [](ui::RichEdit& e) { e.editor()->textCursor().insertText("new "); }, "new old bold\nsecond"},
+        {"a format set", [](ui::RichEdit& e) { e.selectAll(); e.setSelBold(true); }, "old bold\nsecond", true},
+        {"lines spaced", [](ui::RichEdit& e) { e.setLineSpacing(80); }, "old bold\nsecond"},
+        {"text set", [](ui::RichEdit& e) { e.setPlainText("plain"); }, "plain"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::RichEdit edit(&form, "RichEdit1");
+        edit.loadFromBytes(loaded);
+        if (c.change) c.change(edit);
+        const QByteArray saved = edit.toRtf();
+        if (c.change) EXPECT_NE(saved, loaded);
+        else EXPECT_EQ(saved, loaded);
+        ui::RichEdit again(&form, "RichEdit2");
+        again.loadFromBytes(saved);
+        EXPECT_EQ(again.plainText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(again.editor()->document()->begin().begin().fragment().charFormat().font().bold(), c.firstBold);
+    }
+    ui::RichEdit plain(&form, "RichEdit3");
+    plain.loadFromBytes(cp936::encode(QStringLiteral("○○●●○")));
+    EXPECT_TRUE(plain.toRtf().startsWith("{\\rtf")) << "text that was not RTF is saved as RTF";
 }
 
 TEST_F(Panes, RichEditMissingFileRaisesCannotOpen)
