@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -216,12 +215,16 @@ void RichEdit::applyLineSpacing()
     if (lineSpacing_ == 100) return;
     QTextBlockFormat f;
     f.setLineHeight(lineSpacing_, QTextBlockFormat::ProportionalHeight);
-    // Block by block: a cursor made at a block is placed without laying its line out.
     QTextDocument* doc = editor()->document();
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) QTextCursor(b).mergeBlockFormat(f);
-    edit.endEditBlock();
+    // The spacing is how the pane shows its text, not an edit an undo takes back.
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor c(doc);
+    c.beginEditBlock(); // within an edit block, moving the cursor lays no line out
+    c.setPosition(doc->characterCount() - 1, QTextCursor::KeepAnchor);
+    c.mergeBlockFormat(f);
+    c.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
 }
 
 void RichEdit::clear() { setPlainText(QString()); }
