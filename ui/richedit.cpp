@@ -360,6 +360,7 @@ void RichEdit::setWholeSize(int points)
     QFont base = editor()->document()->defaultFont();
     base.setPointSize(points);
     editor()->document()->setDefaultFont(base);
+    loaded_ = {}; // the default size is written too, and changing it counts as no edit
 }
 
 Qt::Alignment RichEdit::alignment() const { return editor()->alignment() & Qt::AlignHorizontal_Mask; }
