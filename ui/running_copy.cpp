@@ -5,12 +5,18 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace ui {
 namespace {
@@ -19,6 +25,26 @@ QString canonical(const QString& folder)
 {
     const QString c = QFileInfo(folder).canonicalFilePath();
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : c;
+}
+
+// The user's private runtime folder (made when missing), else the temporary folder.
+QString runtimeFolder()
+{
+    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) runtime = QDir::tempPath();
+    QDir().mkpath(runtime);
+    return runtime;
+}
+
+// The address of a socket file; false when its path is too long for one.
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path)) return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
 }
 
 } // namespace
@@ -30,7 +56,11 @@ RunningCopy::RunningCopy(const QString& program, const QString& folder)
 
 RunningCopy::~RunningCopy()
 {
-    server_.reset();
+    requests_.reset();
+    if (listener_ >= 0) {
+        ::close(listener_);
+        QFile::remove(socketPath()); // ours while the lock is held
+    }
     if (lock_) lock_->unlock();
 }
 
@@ -39,6 +69,8 @@ QString RunningCopy::serverName() const
     const QByteArray hash = QCryptographicHash::hash(folder_.toUtf8(), QCryptographicHash::Sha256).toHex().left(24);
     return program_.toLower() + '-' + QString::fromLatin1(hash);
 }
+
+QString RunningCopy::socketPath() const { return runtimeFolder() + '/' + serverName(); }
 
 QString RunningCopy::lockFile() const { return lock_ ? lock_->fileName() : QString(); }
 
@@ -59,10 +91,7 @@ bool RunningCopy::take()
     if (error == QLockFile::PermissionError) {
         // A folder that takes no new file: the lock goes to the user's runtime folder, named
         // after the folder, so two copies of this user are still kept apart.
-        QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (runtime.isEmpty()) runtime = QDir::tempPath();
-        QDir().mkpath(runtime);
-        error = tryAt(runtime + '/' + serverName() + QStringLiteral(".lock"));
+        error = tryAt(runtimeFolder() + '/' + serverName() + QStringLiteral(".lock"));
     }
     if (error == QLockFile::NoError) {
         listen();
@@ -74,30 +103,47 @@ bool RunningCopy::take()
         return true;
     }
     lock_.reset();
-    QLocalSocket socket;
-    socket.connectToServer(serverName());
-    if (socket.waitForConnected(1000)) {
-        socket.write("raise\n");
-        socket.waitForBytesWritten(1000);
-        socket.disconnectFromServer();
-    }
+    askToFront();
     return false;
+}
+
+void RunningCopy::askToFront() const
+{
+    sockaddr_un address;
+    if (!socketAddress(socketPath(), address)) return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    const timeval wait{1, 0}; // a running copy that takes no request keeps no one waiting
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+        ::send(fd, "raise\n", 6, MSG_NOSIGNAL);
+    ::close(fd);
 }
 
 void RunningCopy::listen()
 {
-    server_ = std::make_unique<QLocalServer>();
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    sockaddr_un address;
+    if (!socketAddress(socketPath(), address)) return; // no raising then; the lock still guards
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
     // We hold the lock, so a socket of that name is a leftover of a killed run.
-    QLocalServer::removeServer(serverName());
-    if (!server_->listen(serverName())) return; // no raising then; the lock still guards
-    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-        while (QLocalSocket* socket = server_->nextPendingConnection()) {
-            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            socket->disconnectFromServer();
-        }
-        bringToFront();
-    });
+    ::unlink(address.sun_path);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        return;
+    }
+    listener_ = fd;
+    requests_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(requests_.get(), &QSocketNotifier::activated, requests_.get(), [this] { answer(); });
+}
+
+// Every start waiting on the socket asks the same: one raise answers them all.
+void RunningCopy::answer()
+{
+    bool asked = false;
+    for (int request; (request = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; asked = true)
+        ::close(request);
+    if (asked) bringToFront();
 }
 
 void RunningCopy::bringToFront()

@@ -3,8 +3,8 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 class QWidget;
 
 // One running copy of a program per working folder: two copies on the same files would each
@@ -13,7 +13,7 @@ class QWidget;
 // for its whole run; a later start on the same folder finds it taken, asks the running copy
 // to bring its window to the front and goes no further. A lock left by a run that was killed
 // (its process is gone) is taken over. The request to come to the front travels over a local
-// socket named from the folder's canonical path.
+// socket in the user's runtime folder, named from the folder's canonical path.
 namespace ui {
 
 class RunningCopy {
@@ -42,13 +42,17 @@ public:
 
 private:
     void listen();
+    void answer();
+    void askToFront() const;
     void bringToFront();
     QString serverName() const;
+    QString socketPath() const;
 
     QString program_;
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
-    std::unique_ptr<QLocalServer> server_;
+    int listener_ = -1; // the socket later starts ask through, while this copy holds the folder
+    std::unique_ptr<QSocketNotifier> requests_;
     QPointer<QWidget> window_;
     int raised_ = 0;
 };
