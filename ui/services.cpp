@@ -3,6 +3,7 @@
 #include "ui/control.h"
 #include "ui/fontdialog.h"
 #include "ui/forms.h"
+#include "ui/print/print_plugin.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,12 +12,10 @@
 #include <QLabel>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPageSetupDialog>
 #include <QPlainTextDocumentLayout>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -25,6 +24,17 @@
 
 namespace ui {
 namespace {
+
+QString& printFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString printPluginFolder()
+{
+    return printFolder().isEmpty() ? QCoreApplication::applicationDirPath() : printFolder();
+}
 
 // Captions of a box's buttons that Esc stands for.
 bool isCancelCaption(const QString& caption)
@@ -148,30 +158,50 @@ public:
     }
     bool printerSetup() override
     {
+        PrinterPlugin* printer = loadPrinter();
+        if (!printer) return false;
         // Qt's page setup serves installed printers only; without one it would open nothing.
-        if (printer_.outputFormat() != QPrinter::NativeFormat) {
-            MessageRequest r;
-            r.caption = applicationTitle();
-            r.text = QStringLiteral("没有安装打印机，无法进行打印设置。");
-            r.icon = MessageIcon::Information;
-            r.buttons = {QStringLiteral("确定")};
-            services().messages().show(r);
+        if (!printer->installed()) {
+            tell(QStringLiteral("没有安装打印机，无法进行打印设置。"));
             return false;
         }
-        QPageSetupDialog dialog(&printer_, ownerWindow());
-        return dialog.exec() == QDialog::Accepted;
+        return printer->pageSetup(ownerWindow());
     }
     bool print(const QString& title, const QString& plainText) override
     {
-        QPrintDialog dialog(&printer_, ownerWindow());
-        if (dialog.exec() != QDialog::Accepted) return false;
-        printer_.setDocName(title);
-        printPlainText(printer_, title, plainText, QFont(QStringLiteral("宋体"), 12));
-        return true;
+        PrinterPlugin* printer = loadPrinter();
+        if (!printer) return false;
+        return printer->print(ownerWindow(), title, [&](QPagedPaintDevice& device) {
+            printPlainText(device, title, plainText, QFont(QStringLiteral("宋体"), 12));
+        });
     }
 
 private:
-    QPrinter printer_;
+    static void tell(const QString& text)
+    {
+        MessageRequest r;
+        r.caption = applicationTitle();
+        r.text = text;
+        r.icon = MessageIcon::Information;
+        r.buttons = {QStringLiteral("确定")};
+        services().messages().show(r);
+    }
+    // The printer of the run, from the print plugin loaded when printing is first asked for;
+    // null, after saying so, when the plugin cannot be loaded.
+    static PrinterPlugin* loadPrinter()
+    {
+        static PrinterPlugin* printer = nullptr;
+        if (printer) return printer;
+        QLibrary plugin(printPluginFolder() + QLatin1Char('/') + QLatin1String(printPluginName));
+        const auto make = plugin.load() ? reinterpret_cast<MakePrinterPlugin>(plugin.resolve(makePrinterPluginSymbol)) : nullptr;
+        if (!make) {
+            tell(QStringLiteral("打印组件无法载入：") + plugin.errorString());
+            return nullptr;
+        }
+        printer = make();
+        return printer;
+    }
+
     FontChoice lastFont_;
     bool hasFont_ = false;
     QColor lastColor_;
@@ -206,6 +236,8 @@ void printPlainText(QPagedPaintDevice& printer, const QString& title, const QStr
     doc.setMetaInformation(QTextDocument::DocumentTitle, title);
     doc.print(&printer);
 }
+
+void setPrintPluginFolder(const QString& folder) { printFolder() = folder; }
 
 MessageService& Services::messages() { return orDefault<MessageService, DesktopMessages>(messages_); }
 ClipboardService& Services::clipboard() { return orDefault<ClipboardService, DesktopClipboard>(clipboard_); }

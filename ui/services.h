@@ -81,6 +81,9 @@ public:
 // after page, titled for the print queue.
 void printPlainText(QPagedPaintDevice& printer, const QString& title, const QString& plainText, const QFont& font);
 
+// Where the print plugin lies; by default beside the program.
+void setPrintPluginFolder(const QString& folder);
+
 // Rich text for the clipboard or a drag: RTF beside plain text.
 QMimeData* richTextMimeData(const QByteArray& rtf, const QString& plain);
 

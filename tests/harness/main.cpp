@@ -1,4 +1,5 @@
 #include "tests/harness/fakes.h"
+#include "ui/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,7 @@ int main(int argc, char** argv)
     // the programs' own font configuration, so the tests see the faces the programs show
     if (qgetenv("FONTCONFIG_FILE").isEmpty()) qputenv("FONTCONFIG_FILE", VELMORA_DIST "/fonts.conf");
     QApplication app(argc, argv);
+    ui::setPrintPluginFolder(QStringLiteral(VELMORA_DIST)); // the built print plugin
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new harness::FakeDesktopEnvironment);
     return RUN_ALL_TESTS();

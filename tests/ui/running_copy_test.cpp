@@ -11,6 +11,7 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -94,6 +95,96 @@ TEST_F(RunningCopies, ALockLeftByAKilledRunIsTakenOver)
     EXPECT_TRUE(ui::startAsOnlyCopy(next));
     EXPECT_TRUE(next.held());
     EXPECT_TRUE(messages().requests.empty());
+}
+
+// The real program in a process of its own. Tonwick takes the folder it starts in; a copy of
+// the program lies there, so that whatever it reads or writes beside itself stays there too.
+class RealTonwick {
+public:
+    explicit RealTonwick(const QString& folder)
+    {
+        const QString program = folder + QStringLiteral("/Tonwick");
+        if (!QFile::exists(program)) QFile::copy(QStringLiteral(VELMORA_DIST "/Tonwick"), program);
+        process_.setWorkingDirectory(folder);
+        process_.setProgram(program);
+        process_.start();
+    }
+    ~RealTonwick()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    QProcess& process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+// Waits up to 20 s (a loaded machine starts a program slowly) for `done`, answering events.
+bool waitFor(const std::function<bool()>& done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+TEST_F(RunningCopies, ASecondStartOfTheProgramBringsTheRunningWindowForwardAndTouchesNoFile)
+{
+    QWidget window;
+    window.showMinimized();
+    ui::RunningCopy first(QStringLiteral("Tonwick"), folder.path());
+    ASSERT_TRUE(first.take());
+    first.setWindow(&window);
+
+    RealTonwick second(folder.path());
+    ASSERT_TRUE(second.process().waitForStarted());
+    EXPECT_TRUE(waitFor([&] { return first.raised() == 1; }));
+    EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
+    // It tells the person in a message and waits there: no window of its own, no file read or written.
+    EXPECT_EQ(second.process().state(), QProcess::Running);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("Tonwick"), QStringLiteral("tonwick.lock")}));
+    EXPECT_TRUE(first.held());
+}
+
+TEST_F(RunningCopies, TheRunningProgramHoldsItsFolderAndAKilledOneLetsTheNextStartTakeIt)
+{
+    RealTonwick running(folder.path());
+    ASSERT_TRUE(running.process().waitForStarted());
+    ASSERT_TRUE(waitFor([&] { // the lock names the running process
+        QFile lock(folder.path() + QStringLiteral("/tonwick.lock"));
+        return lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed() == QByteArray::number(running.process().processId());
+    }));
+
+    ui::RunningCopy second(QStringLiteral("Tonwick"), folder.path());
+    EXPECT_FALSE(ui::startAsOnlyCopy(second));
+    ASSERT_EQ(messages().requests.size(), 1u);
+    EXPECT_TRUE(messages().texts().first().contains(QStringLiteral("另一个 Tonwick")));
+
+    running.process().kill();
+    ASSERT_TRUE(running.process().waitForFinished());
+    ui::RunningCopy next(QStringLiteral("Tonwick"), folder.path());
+    EXPECT_TRUE(ui::startAsOnlyCopy(next));
+    EXPECT_EQ(messages().requests.size(), 1u);
+}
+
+// The program loads neither network nor print support at start: the running-copy check
+// needs no network library, and printing loads its plugin when it is asked for.
+TEST_F(RunningCopies, TheRunningProgramHasLoadedNoNetworkNorPrintSupport)
+{
+    RealTonwick running(folder.path());
+    ASSERT_TRUE(running.process().waitForStarted());
+    const QString maps = QStringLiteral("/proc/%1/maps").arg(running.process().processId());
+    QByteArray loaded;
+    // once the window is up: the lock is taken, and the form reads its (missing) files
+    ASSERT_TRUE(waitFor([&] {
+        QFile f(maps);
+        loaded = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        return loaded.contains("libQt6Widgets") && QFile::exists(folder.path() + QStringLiteral("/tonwick.lock"));
+    }));
+    EXPECT_FALSE(loaded.contains("libQt6Network"));
+    EXPECT_FALSE(loaded.contains("libQt6PrintSupport"));
 }
 
 } // namespace
