@@ -11,7 +11,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
@@ -90,11 +89,15 @@ QString temporaryName(const QString& realPath)
 
 bool isTemporaryName(const QString& fileName)
 {
-    static const QRegularExpression ours(QStringLiteral("^.+%1[A-Za-z0-9]{%2}%3$")
-                                             .arg(QRegularExpression::escape(marker))
-                                             .arg(randomLength)
-                                             .arg(QRegularExpression::escape(markerEnd)));
-    return ours.match(fileName).hasMatch();
+    // a name of one line, the marker, the random letters and digits, the end mark
+    const qsizetype randomStart = fileName.size() - markerEnd.size() - randomLength;
+    const qsizetype markerStart = randomStart - marker.size();
+    if (markerStart < 1 || !fileName.endsWith(markerEnd) || QStringView(fileName).mid(markerStart, marker.size()) != marker ||
+        QStringView(fileName).left(markerStart).contains(u'\n'))
+        return false;
+    const auto letterOrDigit = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'); };
+    const QStringView random = QStringView(fileName).mid(randomStart, randomLength);
+    return std::all_of(random.begin(), random.end(), [&](QChar c) { return letterOrDigit(c.unicode()); });
 }
 
 std::optional<QString> writeTemporary(const QString& realPath, const QByteArray& bytes, bool* notWritten)

@@ -114,6 +114,8 @@ TEST(SaveLeftovers, OnlyOurOwnTemporaryNamesAreRemoved)
         {"notes.velmora.tmp", false},
         {"01.rtf.staged", false}, // a user may hold a stranded text in it: never ours to drop
         {"13.dat", false},
+        {".velmora~Ab12Cd9z.tmp", false}, // no name before the marker
+        {"13.dat.velmora~Ab12Cd9z.tmp.tmp", false},
         {"13.dat.velmora~Ab12Cd9z.tmp", true},
         {"zuopin1.dat.velmora~00000000.tmp", true},
         {"velmora.journal.velmora~q1w2e3r4.tmp", true},
