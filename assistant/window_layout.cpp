@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -64,9 +65,10 @@ TForm1::TForm1(const QString& settingsFile)
     setClientSize(kWidth, kHeight);
     moveTo(235, 201); // replaced by the stored position at start
     widget()->setFont(songti(12));
-    // The form colour is the see-through colour; only title bar and pages are shown.
+    // The form colour is the see-through colour; only title bar and pages are shown. It is
+    // the form's palette, not a style sheet: a sheet on the form would style every control
+    // in it through the sheet, which costs each of them time and memory at start.
     widget()->setObjectName(QStringLiteral("Form1"));
-    widget()->setStyleSheet(QStringLiteral("QWidget#Form1 { background: %1; }").arg(rgb(128, 0, 0)));
     widget()->setAutoFillBackground(true);
     QPalette p = widget()->palette();
     p.setColor(QPalette::Window, QColor(128, 0, 0));
@@ -194,6 +196,7 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
     captionStrip(QStringLiteral("列表"), listPanel->container())->setGeometry(0, 0, kWidth, 20);
     combos_[i] = new ui::ComboBox(listPanel, QStringLiteral("c%1").arg(i + 1));
     combos_[i]->setBounds(1, 22, 192, 20);
+    combos_[i]->widget()->setPalette(QGuiApplication::palette()); // the program's colours, not the white panel's
     combos_[i]->setDropDownCount(15);
     column->addWidget(listPanel->widget());
 
