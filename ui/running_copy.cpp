@@ -59,7 +59,7 @@ RunningCopy::~RunningCopy()
     requests_.reset();
     if (listener_ >= 0) {
         ::close(listener_);
-        QFile::remove(socketPath()); // ours while the lock is held
+        QFile::remove(socketFile_); // ours while the lock is held
     }
     if (lock_) lock_->unlock();
 }
@@ -123,7 +123,8 @@ void RunningCopy::askToFront() const
 void RunningCopy::listen()
 {
     sockaddr_un address;
-    if (!socketAddress(socketPath(), address)) return; // no raising then; the lock still guards
+    const QString file = socketPath();
+    if (!socketAddress(file, address)) return; // no raising then; the lock still guards
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
     // We hold the lock, so a socket of that name is a leftover of a killed run.
@@ -133,6 +134,7 @@ void RunningCopy::listen()
         return;
     }
     listener_ = fd;
+    socketFile_ = file;
     requests_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     QObject::connect(requests_.get(), &QSocketNotifier::activated, requests_.get(), [this] { answer(); });
 }

@@ -52,6 +52,7 @@ private:
     QString folder_;
     std::unique_ptr<QLockFile> lock_;
     int listener_ = -1; // the socket later starts ask through, while this copy holds the folder
+    QString socketFile_;
     std::unique_ptr<QSocketNotifier> requests_;
     QPointer<QWidget> window_;
     int raised_ = 0;
