@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,36 +20,44 @@ namespace {
 class RunningCopies : public harness::UiTest {
 protected:
     QTemporaryDir folder;
+    QWidget window;
 
-    // Lets the running copy answer a request that is on its way.
-    static void settle(const ui::RunningCopy& copy, int raised)
+    // Waits up to 20 s (a loaded machine starts a program slowly) for `done`, answering
+    // events meanwhile (a request to come to the front on its way, say).
+    static bool waitFor(const std::function<bool()>& done)
     {
         QElapsedTimer t;
         t.start();
-        while (copy.raised() < raised && t.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        while (!done() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+
+    // The copy of `program` running on the folder, its window minimised.
+    std::unique_ptr<ui::RunningCopy> runningCopy(const QString& program)
+    {
+        window.showMinimized();
+        auto copy = std::make_unique<ui::RunningCopy>(program, folder.path());
+        EXPECT_TRUE(copy->take());
+        copy->setWindow(&window);
+        return copy;
     }
 };
 
 TEST_F(RunningCopies, ASecondStartOnTheFolderIsRefusedAndBringsTheRunningWindowToTheFront)
 {
-    QWidget window;
-    window.showMinimized();
-    ui::RunningCopy first(QStringLiteral("Velmora"), folder.path());
-    ASSERT_TRUE(first.take());
-    first.setWindow(&window);
+    const auto first = runningCopy(QStringLiteral("Velmora"));
     EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("/velmora.lock")));
 
     ui::RunningCopy second(QStringLiteral("Velmora"), folder.path() + QStringLiteral("/."));
     EXPECT_FALSE(ui::startAsOnlyCopy(second));
     EXPECT_FALSE(second.held());
-    settle(first, 1);
-    EXPECT_EQ(first.raised(), 1);
+    EXPECT_TRUE(waitFor([&] { return first->raised() == 1; }));
     EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
     EXPECT_TRUE(window.isVisible());
     ASSERT_EQ(messages().requests.size(), 1u);
-    EXPECT_TRUE(messages().texts().first().contains(QDir::toNativeSeparators(first.folder())));
+    EXPECT_TRUE(messages().texts().first().contains(QDir::toNativeSeparators(first->folder())));
     EXPECT_TRUE(messages().texts().first().contains(QStringLiteral("另一个 Velmora")));
-    EXPECT_TRUE(first.held()); // the running copy keeps the folder
+    EXPECT_TRUE(first->held()); // the running copy keeps the folder
 }
 
 TEST_F(RunningCopies, TheFolderIsFreeOnceTheRunningCopyHasEnded)
@@ -120,32 +129,18 @@ private:
     QProcess process_;
 };
 
-// Waits up to 20 s (a loaded machine starts a program slowly) for `done`, answering events.
-bool waitFor(const std::function<bool()>& done)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
-
 TEST_F(RunningCopies, ASecondStartOfTheProgramBringsTheRunningWindowForwardAndTouchesNoFile)
 {
-    QWidget window;
-    window.showMinimized();
-    ui::RunningCopy first(QStringLiteral("Tonwick"), folder.path());
-    ASSERT_TRUE(first.take());
-    first.setWindow(&window);
-
+    const auto first = runningCopy(QStringLiteral("Tonwick"));
     RealTonwick second(folder.path());
     ASSERT_TRUE(second.process().waitForStarted());
-    EXPECT_TRUE(waitFor([&] { return first.raised() == 1; }));
+    EXPECT_TRUE(waitFor([&] { return first->raised() == 1; }));
     EXPECT_FALSE(window.windowState() & Qt::WindowMinimized);
     // It tells the person in a message and waits there: no window of its own, no file read or written.
     EXPECT_EQ(second.process().state(), QProcess::Running);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("Tonwick"), QStringLiteral("tonwick.lock")}));
-    EXPECT_TRUE(first.held());
+    EXPECT_TRUE(first->held());
 }
 
 TEST_F(RunningCopies, TheRunningProgramHoldsItsFolderAndAKilledOneLetsTheNextStartTakeIt)
