@@ -345,6 +345,7 @@ public:
             return;
         }
         pending_ = resource;
+        pendingSize_ = QSize();
         if (isVisible()) decode();
     }
     QSize sizeHint() const override { return pending_.isEmpty() ? ClickLabel::sizeHint() : pendingSize(); }
@@ -370,12 +371,14 @@ private:
     // The size the decoded picture will ask for: its own, plus the label's margins.
     QSize pendingSize() const
     {
-        const QSize picture = QImageReader(pending_).size();
+        if (!pendingSize_.isValid()) pendingSize_ = QImageReader(pending_).size(); // read from the header once
+        const QSize picture = pendingSize_;
         const QMargins m = contentsMargins();
         return QSize(std::max(picture.width(), 0) + m.left() + m.right(), std::max(picture.height(), 0) + m.top() + m.bottom())
             .expandedTo(minimumSize());
     }
     QString pending_;
+    mutable QSize pendingSize_;
 };
 
 } // namespace
