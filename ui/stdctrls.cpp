@@ -17,6 +17,9 @@
 #include <QMenu>
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -25,6 +28,8 @@
 #include <QSpinBox>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -131,8 +136,62 @@ public:
 } // namespace
 
 // ---- Panel
+namespace {
+
+// The look of a panel with a title band is painted here rather than by a style sheet: a
+// style sheet on a panel makes every control inside it go through the style-sheet style,
+// which costs most of the building of a window of many such panels.
+const QColor kBandBorder(0xa9, 0xb4, 0xc6);
+
+// A panel's frame: a plain frame, or with a title band a one-pixel border round a light
+// background (the border counts in the frame's width, as a style sheet's would).
+class PanelFrame : public QFrame {
+public:
+    void showBorder()
+    {
+        bordered_ = true;
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!bordered_) return QFrame::paintEvent(event);
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0xf7, 0xf5, 0xef));
+        p.setPen(kBandBorder);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+
+private:
+    bool bordered_ = false;
+};
+
+// The band across a panel's top: a light blue gradient over a border line at its foot.
+class TitleBand : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRect band(0, 0, width(), height() - 1);
+        QLinearGradient shade(band.topLeft(), band.bottomLeft());
+        shade.setColorAt(0, QColor(0xee, 0xf2, 0xf9));
+        shade.setColorAt(1, QColor(0xc9, 0xd5, 0xe8));
+        p.fillRect(band, shade);
+        p.setPen(kBandBorder);
+        p.drawLine(0, height() - 1, width() - 1, height() - 1);
+    }
+};
+
+} // namespace
+
 Panel::Panel(Control* parent, const QString& name, const QString& caption)
-    : Control(parent, name, new QFrame)
+    : Control(parent, name, new PanelFrame)
 {
     auto* frame = static_cast<QFrame*>(widget());
     frame->setFrameShape(QFrame::StyledPanel);
@@ -158,17 +217,18 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
 void Panel::showTitleBand()
 {
     if (titleBand_) return;
-    auto* frame = static_cast<QFrame*>(widget());
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setStyleSheet(QStringLiteral("QFrame#%1 { border: 1px solid #a9b4c6; background: #f7f5ef; }").arg(name()));
-    titleBand_ = new QWidget(frame);
+    auto* frame = static_cast<PanelFrame*>(widget());
+    frame->showBorder();
+    titleBand_ = new TitleBand(frame);
     titleBand_->setObjectName(QStringLiteral("titleBand"));
-    titleBand_->setAttribute(Qt::WA_StyledBackground);
-    titleBand_->setStyleSheet(QStringLiteral("QWidget#titleBand { border: none; border-bottom: 1px solid #a9b4c6;"
-                                             " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #eef2f9, stop:1 #c9d5e8); }"));
     if (captionLabel_) {
         captionLabel_->setMaximumHeight(titleBandHeight());
-        captionLabel_->setStyleSheet(QStringLiteral("QLabel { color: #203050; font-weight: bold; background: transparent; }"));
+        QPalette text = captionLabel_->palette();
+        text.setColor(QPalette::WindowText, QColor(0x20, 0x30, 0x50));
+        captionLabel_->setPalette(text);
+        QFont bold; // only the weight is the label's own; the rest follows the panel's font
+        bold.setBold(true);
+        captionLabel_->setFont(bold);
         captionLabel_->raise();
     }
     placeTitleBand();
@@ -271,10 +331,62 @@ void LinkLabel::click()
 }
 
 // ---- Image
+namespace {
+
+// A picture is decoded when it is first shown (or its size asked for with no fixed size), so
+// the many pictures of pages that are not shown cost nothing at start.
+class PictureLabel : public ClickLabel {
+public:
+    void setPicture(const QString& resource)
+    {
+        if (resource.isEmpty()) {
+            pending_.clear();
+            setPixmap(QPixmap()); // no picture
+            return;
+        }
+        pending_ = resource;
+        pendingSize_ = QSize();
+        if (isVisible()) decode();
+    }
+    QSize sizeHint() const override { return pending_.isEmpty() ? ClickLabel::sizeHint() : pendingSize(); }
+    QSize minimumSizeHint() const override
+    {
+        return pending_.isEmpty() ? ClickLabel::minimumSizeHint() : pendingSize();
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        decode();
+        ClickLabel::showEvent(event);
+    }
+
+private:
+    void decode()
+    {
+        if (pending_.isNull()) return;
+        const QString resource = std::exchange(pending_, QString());
+        setPixmap(QPixmap(resource));
+    }
+    // The size the decoded picture will ask for: its own, plus the label's margins.
+    QSize pendingSize() const
+    {
+        if (!pendingSize_.isValid()) pendingSize_ = QImageReader(pending_).size(); // read from the header once
+        const QSize picture = pendingSize_;
+        const QMargins m = contentsMargins();
+        return QSize(std::max(picture.width(), 0) + m.left() + m.right(), std::max(picture.height(), 0) + m.top() + m.bottom())
+            .expandedTo(minimumSize());
+    }
+    QString pending_;
+    mutable QSize pendingSize_;
+};
+
+} // namespace
+
 Image::Image(Control* parent, const QString& name, const QString& resource)
-    : Control(parent, name, new ClickLabel)
+    : Control(parent, name, new PictureLabel)
 {
-    auto* label = static_cast<ClickLabel*>(widget());
+    auto* label = static_cast<PictureLabel*>(widget());
     label->setScaledContents(true);
     label->clicked = [this] { dispatch(onClick); };
     label->doubleClicked = [this] { dispatch(onDblClick); };
@@ -284,7 +396,7 @@ Image::Image(Control* parent, const QString& name, const QString& resource)
 void Image::setPicture(const QString& resource)
 {
     resource_ = resource;
-    static_cast<QLabel*>(widget())->setPixmap(QPixmap(resource));
+    static_cast<PictureLabel*>(widget())->setPicture(resource);
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
+#include <QStyle>
+#include <QStringList>
 
 namespace {
 
@@ -38,6 +40,27 @@ TEST_F(SectionsLook, EverySectionDrawsItsComponents)
             image.save(QStringLiteral("%1/section-%2.png").arg(shotDir).arg(i, 2, 10, QChar('0')));
     }
     f->widget()->hide();
+}
+
+// The main window's controls all draw with the program's style and, where they set no font of
+// their own, the window's font (宋体, 12 pixels high): none is put through the style-sheet style,
+// which costs most of the window's building and gave the controls of the titled panels another
+// font than the rest of the window.
+TEST_F(SectionsLook, EveryControlDrawsWithTheProgramsStyleAndTheWindowsFont)
+{
+    harness::WorkFolder wf;
+    wf.copyTree(QStringLiteral(VELMORA_DIST));
+    auto f = openMainWindow(wf);
+    QStringList otherStyle, otherFont;
+    const QFont windowFont = f->widget()->font();
+    for (QWidget* w : f->widget()->findChildren<QWidget*>()) {
+        if (w->style()->inherits("QStyleSheetStyle")) otherStyle << w->objectName();
+        const bool component = !w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"));
+        if (component && !w->testAttribute(Qt::WA_SetFont) && w->font() != windowFont) otherFont << w->objectName();
+    }
+    EXPECT_TRUE(otherStyle.isEmpty()) << otherStyle.join(", ").toStdString();
+    EXPECT_TRUE(otherFont.isEmpty()) << otherFont.join(", ").toStdString();
+    EXPECT_TRUE(f->suiPanel27->widget()->findChildren<QWidget*>().size() > 10); // 我的资料 holds its fields
 }
 
 } // namespace

@@ -4,9 +4,14 @@
 #include "tests/harness/fakes.h"
 #include "ui/comctrls.h"
 #include "ui/forms.h"
+#include "ui/layout_kit.h"
 #include "ui/stdctrls.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -77,6 +82,41 @@ TEST_F(ControlEvents, ACollapsiblePanelFoldsToItsTitleBandAndKeepsItsOpenHeight)
     EXPECT_EQ(panel.widget()->height(), 288);
     panel.setOpenHeight(5); // never below the band
     EXPECT_EQ(panel.widget()->height(), band);
+}
+
+// A titled panel draws its border, band and bold caption itself: the controls inside it keep
+// the program's own style (a style sheet on the panel would put every one of them through the
+// slow style-sheet style) and sit inside the border, below the band.
+TEST_F(ControlEvents, ATitledPanelDrawsItsBandAndBorderAndItsControlsKeepTheProgramsStyle)
+{
+    ui::Panel* panel = layout::titled(&form, "suiPanel5", QStringLiteral("诗词正文"));
+    panel->setBounds(0, 0, 200, 150);
+    ui::Edit edit(panel, "Edit1");
+    panel->widget()->layout()->addWidget(edit.widget());
+    static_cast<QBoxLayout*>(panel->widget()->layout())->addStretch(1);
+    QApplication::processEvents();
+    panel->widget()->layout()->activate();
+
+    EXPECT_EQ(edit.widget()->style(), QApplication::style());
+    EXPECT_EQ(edit.widget()->pos(), QPoint(2, ui::Panel::titleBandHeight() + 2)); // border, margin
+    EXPECT_EQ(edit.widget()->width(), 200 - 4);
+    QLabel* caption = nullptr;
+    for (auto* l : panel->widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+        if (l->text() == QStringLiteral("诗词正文")) caption = l;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->font().bold());
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(0x20, 0x30, 0x50));
+
+    const QImage look = panel->widget()->grab().toImage();
+    const QColor border(0xa9, 0xb4, 0xc6);
+    EXPECT_EQ(look.pixelColor(0, 100), border);
+    EXPECT_EQ(look.pixelColor(199, 100), border);
+    EXPECT_EQ(look.pixelColor(100, 149), border);
+    EXPECT_EQ(look.pixelColor(5, ui::Panel::titleBandHeight() - 1), border); // the band's foot
+    EXPECT_EQ(look.pixelColor(100, 140), QColor(0xf7, 0xf5, 0xef));          // the panel's body
+    const QColor top = look.pixelColor(5, 1), bottom = look.pixelColor(5, ui::Panel::titleBandHeight() - 2);
+    EXPECT_GT(top.lightness(), bottom.lightness()); // light at the top, darker towards the foot
+    EXPECT_GT(top.blue(), top.red());
 }
 
 TEST_F(ControlEvents, TheHintOfTheControlUnderTheMouseShowsInTheStatusBar)

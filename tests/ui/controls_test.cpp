@@ -5,6 +5,9 @@
 #include "ui/stdctrls.h"
 
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -420,6 +423,36 @@ TEST_F(ControlRules, PageControlShowsAPageWhoseTabIsHidden)
 } // namespace
 
 namespace {
+
+// A picture of a control that is not shown is decoded when the control first shows; its size
+// is known before, and a picture set on a shown control, or taken away, shows at once.
+TEST_F(ControlRules, APictureShowsWhenItsControlFirstShows)
+{
+    QTemporaryDir dir;
+    const QString red = dir.filePath("red.png"), blue = dir.filePath("blue.png");
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(red));
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(blue));
+    showForm();
+    ui::Panel page(&form, "Page1");
+    page.setVisible(false);
+    ui::Image image(&page, "Im2", red);
+    auto* label = static_cast<QLabel*>(image.widget());
+    EXPECT_EQ(image.picture(), red);
+    EXPECT_TRUE(label->pixmap().isNull()); // not decoded while nobody can see it
+    EXPECT_EQ(label->sizeHint(), QSize(30, 20));
+
+    page.setVisible(true);
+    QApplication::processEvents();
+    EXPECT_EQ(label->pixmap().toImage().pixelColor(3, 3), QColor(Qt::red));
+    EXPECT_EQ(label->sizeHint(), QSize(30, 20));
+    image.setPicture(blue);
+    EXPECT_EQ(label->pixmap().toImage().pixelColor(3, 3), QColor(Qt::blue));
+    image.setPicture(QString());
+    EXPECT_TRUE(label->pixmap().isNull());
+}
 
 TEST_F(ControlRules, LinkLabelOpensItsAddressUnlessBlankThenRunsItsHandler)
 {
