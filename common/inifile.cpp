@@ -78,14 +78,22 @@ bool keyLine(const QString& line, QString* key, QString* value)
     return true;
 }
 
-// A piece of the file as whole lines in code page 936, each ended by CR LF. Bytes whose lines
-// all end so already are taken as they are.
+// A piece of the file as whole lines, each ended by CR LF: a line ends at CR LF, CR or LF
+// (a final line end adds no line), and the bytes of the lines are kept as they are, also
+// where they are no code page 936 text.
 QByteArray lineBytes(QByteArrayView bytes)
 {
-    if (bytes.isEmpty()) return {};
-    const qsizetype crlf = bytes.count("\r\n");
-    if (bytes.endsWith("\r\n") && bytes.count('\r') == crlf && bytes.count('\n') == crlf) return bytes.toByteArray();
-    return files::listBytes(files::splitLines(cp936::decode(bytes.toByteArray())));
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8 + 2);
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    for (qsizetype start = 0; start < n;) {
+        const qsizetype end = lineEndOf(d, start, n);
+        out.append(d + start, end - start);
+        out += "\r\n";
+        start = end + ((end + 1 < n && d[end] == '\r' && d[end + 1] == '\n') ? 2 : 1);
+    }
+    return out;
 }
 
 // A section's name as the index holds it (lower case), from its header line. A header of

@@ -219,6 +219,16 @@ TEST_F(Ini, AStepThatChangesNothingLeavesTheFileAndAChangeKeepsTheOtherSections)
     EXPECT_EQ(ini.readString("other", "name", QString()), QStringLiteral("宋体"));
 }
 
+// Bytes that are no code page 936 text (a NUL, a lone lead byte) in a section no step touched
+// go back as they were, also when the file's line ends are put right around them.
+TEST_F(Ini, BytesThatAreNoTextAreKeptInTheSectionsAStepDidNotTouch)
+{
+    const QByteArray blob("[blob]\ndata=\x00\xff\xfe\x80\x81\n", 18);
+    setFile("[guide]\nitem=3\n" + blob + "[Temp]\ncheck4=1\n");
+    harness::writeKey(ini, "Temp", "check4", 0);
+    EXPECT_EQ(file(), "[guide]\r\nitem=3\r\n" + QByteArray("[blob]\r\ndata=\x00\xff\xfe\x80\x81\r\n", 20) + "[Temp]\r\ncheck4=0\r\n");
+}
+
 } // namespace
 
 namespace {
