@@ -339,6 +339,9 @@ IniFile::Document IniFile::document() const
 
 void IniFile::store(const Document& document)
 {
+    // A file with NUL bytes is no settings file this program or a text editor wrote (a
+    // UTF-16 file, a binary one): its lines cannot be told apart, so it is left whole.
+    if (document.holdsNul()) throw FileError::unableToWrite(shown_);
     const QString path = currentPath();
     filestamp::Stamp written;
     if (files::replaceFile(path, document.pieces(), &written) != files::Replaced::whole)

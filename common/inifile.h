@@ -67,6 +67,7 @@ public:
         // file: what no step changed is a piece of the bytes read (valid while the document is).
         QList<QByteArray> pieces() const;
         QByteArray bytes() const { return pieces().join(); }
+        bool holdsNul() const { return bytes_.contains('\0'); } // the bytes read
 
     private:
         struct Lines {

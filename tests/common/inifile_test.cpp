@@ -219,14 +219,30 @@ TEST_F(Ini, AStepThatChangesNothingLeavesTheFileAndAChangeKeepsTheOtherSections)
     EXPECT_EQ(ini.readString("other", "name", QString()), QStringLiteral("宋体"));
 }
 
-// Bytes that are no code page 936 text (a NUL, a lone lead byte) in a section no step touched
-// go back as they were, also when the file's line ends are put right around them.
+// Bytes that are no code page 936 text (a lone lead byte, an unassigned one) in a section no
+// step touched go back as they were, also when the file's line ends are put right around them.
 TEST_F(Ini, BytesThatAreNoTextAreKeptInTheSectionsAStepDidNotTouch)
 {
-    const QByteArray blob("[blob]\ndata=\x00\xff\xfe\x80\x81\n", 18);
-    setFile("[guide]\nitem=3\n" + blob + "[Temp]\ncheck4=1\n");
+    setFile("[guide]\nitem=3\n[blob]\ndata=\xff\xfe\x80\x81\n[Temp]\ncheck4=1\n");
     harness::writeKey(ini, "Temp", "check4", 0);
-    EXPECT_EQ(file(), "[guide]\r\nitem=3\r\n" + QByteArray("[blob]\r\ndata=\x00\xff\xfe\x80\x81\r\n", 20) + "[Temp]\r\ncheck4=0\r\n");
+    EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\n[blob]\r\ndata=\xff\xfe\x80\x81\r\n[Temp]\r\ncheck4=0\r\n"));
+}
+
+// A file with NUL bytes (UTF-16, binary) is read as best it can be and never rewritten: the
+// write fails as for a read-only file, and the file keeps every byte.
+TEST_F(Ini, AFileWithNulBytesIsReadButNeverRewritten)
+{
+    const QByteArray utf16("[\0g\0u\0i\0d\0e\0]\0\r\0\n\0i\0t\0e\0m\0=\0\x33\0\r\0\n\0", 34);
+    setFile(utf16);
+    EXPECT_EQ(ini.readInteger("guide", "item", 7), 7);
+    IniFile named(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini"));
+    try {
+        harness::writeKey(named, "guide", "item", 4);
+        FAIL() << "no error";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to Tcini.ini"));
+    }
+    EXPECT_EQ(file(), utf16);
 }
 
 } // namespace
