@@ -17,6 +17,16 @@ class Ini : public testing::Test {
 protected:
     void setFile(const QByteArray& text) { wf.write("Tcini.ini", text); }
     QByteArray file() const { return wf.read("Tcini.ini"); }
+    // The message of a write of one key to the file, named as the program names it.
+    QString messageOfAWrite() const
+    {
+        try {
+            harness::writeKey(IniFile(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini")), "guide", "item", 4);
+        } catch (const FileError& e) {
+            return e.message();
+        }
+        return QString();
+    }
     harness::WorkFolder wf;
     IniFile ini{wf.file("Tcini.ini")};
 };
@@ -145,13 +155,7 @@ TEST_F(Ini, AReadOnlyFileIsRefusedAndKeepsItsBytes)
 {
     setFile("[guide]\r\nitem=3\r\n");
     ASSERT_TRUE(QFile::setPermissions(wf.file("Tcini.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    IniFile named(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini"));
-    try {
-        harness::writeKey(named, "guide", "item", 4);
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to Tcini.ini"));
-    }
+    EXPECT_EQ(messageOfAWrite(), QStringLiteral("Unable to write to Tcini.ini"));
     QFile::setPermissions(wf.file("Tcini.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\n"));
 }
@@ -235,13 +239,7 @@ TEST_F(Ini, AFileWithNulBytesIsReadButNeverRewritten)
     const QByteArray utf16("[\0g\0u\0i\0d\0e\0]\0\r\0\n\0i\0t\0e\0m\0=\0\x33\0\r\0\n\0", 34);
     setFile(utf16);
     EXPECT_EQ(ini.readInteger("guide", "item", 7), 7);
-    IniFile named(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini"));
-    try {
-        harness::writeKey(named, "guide", "item", 4);
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to Tcini.ini"));
-    }
+    EXPECT_EQ(messageOfAWrite(), QStringLiteral("Unable to write to Tcini.ini"));
     EXPECT_EQ(file(), utf16);
 }
 
