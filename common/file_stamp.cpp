@@ -25,12 +25,28 @@ QHash<QString, Stamp>& written()
 
 } // namespace
 
+namespace {
+
+Stamp stampOf(const struct stat& st)
+{
+    return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_dev),
+            quint64(st.st_ino)};
+}
+
+} // namespace
+
 Stamp ofReal(const QString& realPath)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(realPath).constData(), &st) != 0) return {};
-    return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_dev),
-            quint64(st.st_ino)};
+    return stampOf(st);
+}
+
+Stamp ofOpen(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return {};
+    return stampOf(st);
 }
 
 Stamp of(const QString& programPath) { return ofReal(paths::resolve(programPath)); }

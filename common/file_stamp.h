@@ -20,6 +20,8 @@ struct Stamp {
 
 Stamp of(const QString& programPath);
 Stamp ofReal(const QString& realPath);
+// The stamp of a file this program holds open (the file as it was read, or as it was written).
+Stamp ofOpen(int fd);
 
 // Every save of this program records the stamp of the file it left, so that its own saves
 // during a run (the quick save, a dialog's save) are not taken for another program's.

@@ -51,7 +51,7 @@ struct OpenTemporary {
     bool notWritten = false;
 };
 
-OpenTemporary openTemporary(const QString& realPath, const QByteArray& bytes)
+OpenTemporary openTemporary(const QString& realPath, const QList<QByteArray>& pieces)
 {
     OpenTemporary t;
     for (int attempt = 0; attempt < 100 && t.fd < 0; ++attempt) {
@@ -65,7 +65,7 @@ OpenTemporary openTemporary(const QString& realPath, const QByteArray& bytes)
     struct stat old;
     if (::stat(QFile::encodeName(realPath).constData(), &old) == 0) ::fchmod(t.fd, old.st_mode & 07777);
 
-    bool ok = writeAll(t.fd, bytes);
+    bool ok = std::all_of(pieces.cbegin(), pieces.cend(), [&](const QByteArray& piece) { return writeAll(t.fd, piece); });
     // Data a file system accepted late (delayed allocation, network folders) fails here.
     if (ok && ::fsync(t.fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) ok = false;
     if (!ok) {
@@ -102,7 +102,7 @@ bool isTemporaryName(const QString& fileName)
 
 std::optional<QString> writeTemporary(const QString& realPath, const QByteArray& bytes, bool* notWritten)
 {
-    OpenTemporary t = openTemporary(realPath, bytes);
+    OpenTemporary t = openTemporary(realPath, {bytes});
     if (notWritten) *notWritten = t.notWritten;
     if (t.fd < 0) return std::nullopt;
     if (::close(t.fd) != 0 && errno != EINTR) {
@@ -122,7 +122,12 @@ void syncFolder(const QString& realFolder)
     ::close(fd);
 }
 
-Replaced replaceFile(const QString& realPath, const QByteArray& bytes)
+Replaced replaceFile(const QString& realPath, const QByteArray& bytes, filestamp::Stamp* left)
+{
+    return replaceFile(realPath, QList<QByteArray>{bytes}, left);
+}
+
+Replaced replaceFile(const QString& realPath, const QList<QByteArray>& pieces, filestamp::Stamp* left)
 {
     // A link is followed, so the file it names is the one replaced.
     const QFileInfo target(realPath);
@@ -132,8 +137,9 @@ Replaced replaceFile(const QString& realPath, const QByteArray& bytes)
     if (existing.exists() && (!existing.isWritable() || !(existing.permissions() & QFileDevice::WriteOwner)))
         return Replaced::notCreated;
 
-    OpenTemporary t = openTemporary(path, bytes);
+    OpenTemporary t = openTemporary(path, pieces);
     if (t.fd < 0) return t.notWritten ? Replaced::notWritten : Replaced::notCreated;
+    if (left) *left = filestamp::ofOpen(t.fd); // a rename keeps the file's identity, size and time
     // The lock is held until the rename, so a start-up tidy never takes a save in progress.
     const bool ok = ::rename(t.name.constData(), QFile::encodeName(path).constData()) == 0;
     if (!ok) ::unlink(t.name.constData());

@@ -1,8 +1,13 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
+
+namespace filestamp {
+struct Stamp;
+}
 
 // Whole-file reads and writes by program path (see paths.h). Reads fail with
 // "Cannot open file %s"; writes go through an atomic save and fail with
@@ -26,9 +31,13 @@ void syncFolder(const QString& realFolder);
 
 // The atomic save itself, on a real path: the bytes go to a temporary file in the same
 // folder, synced, then renamed over the target and the folder synced. On failure the
-// temporary file is removed and the old file is untouched.
+// temporary file is removed and the old file is untouched. `left`, when given, gets the
+// stamp of the file the save left (taken from the written file itself, so a change another
+// program makes after the rename does not pass for ours).
 enum class Replaced { whole, notCreated, notWritten };
-Replaced replaceFile(const QString& realPath, const QByteArray& bytes);
+Replaced replaceFile(const QString& realPath, const QByteArray& bytes, filestamp::Stamp* left = nullptr);
+// The same with the file's bytes in pieces, written one after another.
+Replaced replaceFile(const QString& realPath, const QList<QByteArray>& pieces, filestamp::Stamp* left = nullptr);
 
 // Removes from a folder the temporary files of saves that were cut off (the program was
 // killed or the machine stopped mid-save): only our temporary names, and never the file of

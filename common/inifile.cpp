@@ -5,7 +5,19 @@
 #include "common/files.h"
 #include "common/paths.h"
 
+#include "common/file_stamp.h"
+
 #include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <time.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -28,6 +40,33 @@ QString sectionOf(const QString& line)
     return close < 0 ? t.mid(1) : t.mid(1, close - 1);
 }
 
+bool isAscii(QByteArrayView bytes)
+{
+    for (char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
+// Whether the bytes are lines that each end with CR LF: written back, they need no change.
+bool everyLineEndsWithCrlf(QByteArrayView b)
+{
+    if (b.isEmpty()) return true;
+    if (!b.endsWith("\r\n") || b.front() == '\n') return false;
+    const char* d = b.data();
+    qsizetype odd = 0; // a CR without its LF, or an LF without its CR
+    for (qsizetype i = 0; i + 1 < b.size(); ++i) odd += (d[i] == '\r') != (d[i + 1] == '\n');
+    return odd == 0;
+}
+
+// Where the line that begins at `start` ends: its CR or LF, or the end of the bytes.
+qsizetype lineEndOf(const char* d, qsizetype start, qsizetype n)
+{
+    const auto* lf = static_cast<const char*>(std::memchr(d + start, '\n', size_t(n - start)));
+    const qsizetype lfAt = lf ? lf - d : n;
+    const auto* cr = static_cast<const char*>(std::memchr(d + start, '\r', size_t(lfAt - start)));
+    return cr ? cr - d : lfAt;
+}
+
 bool keyLine(const QString& line, QString* key, QString* value)
 {
     const QString t = trimmedBlanks(line);
@@ -39,56 +78,80 @@ bool keyLine(const QString& line, QString* key, QString* value)
     return true;
 }
 
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll();
-}
-
-// A piece of the file as whole lines in code page 936, each ended by CR LF. Bytes whose lines
-// all end so already are taken as they are.
+// A piece of the file as whole lines, each ended by CR LF: a line ends at CR LF, CR or LF
+// (a final line end adds no line), and the bytes of the lines are kept as they are, also
+// where they are no code page 936 text.
 QByteArray lineBytes(QByteArrayView bytes)
 {
-    if (bytes.isEmpty()) return {};
-    const qsizetype crlf = bytes.count("\r\n");
-    if (bytes.endsWith("\r\n") && bytes.count('\r') == crlf && bytes.count('\n') == crlf) return bytes.toByteArray();
-    return files::listBytes(files::splitLines(cp936::decode(bytes.toByteArray())));
+    QByteArray out;
+    out.reserve(bytes.size() + bytes.size() / 8 + 2);
+    const char* d = bytes.data();
+    const qsizetype n = bytes.size();
+    for (qsizetype start = 0; start < n;) {
+        const qsizetype end = lineEndOf(d, start, n);
+        out.append(d + start, end - start);
+        out += "\r\n";
+        start = end + ((end + 1 < n && d[end] == '\r' && d[end + 1] == '\n') ? 2 : 1);
+    }
+    return out;
+}
+
+// A section's name as the index holds it (lower case), from its header line. A header of
+// plain ASCII, as the program's own and nearly every other one are, is read without decoding.
+QString sectionKey(QByteArrayView header, std::optional<QStringDecoder>& decoder)
+{
+    if (!isAscii(header)) {
+        if (!decoder) decoder.emplace("GB18030");
+        return sectionOf(cp936::decode(*decoder, header)).toLower();
+    }
+    qsizetype b = 0, e = header.size();
+    while (b < e && (header[b] == ' ' || header[b] == '\t')) ++b;
+    while (e > b && (header[e - 1] == ' ' || header[e - 1] == '\t')) --e;
+    const QByteArrayView t = header.sliced(b, e - b).sliced(1); // after the '['
+    const qsizetype close = t.indexOf(']');
+    QByteArray name = (close < 0 ? t : t.first(close)).toByteArray();
+    for (char& c : name)
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    return QString::fromLatin1(name);
 }
 
 } // namespace
 
 // Line ends and a section's '[' at the start of a line are found in the bytes themselves: in
-// code page 936 no byte of a two-byte character is CR or LF, and a line's first character
-// is never the second byte of one.
+// code page 936 no byte of a two-byte character is CR or LF, and a '[' that only blanks
+// follow a line end to is never the second byte of one. Only the '['s are looked at: the
+// lines between headers cost nothing until a step asks for their section.
 IniFile::Document::Document(const QByteArray& bytes) : bytes_(bytes)
 {
     const char* d = bytes_.constData();
     const qsizetype n = bytes_.size();
     preambleEnd_ = n;
-    for (qsizetype start = 0; start < n;) {
-        qsizetype i = start;
-        while (i < n && (d[i] == ' ' || d[i] == '\t')) ++i;
-        qsizetype next = start;
-        while (next < n && d[next] != '\n' && d[next] != '\r') ++next;
-        const qsizetype lineEnd = next;
-        if (next < n) next += (d[next] == '\r' && next + 1 < n && d[next + 1] == '\n') ? 2 : 1;
-        if (i < n && d[i] == '[') {
-            if (sections_.isEmpty()) preambleEnd_ = start;
-            else sections_.back().end = start;
-            sections_.push_back(Section{start, n, std::nullopt});
-            // only the first section of a name counts
-            const QString name = sectionOf(cp936::decode(bytes_.mid(start, lineEnd - start))).toLower();
-            if (!firstSection_.contains(name)) firstSection_.insert(name, sections_.size() - 1);
-        }
-        start = next;
+    std::optional<QStringDecoder> decoder; // for a header that is not plain ASCII
+    for (qsizetype at = 0; at < n;) {
+        const auto* open = static_cast<const char*>(std::memchr(d + at, '[', size_t(n - at)));
+        if (!open) break;
+        const qsizetype bracket = open - d;
+        at = bracket + 1;
+        qsizetype start = bracket;
+        while (start > 0 && (d[start - 1] == ' ' || d[start - 1] == '\t')) --start;
+        if (start > 0 && d[start - 1] != '\n' && d[start - 1] != '\r') continue; // inside a line
+        const qsizetype lineEnd = lineEndOf(d, bracket, n);
+        at = lineEnd;
+        if (sections_.isEmpty()) preambleEnd_ = start;
+        else sections_.back().end = start;
+        sections_.push_back(Section{start, n});
+        // only the first section of a name counts
+        const QString name = sectionKey(QByteArrayView(d + start, lineEnd - start), decoder);
+        if (!firstSection_.contains(name)) firstSection_.insert(name, sections_.size() - 1);
     }
 }
 
-const IniFile::Document::Lines& IniFile::Document::load(const Section& s) const
+const IniFile::Document::Lines& IniFile::Document::load(qsizetype section) const
 {
-    if (s.loaded) return *s.loaded;
-    Lines& l = s.loaded.emplace();
+    const auto found = loaded_.constFind(section);
+    if (found != loaded_.constEnd()) return found.value();
+    const Section& s = sections_[section];
+    Lines l;
     l.lines = files::splitLines(cp936::decode(bytes_.mid(s.begin, s.end - s.begin)));
     // in a section, the first key of a name counts
     for (qsizetype i = l.lines.size() - 1; i >= 1; --i) {
@@ -96,14 +159,14 @@ const IniFile::Document::Lines& IniFile::Document::load(const Section& s) const
         if (keyLine(l.lines[i], &k, nullptr)) l.keys.insert(k.toLower(), i);
         if (l.lastContent == 0 && !trimmedBlanks(l.lines[i]).isEmpty()) l.lastContent = i;
     }
-    return l;
+    return loaded_.insert(section, std::move(l)).value();
 }
 
 bool IniFile::Document::lookup(const QString& section, const QString& key, QString* value) const
 {
     const auto s = firstSection_.constFind(section.toLower());
     if (s == firstSection_.constEnd()) return false;
-    const Lines& sec = load(sections_[s.value()]);
+    const Lines& sec = load(s.value());
     const auto k = sec.keys.constFind(key.toLower());
     if (k == sec.keys.constEnd()) return false;
     QString name;
@@ -114,13 +177,13 @@ bool IniFile::Document::set(const QString& section, const QString& key, const QS
 {
     const auto s = firstSection_.constFind(section.toLower());
     if (s == firstSection_.constEnd()) {
-        Section added{bytes_.size(), bytes_.size(), Lines{{'[' + section + ']', key + '=' + line}, {{key.toLower(), 1}}, 1}};
-        sections_.push_back(std::move(added));
+        sections_.push_back(Section{bytes_.size(), bytes_.size(), true});
+        loaded_.insert(sections_.size() - 1, Lines{{'[' + section + ']', key + '=' + line}, {{key.toLower(), 1}}, 1});
         firstSection_.insert(section.toLower(), sections_.size() - 1);
         return true;
     }
-    load(sections_[s.value()]);
-    Lines& sec = *sections_[s.value()].loaded;
+    load(s.value());
+    Lines& sec = loaded_[s.value()];
     const auto k = sec.keys.constFind(key.toLower());
     if (k != sec.keys.constEnd()) {
         QString name;
@@ -128,6 +191,7 @@ bool IniFile::Document::set(const QString& section, const QString& key, const QS
         const QString written = name + '=' + line; // the key keeps its spelling
         if (sec.lines[k.value()] == written) return false;
         sec.lines[k.value()] = written;
+        sections_[s.value()].edited = true;
         return true;
     }
     // a new key goes after the section's last line that is not blank; only blank lines,
@@ -136,24 +200,37 @@ bool IniFile::Document::set(const QString& section, const QString& key, const QS
     sec.lines.insert(at, key + '=' + line);
     sec.keys.insert(key.toLower(), at);
     sec.lastContent = at;
+    sections_[s.value()].edited = true;
     return true;
 }
 
-QStringList IniFile::Document::lines() const
+// What no step changed goes back as it was read, each run of such sections in one piece.
+QList<QByteArray> IniFile::Document::pieces() const
 {
-    const auto linesOf = [this](qsizetype begin, qsizetype end) {
-        return files::splitLines(cp936::decode(bytes_.mid(begin, end - begin)));
+    if (!crlf_) crlf_ = everyLineEndsWithCrlf(bytes_);
+    QList<QByteArray> out;
+    qsizetype runBegin = 0, runEnd = preambleEnd_; // bytes of bytes_ that go back as read
+    const auto flush = [&] {
+        if (runEnd == runBegin) return;
+        const QByteArrayView run(bytes_.constData() + runBegin, runEnd - runBegin);
+        out << (*crlf_ ? QByteArray::fromRawData(run.data(), run.size()) : lineBytes(run));
     };
-    QStringList out = linesOf(0, preambleEnd_);
-    for (const Section& s : sections_) out += s.loaded ? s.loaded->lines : linesOf(s.begin, s.end);
-    return out;
-}
-
-QByteArray IniFile::Document::bytes() const
-{
-    QByteArray out = lineBytes(QByteArrayView(bytes_.constData(), preambleEnd_));
-    for (const Section& s : sections_)
-        out += s.loaded ? files::listBytes(s.loaded->lines) : lineBytes(QByteArrayView(bytes_.constData() + s.begin, s.end - s.begin));
+    for (qsizetype i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        if (!s.edited && s.begin == runEnd) {
+            runEnd = s.end;
+            continue;
+        }
+        flush();
+        if (s.edited) {
+            out << files::listBytes(loaded_.value(i).lines);
+            runBegin = runEnd = s.end;
+        } else {
+            runBegin = s.begin;
+            runEnd = s.end;
+        }
+    }
+    flush();
     return out;
 }
 
@@ -162,12 +239,114 @@ IniFile::IniFile(const QString& realPath, const QString& shownPath)
 
 QString IniFile::currentPath() const { return paths::resolve(path_); }
 
-IniFile::Document IniFile::document() const { return step_ ? step_->document : Document(readBytes(currentPath())); }
+namespace {
+
+// The copies of settings files this process last read or wrote, newest first, each with the
+// stamp of the file it was read from or written to.
+struct SharedCopy {
+    QString path;
+    filestamp::Stamp stamp;
+    IniFile::Document document;
+    // The file was written within the time its file system may leave its time unchanged by a
+    // change (2 s on the coarsest): a change made in that time after this copy was taken would
+    // keep the stamp, so the copy is not trusted and the next read reads the file again.
+    bool suspect = false;
+};
+
+constexpr std::size_t kSharedFiles = 4;
+constexpr qint64 kTimeGrainNs = 2'000'000'000;
+
+std::vector<SharedCopy>& sharedCopies()
+{
+    static std::vector<SharedCopy> copies;
+    return copies;
+}
+
+qint64 nowNs()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_REALTIME, &t);
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+void share(const QString& path, const filestamp::Stamp& stamp, const IniFile::Document& document)
+{
+    std::vector<SharedCopy>& copies = sharedCopies();
+    std::erase_if(copies, [&](const SharedCopy& c) {
+        return c.path == path || (c.stamp.device == stamp.device && c.stamp.inode == stamp.inode);
+    });
+    if (!stamp.exists) return;
+    copies.insert(copies.begin(), SharedCopy{path, stamp, document, stamp.modifiedNs > nowNs() - kTimeGrainNs});
+    if (copies.size() > kSharedFiles) copies.pop_back();
+}
+
+// A buffer for a large file is faulted in at once, in large pages where the system gives
+// them, before the read fills it: page by page, faulting 20 MB in costs many times the copy
+// itself (most of all in a virtual machine).
+void prepareForRead(QByteArray& bytes)
+{
+    constexpr qsizetype kLarge = 4 << 20;
+    if (bytes.size() < kLarge) return;
+    const auto page = uintptr_t(::sysconf(_SC_PAGESIZE));
+    const uintptr_t begin = (uintptr_t(bytes.data()) + page - 1) & ~(page - 1);
+    const uintptr_t end = (uintptr_t(bytes.data()) + uintptr_t(bytes.size())) & ~(page - 1);
+    if (end <= begin) return;
+    // advice only: a kernel that does not know it reads the file as before
+    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+    ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#endif
+}
+
+// The file's bytes and the stamp of what was read (taken before reading: a change made while
+// it is read gives the file a later stamp).
+QByteArray readStamped(const QString& path, filestamp::Stamp* stamp)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    *stamp = filestamp::ofOpen(fd);
+    QByteArray bytes;
+    bytes.resize(qsizetype(std::max<qint64>(stamp->size, 0)));
+    prepareForRead(bytes);
+    qsizetype got = 0;
+    for (;;) {
+        if (got == bytes.size()) bytes.resize(got + 65536); // the file grew meanwhile
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += n;
+    }
+    ::close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
+} // namespace
+
+IniFile::Document IniFile::document() const
+{
+    if (step_) return step_->document;
+    const QString path = currentPath();
+    const filestamp::Stamp now = filestamp::ofReal(path);
+    if (!now.exists) return Document();
+    for (const SharedCopy& c : sharedCopies())
+        if (!c.suspect && c.stamp == now) return c.document;
+    filestamp::Stamp read;
+    Document d(readStamped(path, &read));
+    share(path, read, d);
+    return d;
+}
 
 void IniFile::store(const Document& document)
 {
-    if (files::replaceFile(currentPath(), document.bytes()) != files::Replaced::whole)
+    // A file with NUL bytes is no settings file this program or a text editor wrote (a
+    // UTF-16 file, a binary one): its lines cannot be told apart, so it is left whole.
+    if (document.holdsNul()) throw FileError::unableToWrite(shown_);
+    const QString path = currentPath();
+    filestamp::Stamp written;
+    if (files::replaceFile(path, document.pieces(), &written) != files::Replaced::whole)
         throw FileError::unableToWrite(shown_);
+    share(path, written, document);
 }
 
 QString IniFile::readString(const QString& section, const QString& key, const QString& def) const
@@ -178,9 +357,11 @@ QString IniFile::readString(const QString& section, const QString& key, const QS
     v = trimmedBlanks(v);
     if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
         v = v.mid(1, v.size() - 2);
-    // the profile functions hand back at most 2047 bytes
-    QByteArray bytes = cp936::encode(v);
-    if (bytes.size() > 2047) v = cp936::decode(bytes.left(2047));
+    // the profile functions hand back at most 2047 bytes (a character takes at most four)
+    if (v.size() * 4 > 2047) {
+        const QByteArray bytes = cp936::encode(v);
+        if (bytes.size() > 2047) v = cp936::decode(bytes.left(2047));
+    }
     return v;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -26,6 +27,12 @@ struct IniKey {
 // the file is read once when the step begins, reads and writes go to that copy, and commit()
 // writes it back in one atomic rewrite, so the steps of a window's life (start-up, exit) touch
 // the file once each, and a failure leaves the whole old file.
+//
+// The windows of one process share what was read of a file: a read (a step's begin or a read
+// outside a step) takes the copy last read or written by this process while the file on disk
+// is still that one (same identity, size and time), and reads the file again otherwise, so a
+// change another program (an editor, another copy) made in between is seen, and so is every
+// write of this process.
 class IniFile {
 public:
     // `realPath` is a file-system path; `shownPath` is how failures name it.
@@ -56,8 +63,11 @@ public:
         bool lookup(const QString& section, const QString& key, QString* value) const;
         // False when the key already holds exactly that line: nothing changed.
         bool set(const QString& section, const QString& key, const QString& line);
-        QStringList lines() const;
-        QByteArray bytes() const; // the lines in code page 936, each ended by CR LF
+        // The lines in code page 936, each ended by CR LF, in pieces that together are the
+        // file: what no step changed is a piece of the bytes read (valid while the document is).
+        QList<QByteArray> pieces() const;
+        QByteArray bytes() const { return pieces().join(); }
+        bool holdsNul() const { return bytes_.contains('\0'); } // the bytes read
 
     private:
         struct Lines {
@@ -68,13 +78,15 @@ public:
         struct Section {
             qsizetype begin = 0;                // its bytes in bytes_, header line first
             qsizetype end = 0;
-            mutable std::optional<Lines> loaded; // split and indexed when first used
+            bool edited = false;                // a step changed its lines
         };
-        const Lines& load(const Section& s) const;
+        const Lines& load(qsizetype section) const;
         QByteArray bytes_;
         qsizetype preambleEnd_ = 0;             // lines before the first section
+        mutable std::optional<bool> crlf_;      // every line of bytes_ ends with CR LF (asked on writing)
         QVector<Section> sections_;
         QHash<QString, qsizetype> firstSection_; // lower-case name -> index in sections_
+        mutable QHash<qsizetype, Lines> loaded_; // the sections split and indexed, when first used
     };
 
 private:

@@ -83,6 +83,33 @@ TEST(SaveOnAFullDisk, SettingsWriteKeepsTheOldFileAndSaysUnableToWrite)
     EXPECT_EQ(folderEntries(wf.path()), QStringList{"Tcini.ini"});
 }
 
+// A save of a settings file whose untouched sections are written from the bytes read, cut off
+// by the disk in those sections: the old file stays whole and the next read still has it.
+TEST(SaveOnAFullDisk, SettingsWriteCutOffInItsUntouchedSectionsKeepsTheOldFile)
+{
+    harness::WorkFolder wf;
+    QByteArray old = "[Temp]\r\ntemp1=a\r\n";
+    for (int s = 0; old.size() < 64 * 1024; ++s) old += "[extra" + QByteArray::number(s) + "]\r\nkey=" + QByteArray(200, 'x') + "\r\n";
+    wf.write("Tcini.ini", old);
+    IniFile ini(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini"));
+    EXPECT_EQ(ini.readString("Temp", "temp1", QString()), QStringLiteral("a"));
+    QString message;
+    {
+        harness::FileSizeLimit disk(32 * 1024);
+        try {
+            harness::writeKey(ini, "Temp", "temp1", "b");
+        } catch (const FileError& e) {
+            message = e.message();
+        }
+    }
+    EXPECT_EQ(message, QStringLiteral("Unable to write to Tcini.ini"));
+    EXPECT_EQ(wf.read("Tcini.ini"), old);
+    EXPECT_EQ(folderEntries(wf.path()), QStringList{"Tcini.ini"});
+    EXPECT_EQ(ini.readString("Temp", "temp1", QString()), QStringLiteral("a"));
+    harness::writeKey(ini, "Temp", "temp1", "b");
+    EXPECT_EQ(wf.read("Tcini.ini"), old.replace("temp1=a", "temp1=b"));
+}
+
 TEST(AtomicSave, KeepsTheOldFilesPermissions)
 {
     harness::WorkFolder wf;

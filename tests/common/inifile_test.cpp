@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
 
 namespace {
 
@@ -14,6 +17,16 @@ class Ini : public testing::Test {
 protected:
     void setFile(const QByteArray& text) { wf.write("Tcini.ini", text); }
     QByteArray file() const { return wf.read("Tcini.ini"); }
+    // The message of a write of one key to the file, named as the program names it.
+    QString messageOfAWrite() const
+    {
+        try {
+            harness::writeKey(IniFile(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini")), "guide", "item", 4);
+        } catch (const FileError& e) {
+            return e.message();
+        }
+        return QString();
+    }
     harness::WorkFolder wf;
     IniFile ini{wf.file("Tcini.ini")};
 };
@@ -142,13 +155,7 @@ TEST_F(Ini, AReadOnlyFileIsRefusedAndKeepsItsBytes)
 {
     setFile("[guide]\r\nitem=3\r\n");
     ASSERT_TRUE(QFile::setPermissions(wf.file("Tcini.ini"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
-    IniFile named(wf.file("Tcini.ini"), QStringLiteral("Tcini.ini"));
-    try {
-        harness::writeKey(named, "guide", "item", 4);
-        FAIL() << "no error";
-    } catch (const FileError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to Tcini.ini"));
-    }
+    EXPECT_EQ(messageOfAWrite(), QStringLiteral("Unable to write to Tcini.ini"));
     QFile::setPermissions(wf.file("Tcini.ini"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\n"));
 }
@@ -216,6 +223,26 @@ TEST_F(Ini, AStepThatChangesNothingLeavesTheFileAndAChangeKeepsTheOtherSections)
     EXPECT_EQ(ini.readString("other", "name", QString()), QStringLiteral("宋体"));
 }
 
+// Bytes that are no code page 936 text (a lone lead byte, an unassigned one) in a section no
+// step touched go back as they were, also when the file's line ends are put right around them.
+TEST_F(Ini, BytesThatAreNoTextAreKeptInTheSectionsAStepDidNotTouch)
+{
+    setFile("[guide]\nitem=3\n[blob]\ndata=\xff\xfe\x80\x81\n[Temp]\ncheck4=1\n");
+    harness::writeKey(ini, "Temp", "check4", 0);
+    EXPECT_EQ(file(), QByteArray("[guide]\r\nitem=3\r\n[blob]\r\ndata=\xff\xfe\x80\x81\r\n[Temp]\r\ncheck4=0\r\n"));
+}
+
+// A file with NUL bytes (UTF-16, binary) is read as best it can be and never rewritten: the
+// write fails as for a read-only file, and the file keeps every byte.
+TEST_F(Ini, AFileWithNulBytesIsReadButNeverRewritten)
+{
+    const QByteArray utf16("[\0g\0u\0i\0d\0e\0]\0\r\0\n\0i\0t\0e\0m\0=\0\x33\0\r\0\n\0", 34);
+    setFile(utf16);
+    EXPECT_EQ(ini.readInteger("guide", "item", 7), 7);
+    EXPECT_EQ(messageOfAWrite(), QStringLiteral("Unable to write to Tcini.ini"));
+    EXPECT_EQ(file(), utf16);
+}
+
 } // namespace
 
 namespace {
@@ -230,6 +257,112 @@ TEST(IniSpelling, TwoSpellingsOfTheFileNameAreOneFile)
     EXPECT_EQ(QDir(wf.path()).entryList(QDir::Files), QStringList({"tcini.ini"}));
     EXPECT_EQ(main.readInteger("weizhi", "top", 0), 20);
     EXPECT_FALSE(notepad.readBool("guide", "visible", true));
+}
+
+// The windows of one run share what was read of the settings file. A file the last run left
+// (dated back) is read once; each change made on disk since then, however it was made, is
+// seen by the next read of any window. A change that keeps the file's size and time and
+// identity is seen too when the file had been written just before it was read.
+struct DiskChange {
+    const char* name;
+    bool writtenJustBefore; // the file was written a moment before it was read (else hours back)
+    bool renamedOver;       // the change is a new file renamed over the old (another identity)
+    const char* after;      // the file's new text
+    int expected;
+    bool sameTime;          // the change gives the file back the time it had when it was read
+};
+
+class IniSharedRead : public testing::TestWithParam<DiskChange> {
+protected:
+    timespec modified() const
+    {
+        struct stat st {};
+        ::stat(QFile::encodeName(wf.file("Tcini.ini")).constData(), &st);
+        return st.st_mtim;
+    }
+    void setModified(timespec when) const
+    {
+        const timespec times[2] = {when, when};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(wf.file("Tcini.ini")).constData(), times, 0), 0);
+    }
+    void setHoursBack(int hours) const
+    {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        now.tv_sec -= 3600 * hours;
+        setModified(now);
+    }
+    harness::WorkFolder wf;
+};
+
+TEST_P(IniSharedRead, AChangeOnDiskBetweenTwoReadsIsSeen)
+{
+    const DiskChange& c = GetParam();
+    wf.write("Tcini.ini", "[guide]\r\nitem=1\r\n");
+    if (!c.writtenJustBefore) setHoursBack(2);
+    const timespec whenRead = modified();
+    IniFile main(wf.file("Tcini.ini"));
+    EXPECT_EQ(main.readInteger("guide", "item", 0), 1);
+    {
+        const IniStep restore(main);
+        EXPECT_EQ(main.readInteger("guide", "item", 0), 1);
+    }
+
+    if (c.renamedOver) {
+        wf.write("Tcini.ini.new", c.after);
+        ASSERT_EQ(::rename(QFile::encodeName(wf.file("Tcini.ini.new")).constData(), QFile::encodeName(wf.file("Tcini.ini")).constData()), 0);
+    } else {
+        wf.write("Tcini.ini", c.after); // in place
+    }
+    if (c.sameTime) setModified(whenRead);
+    else setHoursBack(1);
+
+    IniFile notepad(wf.file("tcini.ini"));
+    EXPECT_EQ(notepad.readInteger("guide", "item", 0), c.expected);
+    EXPECT_EQ(main.readInteger("guide", "item", 0), c.expected);
+    const IniStep exit(main);
+    EXPECT_EQ(main.readInteger("guide", "item", 0), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, IniSharedRead,
+    testing::Values(DiskChange{"in_place_same_size_later_time", false, false, "[guide]\r\nitem=2\r\n", 2, false},
+                    DiskChange{"in_place_other_size_same_time", false, false, "[guide]\r\nitem=10\r\n", 10, true},
+                    DiskChange{"renamed_over_same_size_same_time", false, true, "[guide]\r\nitem=3\r\n", 3, true},
+                    DiskChange{"in_place_same_size_same_time_after_a_fresh_write", true, false, "[guide]\r\nitem=4\r\n", 4, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A window that starts after another wrote sees what it wrote, whichever spelling of the
+// file's name it holds, also when the file was last changed an hour back; and the first sees
+// the second's writes in turn.
+TEST(IniShared, EachWindowSeesWhatTheOthersWrote)
+{
+    harness::WorkFolder wf;
+    wf.write("Tcini.ini", "[guide]\r\nvisible=1\r\n[weizhi]\r\ntop=20\r\n");
+    timespec times[2] = {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= 3600;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(wf.file("Tcini.ini")).constData(), times, 0), 0);
+
+    IniFile main(wf.file("Tcini.ini"));
+    IniFile notepad(wf.file("tcini.ini"));
+    {
+        const IniStep restore(main);
+        EXPECT_TRUE(main.readBool("guide", "visible", false));
+    }
+    EXPECT_EQ(notepad.readInteger("weizhi", "top", 0), 20);
+    harness::writeKey(main, "guide", "visible", false);
+    EXPECT_FALSE(notepad.readBool("guide", "visible", true));
+    {
+        IniStep edit = notepad.edit();
+        edit.writeInteger("weizhi", "top", 44);
+        EXPECT_EQ(main.readInteger("weizhi", "top", 0), 20) << "a step's writes are its own until it commits";
+        edit.commit();
+    }
+    EXPECT_EQ(main.readInteger("weizhi", "top", 0), 44);
+    EXPECT_FALSE(IniFile(wf.file("Tcini.ini")).readBool("guide", "visible", true));
+    EXPECT_EQ(wf.read("Tcini.ini"), QByteArray("[guide]\r\nvisible=0\r\n[weizhi]\r\ntop=44\r\n"));
 }
 
 } // namespace
