@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QVariant>
+#include <QWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -112,6 +113,16 @@ public:
     }
 
 protected:
+    // Beside a web page the window's controls get native windows, and the mark may get one too:
+    // a native window takes the clicks over it whatever Qt's attribute says, so the window
+    // system is told that the mark takes no input and clicks reach the control under it.
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::WinIdChange && windowHandle())
+            windowHandle()->setFlag(Qt::WindowTransparentForInput, true);
+        return QWidget::event(e);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);

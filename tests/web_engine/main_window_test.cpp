@@ -6,6 +6,7 @@
 #include "ui/web/webbrowser.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QTest>
 #include <QUrl>
 #include <QWebEngineView>
@@ -81,6 +82,20 @@ TEST_P(FirstWebPage, LeavesTheMainWindowTheSameNativeWindowInTheSameState)
         f->showSection(section);
         ASSERT_TRUE(webViewShown(browser));
         EXPECT_EQ(browser->engine().view()->size(), browser->widget()->size()) << "the page fills its pane";
+        // Clicks still reach the controls: where a widget that takes no clicks got a native
+        // window beside the page (the focus mark over the focused tab bar), the window system
+        // sends it none either, or the tab bar under it could not be clicked.
+        f->suiPageControl1->tabBar()->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(200);
+        QWidget* mark = f->widget()->findChild<QWidget*>(QStringLiteral("focusMark"));
+        ASSERT_TRUE(mark && mark->isVisible());
+        int native = 0;
+        for (QWidget* w : f->widget()->findChildren<QWidget*>())
+            if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->internalWinId() && w->isVisible()) {
+                ++native;
+                EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowTransparentForInput) << w->objectName().toStdString();
+            }
+        EXPECT_GT(native, 0) << "the mark lies over a native sibling and has a native window of its own";
     }
     EXPECT_EQ(nativeWindow(*f), before);
     EXPECT_TRUE(f->widget()->windowHandle()->surfaceType() == QSurface::RasterSurface) << "the main window draws as before";
