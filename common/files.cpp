@@ -254,6 +254,16 @@ QByteArray readResolved(const QString& realPath, const QString& programPath)
     // The size is a hint (one byte more, so that its end is seen without growing): a file that
     // grows or shrinks while it is read is read to its end.
     QByteArray bytes(S_ISREG(st.st_mode) ? qsizetype(st.st_size) + 1 : 0, Qt::Uninitialized);
+    readToEnd(fd, bytes);
+    ::close(fd);
+    if (S_ISREG(st.st_mode) && bytes.size() == st.st_size) keptFiles().keep(realPath, versionOf(st), bytes);
+    return bytes;
+}
+
+} // namespace
+
+void readToEnd(int fd, QByteArray& bytes)
+{
     qsizetype have = 0;
     for (;;) {
         if (have == bytes.size()) bytes.resize(std::max<qsizetype>(4096, bytes.size() * 2));
@@ -262,13 +272,8 @@ QByteArray readResolved(const QString& realPath, const QString& programPath)
         if (n <= 0) break;
         have += n;
     }
-    ::close(fd);
     bytes.truncate(have);
-    if (S_ISREG(st.st_mode) && have == st.st_size) keptFiles().keep(realPath, versionOf(st), bytes);
-    return bytes;
 }
-
-} // namespace
 
 QByteArray readBytes(const QString& programPath) { return readResolved(paths::resolve(programPath), programPath); }
 

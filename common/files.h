@@ -45,6 +45,9 @@ Replaced replaceFile(const QString& realPath, const QList<QByteArray>& pieces, f
 int removeSaveLeftovers(const QString& programFolder);
 
 QByteArray readBytes(const QString& programPath);
+// Reads an open file from where it stands to its end into `bytes`, whose size is the reader's
+// guess; a file that grows or shrinks meanwhile is read to its end. `bytes` ends up as read.
+void readToEnd(int fd, QByteArray& bytes);
 // The files in their order, each read whole before the next; the first that cannot be read
 // throws its file error. Views shown together read theirs this way before showing any, so they
 // never mix two entries.

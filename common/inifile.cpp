@@ -306,18 +306,10 @@ QByteArray readStamped(const QString& path, filestamp::Stamp* stamp)
     if (fd < 0) return {};
     *stamp = filestamp::ofOpen(fd);
     QByteArray bytes;
-    bytes.resize(qsizetype(std::max<qint64>(stamp->size, 0)));
+    bytes.resize(qsizetype(std::max<qint64>(stamp->size, 0)) + 1); // one byte more: its end is seen without growing
     prepareForRead(bytes);
-    qsizetype got = 0;
-    for (;;) {
-        if (got == bytes.size()) bytes.resize(got + 65536); // the file grew meanwhile
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += n;
-    }
+    files::readToEnd(fd, bytes);
     ::close(fd);
-    bytes.resize(got);
     return bytes;
 }
 
