@@ -7,6 +7,7 @@
 #include <QMutex>
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace filestamp {
 namespace {
@@ -25,28 +26,34 @@ QHash<QString, Stamp>& written()
 
 } // namespace
 
-namespace {
-
-Stamp stampOf(const struct stat& st)
+Stamp ofStatus(const struct stat& st)
 {
     return {true, qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, quint64(st.st_dev),
             quint64(st.st_ino)};
 }
 
-} // namespace
+qint64 statusChangedNs(const struct stat& st) { return qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec; }
+
+bool tooRecentToTrust(qint64 modifiedNs)
+{
+    constexpr qint64 kTimeGrainNs = 2'000'000'000;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return modifiedNs > qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec - kTimeGrainNs;
+}
 
 Stamp ofReal(const QString& realPath)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(realPath).constData(), &st) != 0) return {};
-    return stampOf(st);
+    return ofStatus(st);
 }
 
 Stamp ofOpen(int fd)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0) return {};
-    return stampOf(st);
+    return ofStatus(st);
 }
 
 Stamp of(const QString& programPath) { return ofReal(paths::resolve(programPath)); }

@@ -169,23 +169,15 @@ int removeSaveLeftovers(const QString& programFolder)
 
 namespace {
 
-// What a file on disk is, as far as telling whether its bytes could differ goes: its identity,
-// its size, and its times of change (of its bytes and of its status).
+// What a file on disk is, as far as telling whether its bytes could differ goes: its stamp
+// (identity, size, time of change of its bytes) and the time its status changed.
 struct Version {
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
+    filestamp::Stamp stamp;
     qint64 statusChangedNs = 0;
     bool operator==(const Version&) const = default;
 };
 
-Version versionOf(const struct stat& st)
-{
-    return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
-}
+Version versionOf(const struct stat& st) { return {filestamp::ofStatus(st), filestamp::statusChangedNs(st)}; }
 
 // Small files read again and again (the documents of the pattern lists, a click each) are kept
 // while the file on disk is the same: same identity, size and times, and its bytes changed far
@@ -207,9 +199,7 @@ public:
         const auto old = kept_.constFind(realPath);
         if (old != kept_.constEnd()) total_ -= old->bytes.size();
         kept_.remove(realPath);
-        timespec now {};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        if (bytes.size() > kLargest || now.tv_sec - version.modifiedNs / 1000000000 < kSettledSeconds) return;
+        if (bytes.size() > kLargest || filestamp::tooRecentToTrust(version.stamp.modifiedNs)) return;
         if (total_ + bytes.size() > kTotal) { // full: start again rather than keep track of ages
             kept_.clear();
             total_ = 0;
@@ -221,7 +211,6 @@ public:
 private:
     static constexpr qsizetype kLargest = 256 * 1024;
     static constexpr qsizetype kTotal = 8 * 1024 * 1024;
-    static constexpr int kSettledSeconds = 2;
     struct Kept {
         Version version;
         QByteArray bytes;

@@ -15,7 +15,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/mman.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -254,19 +253,11 @@ struct SharedCopy {
 };
 
 constexpr std::size_t kSharedFiles = 4;
-constexpr qint64 kTimeGrainNs = 2'000'000'000;
 
 std::vector<SharedCopy>& sharedCopies()
 {
     static std::vector<SharedCopy> copies;
     return copies;
-}
-
-qint64 nowNs()
-{
-    timespec t{};
-    ::clock_gettime(CLOCK_REALTIME, &t);
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
 void share(const QString& path, const filestamp::Stamp& stamp, const IniFile::Document& document)
@@ -276,7 +267,7 @@ void share(const QString& path, const filestamp::Stamp& stamp, const IniFile::Do
         return c.path == path || (c.stamp.device == stamp.device && c.stamp.inode == stamp.inode);
     });
     if (!stamp.exists) return;
-    copies.insert(copies.begin(), SharedCopy{path, stamp, document, stamp.modifiedNs > nowNs() - kTimeGrainNs});
+    copies.insert(copies.begin(), SharedCopy{path, stamp, document, filestamp::tooRecentToTrust(stamp.modifiedNs)});
     if (copies.size() > kSharedFiles) copies.pop_back();
 }
 

@@ -1,4 +1,5 @@
 #include "common/paths.h"
+#include "common/file_stamp.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ctime>
 #include <sys/stat.h>
 
 namespace paths {
@@ -37,30 +37,28 @@ bool hasAsciiLetter(const QString& name)
 
 // A folder's entries are listed once and kept while the folder is unchanged: its times of
 // change (of its entries and of its status) are the same as when it was listed, and its
-// entries changed far enough back that a change within the same clock tick could not go unseen. A folder written a moment ago is listed
-// again, so what our own saves or another program create or remove is always seen. A folder
-// is known by its identity on the disk, so no name needs to be made absolute to look it up.
+// entries changed far enough back that a change within the same clock tick could not go
+// unseen. A folder written a moment ago is listed again, so what our own saves or another
+// program create or remove is always seen. A folder is known by its identity on the disk, so
+// no name needs to be made absolute to look it up.
 class Listings {
 public:
     // `st` is the folder's status, looked at a moment ago.
     QStringList entries(const QString& dir, const struct stat& st)
     {
         const Key key{quint64(st.st_dev), quint64(st.st_ino)};
-        const qint64 changed = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-        const qint64 statusChanged = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+        const qint64 changed = filestamp::ofStatus(st).modifiedNs;
+        const qint64 statusChanged = filestamp::statusChangedNs(st);
         QMutexLocker lock(&mutex_);
         auto it = cache_.constFind(key);
         if (it != cache_.constEnd() && it->changed == changed && it->statusChanged == statusChanged) return it->entries;
         QStringList list = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
-        timespec now {};
-        ::clock_gettime(CLOCK_REALTIME, &now);
-        if (now.tv_sec - st.st_mtim.tv_sec >= kSettledSeconds) cache_.insert(key, {changed, statusChanged, list});
+        if (!filestamp::tooRecentToTrust(changed)) cache_.insert(key, {changed, statusChanged, list});
         else cache_.remove(key);
         return list;
     }
 
 private:
-    static constexpr int kSettledSeconds = 2;
     struct Key {
         quint64 device;
         quint64 inode;
