@@ -3,9 +3,29 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+namespace {
+
+// Closing a window that ends the program asks the application to quit. The tests have no
+// application loop to end, so the request would stay pending and every later dialog's loop in
+// the same process would return at once. Each test ends by taking back such a request.
+class PendingQuitCleared : public testing::EmptyTestEventListener {
+    void OnTestEnd(const testing::TestInfo&) override
+    {
+        QEventLoop probe;
+        QTimer::singleShot(0, &probe, [&probe] { probe.exit(1); });
+        if (probe.exec() != -1) return; // no quit pending
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCoreApplication::exec(); // starts and ends with the pending request cleared
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -22,6 +42,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::setPrintPluginFolder(QStringLiteral(VELMORA_DIST)); // the built print plugin
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new PendingQuitCleared);
     testing::AddGlobalTestEnvironment(new harness::FakeDesktopEnvironment);
     return RUN_ALL_TESTS();
 }
