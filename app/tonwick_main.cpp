@@ -30,5 +30,13 @@ int main(int argc, char** argv)
     // The program ends when its window has closed (the window is hidden, never destroyed,
     // when its close completes).
     form.onHide = [] { QApplication::quit(); };
-    return app.exec();
+    const int result = app.exec();
+    // The window's close wrote every file; what is left to take down is memory, but for the
+    // copies handed to the desktop's viewer.
+    if (ui::windowsMayBeLeft()) {
+        form.removeViewerCopies();
+        runningCopy.release();
+        ui::endProcess(result);
+    }
+    return result;
 }

@@ -46,5 +46,12 @@ int main(int argc, char** argv)
     form1->show();
     const int result = app.exec();
     notepad->saveOnExit();
+    // Every file is written and closed now (the window's close saved the rest), and no window
+    // takes down anything but memory. Where the web engine ran, its teardown writes its
+    // profile and ends its helper processes, so it takes the long way.
+    if (!ui::webEngineLoaded() && ui::windowsMayBeLeft()) {
+        runningCopy.release();
+        ui::endProcess(result);
+    }
     return result;
 }

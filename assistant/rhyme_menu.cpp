@@ -39,6 +39,8 @@ void TForm1::openRhymeBook(int index)
     ui::services().shell().open(copy);
 }
 
+void TForm1::removeViewerCopies() { readableCopies_.reset(); }
+
 void TForm1::A1Click()
 {
     TForm12 about(widget());

@@ -38,6 +38,9 @@ public:
     static QString viewFile(Book book);
     // The five rhyme-book texts of the context menu, in menu order.
     static const QStringList& rhymeBookFiles();
+    // The UTF-8 copies of the rhyme books handed to the desktop's viewer are kept for the run;
+    // they go here (or with the window).
+    void removeViewerCopies();
 
     // ===== Components =======================================================================
 

@@ -9,7 +9,10 @@
 #include <QStringList>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QClipboard>
 #include <cstdio>
+#include <iostream>
+#include <unistd.h>
 
 namespace ui {
 namespace {
@@ -105,6 +108,20 @@ QTranslator* loadQtTranslations(QCoreApplication& app)
     }
     app.installTranslator(translator);
     return translator;
+}
+
+bool windowsMayBeLeft()
+{
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return !clipboard->ownsClipboard() && !clipboard->ownsSelection();
+}
+
+void endProcess(int code)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    ::_exit(code);
 }
 
 } // namespace ui

@@ -28,4 +28,15 @@ QPalette programPalette();
 // the application), or null when the translation file is not installed.
 QTranslator* loadQtTranslations(QCoreApplication& app);
 
+// The end of a run whose files are all written and closed. Taking the windows down piece by
+// piece (every control, every laid-out line of a long text) writes nothing and costs more
+// than the rest of the exit; the system takes the process's memory and windows back at once.
+// Whether the windows may be left to the system: not while the clipboard or the selection
+// holds something this program put there, which the application object hands to the
+// desktop's clipboard keeper as it goes, so that it can still be pasted after the exit.
+bool windowsMayBeLeft();
+// Ends the process with `code` (after flushing standard output and error) without running
+// any destructor: the caller has written and closed every file and given its folder up.
+[[noreturn]] void endProcess(int code);
+
 } // namespace ui

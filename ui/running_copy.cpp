@@ -54,11 +54,14 @@ RunningCopy::RunningCopy(const QString& program, const QString& folder)
 {
 }
 
-RunningCopy::~RunningCopy()
+RunningCopy::~RunningCopy() { release(); }
+
+void RunningCopy::release()
 {
     requests_.reset();
     if (listener_ >= 0) {
         ::close(listener_);
+        listener_ = -1;
         QFile::remove(socketFile_); // ours while the lock is held
     }
     if (lock_) lock_->unlock();

@@ -23,6 +23,10 @@ public:
     RunningCopy(const QString& program, const QString& folder);
     ~RunningCopy(); // gives the folder up
 
+    // Gives the folder up now: the lock file and the socket go, and a later start takes the
+    // folder. Nothing more happens when the copy ends.
+    void release();
+
     // Takes the folder for this run. False when another running copy holds it; that copy
     // has then been asked to bring its window to the front.
     bool take();
