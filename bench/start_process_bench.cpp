@@ -19,6 +19,7 @@
 #include "bench/support.h"
 #include "common/inifile.h"
 #include "tests/harness/fakes.h"
+#include "tests/harness/x_windows.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -62,25 +63,6 @@ bool clickAt(Display* dpy, int x, int y)
     return true;
 }
 
-// A window that is gone before it is asked about (a program that ended) is no error of ours.
-int ignoreXErrors(Display*, XErrorEvent*) { return 0; }
-
-QString windowName(Display* dpy, Window w)
-{
-    char* name = nullptr;
-    QString out;
-    if (XFetchName(dpy, w, &name) && name) out = QString::fromLocal8Bit(name);
-    if (name) XFree(name);
-    if (out.isEmpty()) {
-        XTextProperty p;
-        if (XGetWMName(dpy, w, &p) && p.value) {
-            out = QString::fromUtf8(reinterpret_cast<const char*>(p.value), int(p.nitems));
-            XFree(p.value);
-        }
-    }
-    return out;
-}
-
 struct Run {
     double mapped = 0;  // exec until the window is mapped, in seconds
     double exited = 0;  // close request until the process ended, in seconds (when closed)
@@ -101,19 +83,6 @@ struct Start {
     bool close = false;
 };
 
-void askToClose(Display* dpy, Window w)
-{
-    XEvent ev{};
-    ev.xclient.type = ClientMessage;
-    ev.xclient.window = w;
-    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-    ev.xclient.format = 32;
-    ev.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-    ev.xclient.data.l[1] = CurrentTime;
-    XSendEvent(dpy, w, False, NoEventMask, &ev);
-    XFlush(dpy);
-}
-
 // The process's largest resident size so far (its own: the accounting a wait gives would
 // count this program's memory, which the child shares until its exec), kept in `run`.
 void notePeak(pid_t pid, Run& run)
@@ -126,25 +95,14 @@ void notePeak(pid_t pid, Run& run)
 
 bool reaped(pid_t pid, bool wait) { return ::waitpid(pid, nullptr, wait ? 0 : WNOHANG) == pid; }
 
-// The X server may turn a connection away for a moment while it tidies up after a killed client.
-Display* openDisplay()
-{
-    for (int tries = 0; tries < 50; ++tries) {
-        if (Display* dpy = XOpenDisplay(nullptr)) return dpy;
-        ::usleep(100'000);
-    }
-    return nullptr;
-}
-
 Run runProgram(const Start& start)
 {
     Run run;
-    Display* dpy = openDisplay();
+    Display* dpy = harness::x::openDisplay();
     if (!dpy) {
         run.error = "no X display (set DISPLAY, e.g. to an Xvfb server)";
         return run;
     }
-    XSetErrorHandler(ignoreXErrors);
     const Window root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);
@@ -190,7 +148,7 @@ Run runProgram(const Start& start)
         XEvent e;
         XNextEvent(dpy, &e);
         if (e.type != MapNotify || e.xmap.override_redirect) continue;
-        if (windowName(dpy, e.xmap.window) == start.title) {
+        if (harness::x::windowName(dpy, e.xmap.window) == start.title) {
             run.mapped = std::chrono::duration<double>(Clock::now() - started).count();
             shown = e.xmap.window;
         } else if (!clicked) {
@@ -208,7 +166,7 @@ Run runProgram(const Start& start)
     if (shown && start.close && pid > 0) {
         notePeak(pid, run);
         const auto asked = Clock::now();
-        askToClose(dpy, shown);
+        harness::x::askToClose(dpy, shown);
         while (Clock::now() < asked + std::chrono::seconds(60)) {
             notePeak(pid, run);
             if (reaped(pid, false)) {

@@ -40,6 +40,8 @@ public:
     QString program() const { return program_; }
     QString folder() const { return folder_; }
     QString lockFile() const;
+    // The socket file later starts ask through (there while the folder is held).
+    QString socketPath() const;
 
     // How many times a later start has asked this copy to come to the front.
     int raised() const { return raised_; }
@@ -50,7 +52,6 @@ private:
     void askToFront() const;
     void bringToFront();
     QString serverName() const;
-    QString socketPath() const;
 
     QString program_;
     QString folder_;

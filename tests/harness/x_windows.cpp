@@ -1,0 +1,103 @@
+#include "tests/harness/x_windows.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <chrono>
+#include <poll.h>
+#include <unistd.h>
+
+namespace harness::x {
+namespace {
+
+int ignoreErrors(::Display*, XErrorEvent*) { return 0; }
+
+} // namespace
+
+Display* openDisplay()
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        if (::Display* dpy = XOpenDisplay(nullptr)) {
+            XSetErrorHandler(ignoreErrors);
+            return dpy;
+        }
+        ::usleep(100'000);
+    }
+    return nullptr;
+}
+
+void closeDisplay(Display* dpy)
+{
+    if (dpy) XCloseDisplay(dpy);
+}
+
+QString windowName(Display* dpy, Window w)
+{
+    char* name = nullptr;
+    QString out;
+    if (XFetchName(dpy, w, &name) && name) out = QString::fromLocal8Bit(name);
+    if (name) XFree(name);
+    if (out.isEmpty()) {
+        XTextProperty p;
+        if (XGetWMName(dpy, w, &p) && p.value) {
+            out = QString::fromUtf8(reinterpret_cast<const char*>(p.value), int(p.nitems));
+            XFree(p.value);
+        }
+    }
+    return out;
+}
+
+void watchMaps(Display* dpy)
+{
+    XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+    XSync(dpy, False);
+}
+
+Window nextMappedWindow(Display* dpy, int ms, const std::function<bool()>& ended)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (!XPending(dpy)) {
+            if (ended && ended()) return 0;
+            pollfd pfd{ConnectionNumber(dpy), POLLIN, 0};
+            ::poll(&pfd, 1, 20);
+            continue;
+        }
+        XEvent e;
+        XNextEvent(dpy, &e);
+        if (e.type == MapNotify && !e.xmap.override_redirect) return e.xmap.window;
+    }
+    return 0;
+}
+
+bool isDialog(Display* dpy, Window w)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool dialog = false;
+    if (XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False), 0, 16, False, XA_ATOM, &type, &format,
+                           &count, &after, &data) == Success && data) {
+        const Atom wanted = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_DIALOG", False);
+        const auto* types = reinterpret_cast<const Atom*>(data);
+        for (unsigned long i = 0; i < count; ++i) dialog = dialog || types[i] == wanted;
+    }
+    if (data) XFree(data);
+    return dialog;
+}
+
+void askToClose(Display* dpy, Window w)
+{
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = long(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy, w, False, NoEventMask, &ev);
+    XFlush(dpy);
+}
+
+} // namespace harness::x

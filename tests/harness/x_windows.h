@@ -1,0 +1,34 @@
+#pragma once
+// The windows of real programs on an X server (Xvfb in the tests and benchmarks), seen from
+// outside as a window manager sees them: their titles, and a close asked for as one asks.
+#include <QString>
+#include <functional>
+
+struct _XDisplay;
+
+namespace harness::x {
+
+using Display = _XDisplay;
+using Window = unsigned long;
+
+// A connection to the server of DISPLAY, or null. The server may turn a connection away for a
+// moment while it tidies up after a killed client, so this tries for up to 5 s. A request
+// about a window that is gone meanwhile (a program that ended) is no error of the caller's.
+Display* openDisplay();
+void closeDisplay(Display* dpy);
+
+// A top-level window's title.
+QString windowName(Display* dpy, Window w);
+
+// From now on, the windows mapped on the server are watched (before the program starts).
+void watchMaps(Display* dpy);
+// Waits up to `ms` for the next top-level window to be mapped, and returns it; 0 when none
+// was, or as soon as `ended` says the program is gone.
+Window nextMappedWindow(Display* dpy, int ms, const std::function<bool()>& ended);
+// Whether the window is a dialog (a message box, say) to its window manager.
+bool isDialog(Display* dpy, Window w);
+
+// Asks the window to close, as a window manager does for its close button or Alt+F4.
+void askToClose(Display* dpy, Window w);
+
+} // namespace harness::x

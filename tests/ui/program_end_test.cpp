@@ -1,0 +1,242 @@
+// The end of the real programs, each in a process of its own on an X server: the close a
+// window manager asks for writes every file the program writes at exit whole, the working
+// folder is given up (its lock file and socket gone), and the next start on the folder finds
+// what the last one wrote. They run on an X server of their own (the x11_program_end test);
+// without one they are skipped.
+#include "tests/harness/fakes.h"
+#include "tests/harness/x_windows.h"
+#include "ui/running_copy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <map>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace x = harness::x;
+
+// A file as it is on disk: its bytes and the time they were last written.
+struct OnDisk {
+    QByteArray bytes;
+    QDateTime written;
+    bool operator==(const OnDisk&) const = default;
+};
+
+class ProgramEndOnX : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (qgetenv("QT_QPA_PLATFORM") != "xcb" || !(dpy_ = x::openDisplay()))
+            GTEST_SKIP() << "needs an X server: run by the x11_program_end test";
+        wf_.copyTree(QStringLiteral(VELMORA_DIST));
+        for (const QString& program : {QStringLiteral("Velmora"), QStringLiteral("Tonwick")})
+            QFile(wf_.file(program)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    void TearDown() override
+    {
+        if (program_.state() != QProcess::NotRunning) {
+            program_.kill();
+            program_.waitForFinished();
+        }
+        x::closeDisplay(dpy_);
+    }
+
+    // Starts the program in the folder and waits (up to a minute: the splash, a loaded
+    // machine) for its window; 0 when it did not show. A message shown at start (a file that
+    // could not be read, say) is answered as its OK answers it.
+    x::Window start(const QString& program, const QString& title)
+    {
+        x::watchMaps(dpy_);
+        program_.setWorkingDirectory(wf_.path());
+        program_.setProgram(wf_.file(program));
+        program_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program_.start();
+        if (!program_.waitForStarted()) return 0;
+        const auto ended = [this] { return program_.state() == QProcess::NotRunning; };
+        while (const x::Window w = x::nextMappedWindow(dpy_, 60000, ended)) {
+            if (isMessage(w)) {
+                ++messages_;
+                x::askToClose(dpy_, w);
+            } else if (x::windowName(dpy_, w) == title) {
+                answerMessages(ended);
+                return w;
+            }
+        }
+        return 0;
+    }
+
+    // A message box carries the program's name; the splash, a dialog too, none.
+    bool isMessage(x::Window w) const { return x::isDialog(dpy_, w) && !x::windowName(dpy_, w).isEmpty(); }
+
+    // Messages that show after the window (within a second) are answered too.
+    void answerMessages(const std::function<bool()>& ended)
+    {
+        while (const x::Window w = x::nextMappedWindow(dpy_, 1000, ended)) {
+            if (!isMessage(w)) continue;
+            ++messages_;
+            x::askToClose(dpy_, w);
+        }
+    }
+
+    // Asks the window to close, as Alt+F4 does, and waits for the process to end: whether it
+    // ended by itself with exit code 0.
+    bool closeAndWait(x::Window window)
+    {
+        x::askToClose(dpy_, window);
+        return program_.waitForFinished(60000) && program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0;
+    }
+
+    // The folder is free: no lock file, no socket a later start would ask through.
+    void expectFolderGivenUp(const QString& program)
+    {
+        EXPECT_FALSE(QFile::exists(wf_.file(program.toLower() + QStringLiteral(".lock"))));
+        EXPECT_FALSE(QFile::exists(ui::RunningCopy(program, wf_.path()).socketPath()));
+    }
+
+    std::map<QString, OnDisk> onDisk(const QStringList& files) const
+    {
+        std::map<QString, OnDisk> out;
+        for (const QString& f : files) {
+            QFile file(wf_.file(f));
+            out[f] = {file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), QFileInfo(file).lastModified()};
+        }
+        return out;
+    }
+
+    // Each file is there again, and each rich text one whole, to its closing brace.
+    void expectWritten(const QStringList& files, const QStringList& richTexts) const
+    {
+        for (const QString& f : files) EXPECT_TRUE(QFile::exists(wf_.file(f))) << f.toStdString();
+        for (const QString& f : richTexts) {
+            const QByteArray bytes = wf_.read(f).trimmed();
+            EXPECT_TRUE(bytes.startsWith("{\\rtf") && bytes.endsWith('}')) << f.toStdString();
+        }
+    }
+
+    // A second start finds the folder free and the files readable; closed with nothing
+    // changed, it writes none of them again.
+    void expectASecondRunLeavesThemAlone(const QString& program, const QString& title, const QStringList& files)
+    {
+        const auto before = onDisk(files);
+        QThread::msleep(20); // a rewrite would show in the times
+        messages_ = 0;
+        const x::Window window = start(program, title);
+        ASSERT_NE(window, 0u) << "the second start shows its window";
+        EXPECT_EQ(messages_, 0) << "it read every file";
+        ASSERT_TRUE(closeAndWait(window));
+        EXPECT_TRUE(onDisk(files) == before);
+        expectFolderGivenUp(program);
+    }
+
+    // The settings file with the start page and the news page switched off, and the rest of
+    // its keys missing: the close writes them all.
+    void writeVelmoraSettings(const QByteArray& more = QByteArray()) const
+    {
+        wf_.write(QStringLiteral("Tcini.ini"), "[guide]\r\nvisible=0\r\nvisible1=0\r\n" + more);
+    }
+
+    // The drafts and the state files, all missing: the close writes each of them.
+    QStringList removeVelmoraFiles(QStringList* drafts) const
+    {
+        QStringList files;
+        for (int i = 1; i <= 8; ++i) *drafts << QStringLiteral("save\\tc%1.rtf").arg(i);
+        files << *drafts;
+        for (int nn = 1; nn <= 28; ++nn) files << QStringLiteral("tem\\%1.dat").arg(nn, 2, 10, QLatin1Char('0'));
+        for (const QString& f : files) wf_.remove(f);
+        return files;
+    }
+
+    harness::WorkFolder wf_;
+    x::Display* dpy_ = nullptr;
+    QProcess program_;
+    int messages_ = 0; // answered at start
+};
+
+TEST_F(ProgramEndOnX, VelmoraWritesEveryFileWholeGivesTheFolderUpAndTheNextStartFindsThem)
+{
+    writeVelmoraSettings();
+    QStringList drafts;
+    QStringList files = removeVelmoraFiles(&drafts);
+    const x::Window window = start(QStringLiteral("Velmora"), QStringLiteral("Velmora 6.2"));
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(messages_, 1) << "the missing files are named at start";
+    ASSERT_TRUE(closeAndWait(window));
+    expectWritten(files, drafts);
+    const QByteArray settings = wf_.read(QStringLiteral("Tcini.ini"));
+    for (const char* section : {"[Font]", "[ziliao]", "[Temp]"}) EXPECT_TRUE(settings.contains(section)) << section;
+    EXPECT_TRUE(settings.endsWith("\r\n")) << "the settings file is whole";
+    expectFolderGivenUp(QStringLiteral("Velmora"));
+    files << QStringLiteral("Tcini.ini");
+    expectASecondRunLeavesThemAlone(QStringLiteral("Velmora"), QStringLiteral("Velmora 6.2"), files);
+}
+
+TEST_F(ProgramEndOnX, TonwickWritesEveryFileWholeGivesTheFolderUpAndTheNextStartFindsThem)
+{
+    const QStringList views = {QStringLiteral("tem\\shiwen.dat"), QStringLiteral("tem\\shiwen1.dat"),
+                               QStringLiteral("tem\\shiwen2.dat"), QStringLiteral("tem\\shiwen3.dat")};
+    QStringList files = views;
+    files << QStringLiteral("shiwen.ini");
+    for (const QString& f : files) wf_.remove(f);
+    const x::Window window = start(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"));
+    ASSERT_NE(window, 0u);
+    EXPECT_EQ(messages_, 1) << "the missing files are named at start";
+    ASSERT_TRUE(closeAndWait(window));
+    expectWritten(files, views);
+    expectFolderGivenUp(QStringLiteral("Tonwick"));
+    expectASecondRunLeavesThemAlone(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"), files);
+}
+
+// The processes whose parent is `pid`.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> out;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool number = false;
+        const qint64 child = entry.toLongLong(&number);
+        if (!number) continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(child));
+        if (!stat.open(QIODevice::ReadOnly)) continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == pid) out << child;
+    }
+    return out;
+}
+
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    const QByteArray line = stat.readAll();
+    return !line.mid(line.lastIndexOf(')') + 2).startsWith('Z');
+}
+
+// The web engine writes its profile as it shuts down and runs helper processes: the program
+// that showed a web page ends with it, and leaves no helper behind.
+TEST_F(ProgramEndOnX, VelmoraThatShowedAWebPageWritesEveryFileAndEndsItsWebHelpers)
+{
+    writeVelmoraSettings("item=11\r\n"); // it opens on 动态链接
+    QStringList drafts;
+    const QStringList files = removeVelmoraFiles(&drafts);
+    const x::Window window = start(QStringLiteral("Velmora"), QStringLiteral("Velmora 6.2"));
+    ASSERT_NE(window, 0u);
+    QList<qint64> helpers;
+    for (int waited = 0; waited < 30000 && helpers.isEmpty(); waited += 100) {
+        QThread::msleep(100);
+        helpers = childrenOf(program_.processId());
+    }
+    ASSERT_FALSE(helpers.isEmpty()) << "the web engine started its helpers";
+    QThread::msleep(1000); // the page loads meanwhile
+    ASSERT_TRUE(closeAndWait(window));
+    expectWritten(files, drafts);
+    expectFolderGivenUp(QStringLiteral("Velmora"));
+    for (int waited = 0; waited < 10000 && std::any_of(helpers.cbegin(), helpers.cend(), running); waited += 100)
+        QThread::msleep(100);
+    for (qint64 helper : helpers) EXPECT_FALSE(running(helper)) << "helper " << helper << " ended";
+}
+
+} // namespace
