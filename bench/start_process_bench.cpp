@@ -9,7 +9,8 @@
 // - the floor of Tonwick, a bare small stay-on-top window with a few controls, and Tonwick,
 //   each started and closed;
 // - exits with nothing changed on large files: a 20 MB first draft and a 20 MB theory viewer
-//   text in Velmora, a 20 MB view file in Tonwick;
+//   text in Velmora (closed as soon as the window shows, and 8 s later, the draft laid out), a
+//   20 MB view file in Tonwick;
 // - Velmora on a 20 MB settings file (start and exit).
 // Each run starts the program in a copy of the shipped working folder. Run with DISPLAY set, e.g.
 //   start_process_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -28,7 +29,6 @@
 #include <X11/Xutil.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <memory>
 #include <optional>
@@ -46,23 +46,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// A click as the X server's test extension makes one (libXtst, loaded when first needed).
-bool clickAt(Display* dpy, int x, int y)
-{
-    using Motion = int (*)(Display*, int, int, int, unsigned long);
-    using ButtonEv = int (*)(Display*, unsigned, int, unsigned long);
-    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
-    if (!xtst) return false;
-    static auto motion = reinterpret_cast<Motion>(dlsym(xtst, "XTestFakeMotionEvent"));
-    static auto button = reinterpret_cast<ButtonEv>(dlsym(xtst, "XTestFakeButtonEvent"));
-    if (!motion || !button) return false;
-    motion(dpy, -1, x, y, 0);
-    button(dpy, 1, True, 0);
-    button(dpy, 1, False, 0);
-    XFlush(dpy);
-    return true;
-}
-
 struct Run {
     double mapped = 0;  // exec until the window is mapped, in seconds
     double exited = 0;  // close request until the process ended, in seconds (when closed)
@@ -74,13 +57,15 @@ struct Run {
 // What one run starts and does: `program` in `folder`, until a top-level window named
 // `title` is mapped. Any other window mapped first (the splash) is clicked in its middle when
 // `clickFirst` is set. With `close`, the window is then asked to close as a window manager
-// asks, and the run waits for the process to end; otherwise the process is killed.
+// asks, and the run waits for the process to end; otherwise the process is killed. The close
+// comes `settleMs` after the window mapped (the long texts laid out meanwhile).
 struct Start {
     QString program;
     QString folder;
     QString title;
     bool clickFirst = false;
     bool close = false;
+    int settleMs = 0;
 };
 
 // The process's largest resident size so far (its own: the accounting a wait gives would
@@ -157,7 +142,7 @@ Run runProgram(const Start& start)
                 int x = 0, y = 0;
                 Window child;
                 XTranslateCoordinates(dpy, e.xmap.window, root, a.width / 2, a.height / 2, &x, &y, &child);
-                clicked = clickAt(dpy, x, y);
+                clicked = harness::x::clickAt(dpy, x, y);
                 if (!clicked) run.error = "cannot click (libXtst.so.6 missing)";
             }
         }
@@ -165,6 +150,10 @@ Run runProgram(const Start& start)
     if (!shown && run.error.empty()) run.error = "no window named " + start.title.toStdString() + " within 60 s";
     if (shown && start.close && pid > 0) {
         notePeak(pid, run);
+        for (const auto settled = Clock::now() + std::chrono::milliseconds(start.settleMs); Clock::now() < settled;) {
+            notePeak(pid, run);
+            ::usleep(20'000);
+        }
         const auto asked = Clock::now();
         harness::x::askToClose(dpy, shown);
         while (Clock::now() < asked + std::chrono::seconds(60)) {
@@ -200,12 +189,14 @@ struct Case {
     bool close;
     Figure figure;
     int iterations;
+    int settleMs = 0; // the close comes that long after the window mapped
 };
 
 constexpr Case kCases[] = {
     {"VelmoraSplashClicked", Program::Velmora, Files::Shipped, true, true, Figure::Start, 5},
     {"VelmoraAsShipped", Program::Velmora, Files::Shipped, false, false, Figure::Start, 3},
     {"VelmoraExitUnchangedLargeFiles", Program::Velmora, Files::LargeDraftAndViewerText, true, true, Figure::Exit, 3},
+    {"VelmoraExitUnchangedLargeFilesLaidOut", Program::Velmora, Files::LargeDraftAndViewerText, true, true, Figure::Exit, 3, 8000},
     {"VelmoraLargeSettingsFile", Program::Velmora, Files::LargeSettings, true, true, Figure::Start, 3},
     {"TonwickStartAndClose", Program::Tonwick, Files::Shipped, false, true, Figure::StartAndExit, 5},
     {"TonwickExitUnchangedLargeViewFile", Program::Tonwick, Files::LargeViewFile, false, true, Figure::Exit, 3},
@@ -290,7 +281,8 @@ void measure(benchmark::State& state, const Start& start, Figure figure)
 void runCase(benchmark::State& state, const Case& c, const QString& build)
 {
     const auto wf = caseFolder(c, build);
-    measure(state, {wf->file(programName(c.program)), wf->path(), windowTitle(c.program), c.clickSplash, c.close}, c.figure);
+    measure(state, {wf->file(programName(c.program)), wf->path(), windowTitle(c.program), c.clickSplash, c.close, c.settleMs},
+            c.figure);
 }
 
 void BM_FloorBareMainWindow(benchmark::State& state)

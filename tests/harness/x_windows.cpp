@@ -4,6 +4,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <chrono>
+#include <dlfcn.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -11,6 +12,13 @@ namespace harness::x {
 namespace {
 
 int ignoreErrors(::Display*, XErrorEvent*) { return 0; }
+
+// The server's test extension (libXtst), loaded when first needed.
+void* testExtension(const char* function)
+{
+    static void* xtst = dlopen("libXtst.so.6", RTLD_NOW);
+    return xtst ? dlsym(xtst, function) : nullptr;
+}
 
 } // namespace
 
@@ -85,6 +93,40 @@ bool isDialog(Display* dpy, Window w)
     }
     if (data) XFree(data);
     return dialog;
+}
+
+bool clickAt(Display* dpy, int x, int y, int button)
+{
+    using Motion = int (*)(::Display*, int, int, int, unsigned long);
+    using ButtonEvent = int (*)(::Display*, unsigned, int, unsigned long);
+    static auto motion = reinterpret_cast<Motion>(testExtension("XTestFakeMotionEvent"));
+    static auto press = reinterpret_cast<ButtonEvent>(testExtension("XTestFakeButtonEvent"));
+    if (!motion || !press) return false;
+    motion(dpy, -1, x, y, 0);
+    press(dpy, unsigned(button), True, 0);
+    press(dpy, unsigned(button), False, 0);
+    XFlush(dpy);
+    return true;
+}
+
+bool pressKey(Display* dpy, unsigned long keysym)
+{
+    using KeyEvent = int (*)(::Display*, unsigned, int, unsigned long);
+    static auto key = reinterpret_cast<KeyEvent>(testExtension("XTestFakeKeyEvent"));
+    const KeyCode code = XKeysymToKeycode(dpy, KeySym(keysym));
+    if (!key || !code) return false;
+    key(dpy, code, True, 0);
+    key(dpy, code, False, 0);
+    XFlush(dpy);
+    return true;
+}
+
+QPoint placeOf(Display* dpy, Window w)
+{
+    int x = 0, y = 0;
+    Window child = 0;
+    XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &x, &y, &child);
+    return {x, y};
 }
 
 void askToClose(Display* dpy, Window w)

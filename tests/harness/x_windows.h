@@ -1,6 +1,7 @@
 #pragma once
 // The windows of real programs on an X server (Xvfb in the tests and benchmarks), seen from
 // outside as a window manager sees them: their titles, and a close asked for as one asks.
+#include <QPoint>
 #include <QString>
 #include <functional>
 
@@ -27,6 +28,14 @@ void watchMaps(Display* dpy);
 Window nextMappedWindow(Display* dpy, int ms, const std::function<bool()>& ended);
 // Whether the window is a dialog (a message box, say) to its window manager.
 bool isDialog(Display* dpy, Window w);
+
+// A click at a point of the screen, and a key pressed and released (an X key symbol, XK_p
+// say), as the server's test extension makes them: as a person's. False when the extension's
+// library is missing.
+bool clickAt(Display* dpy, int x, int y, int button = 1);
+bool pressKey(Display* dpy, unsigned long keysym);
+// A window's place on the screen.
+QPoint placeOf(Display* dpy, Window w);
 
 // Asks the window to close, as a window manager does for its close button or Alt+F4.
 void askToClose(Display* dpy, Window w);

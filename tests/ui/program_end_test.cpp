@@ -8,6 +8,7 @@
 #include "ui/running_copy.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -188,6 +189,30 @@ TEST_F(ProgramEndOnX, TonwickWritesEveryFileWholeGivesTheFolderUpAndTheNextStart
     expectWritten(files, views);
     expectFolderGivenUp(QStringLiteral("Tonwick"));
     expectASecondRunLeavesThemAlone(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"), files);
+}
+
+// The UTF-8 copy of a rhyme book handed to the desktop's viewer goes with the run.
+TEST_F(ProgramEndOnX, TonwickTakesTheViewerCopiesItMadeAway)
+{
+    const QString temporary = wf_.path() + QStringLiteral("/temporary");
+    ASSERT_TRUE(QDir().mkpath(temporary));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary);
+    program_.setProcessEnvironment(environment);
+    const x::Window window = start(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"));
+    ASSERT_NE(window, 0u);
+    // 查看平水韵(&P) from the text pane's menu
+    const QPoint at = x::placeOf(dpy_, window) + QPoint(100, 300);
+    ASSERT_TRUE(x::clickAt(dpy_, at.x(), at.y(), 3)) << "libXtst.so.6 is missing";
+    QThread::msleep(700);
+    ASSERT_TRUE(x::pressKey(dpy_, 'p'));
+    const auto copies = [&] {
+        return QDirIterator(temporary, QDir::Files, QDirIterator::Subdirectories).hasNext();
+    };
+    for (int waited = 0; waited < 10000 && !copies(); waited += 100) QThread::msleep(100);
+    ASSERT_TRUE(copies()) << "the rhyme book was handed over as a copy";
+    ASSERT_TRUE(closeAndWait(window));
+    EXPECT_TRUE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 // The processes whose parent is `pid`.
