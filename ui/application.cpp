@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -9,7 +10,6 @@
 #include <QStringList>
 #include <QStyleFactory>
 #include <QTranslator>
-#include <QClipboard>
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
