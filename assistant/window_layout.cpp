@@ -40,16 +40,20 @@ QFont songti(int pixels, bool bold = false)
     return f;
 }
 
-QString rgb(int r, int g, int b) { return QStringLiteral("rgb(%1,%2,%3)").arg(r).arg(g).arg(b); }
+// The window's colours. No control of the window has a style sheet: a sheet sends its
+// control, and every control inside it, through the style-sheet style, which costs the
+// small window much of its start-up time and memory; the controls paint these instead.
+const QColor kStrip(242, 242, 242);   // title bar, caption strips, options
+const QColor kCaption(0, 64, 128);    // captions on the strips
+const QColor kPageGround(231, 231, 231);
 
 // A caption strip at the top of a page's panel.
-QLabel* captionStrip(const QString& caption, QWidget* parent)
+ui::Label* captionStrip(ui::Control* panel, const QString& caption)
 {
-    auto* strip = new QLabel(caption, parent);
-    strip->setObjectName(QStringLiteral("captionStrip"));
-    strip->setContentsMargins(6, 0, 0, 0);
-    strip->setStyleSheet(QStringLiteral("QLabel#captionStrip { background: %1; color: %2; border-bottom: 1px solid %3; }")
-                             .arg(rgb(242, 242, 242), rgb(0, 64, 128), rgb(214, 214, 214)));
+    auto* strip = new ui::Label(panel, QStringLiteral("captionStrip"), caption);
+    strip->widget()->setContentsMargins(6, 0, 0, 0);
+    strip->setColors(kStrip, kCaption);
+    strip->setFootLine(QColor(214, 214, 214));
     return strip;
 }
 
@@ -89,13 +93,13 @@ TForm1::~TForm1() = default;
 void TForm1::buildTitleBar()
 {
     MAKE(Shape2, this, new QFrame);
-    Shape2->widget()->setStyleSheet(
-        QStringLiteral("QFrame#Shape2 { background: %1; border: 1px solid black; }").arg(rgb(242, 242, 242)));
+    static_cast<QFrame*>(Shape2->widget())->setFrameStyle(QFrame::Box | QFrame::Plain); // a black line round it
+    Shape2->setColors(kStrip, Qt::black);
     Shape2->setBounds(0, 0, kWidth, kTitleHeight);
 
     MAKE(Label1, this, QStringLiteral("Tonwick 2.1"));
     Label1->widget()->setFont(songti(12, true));
-    Label1->widget()->setStyleSheet(QStringLiteral("background: transparent; color: black;"));
+    Label1->setColors(QColor(), Qt::black);
     Label1->setBounds(8, 6, 100, 14);
 
     // Two empty picture boxes over the whole title bar take its mouse input; the upper
@@ -114,10 +118,11 @@ void TForm1::buildTitleBar()
     MAKE(FlatSpeedButton1, this, QStringLiteral("×"), ui::ButtonStyle::Flat);
     FlatSpeedButton1->setBounds(181, 6, 12, 12);
     FlatSpeedButton1->setHint(QStringLiteral("关闭"));
-    FlatSpeedButton1->widget()->setStyleSheet(QStringLiteral(
-        "QToolButton { background: white; color: black; border: 1px solid black; padding: 0px; font: bold 11px; }"
-        "QToolButton:hover { background: red; color: white; }"
-        "QToolButton:pressed { background: blue; color: white; }"));
+    FlatSpeedButton1->widget()->setFont(songti(11, true));
+    FlatSpeedButton1->setLook({.rest = {Qt::white, Qt::black},
+                               .hover = {Qt::red, Qt::white},
+                               .down = {Qt::blue, Qt::white},
+                               .line = Qt::black});
     FlatSpeedButton1->onClick = [this] { FlatSpeedButton1Click(); };
     FlatSpeedButton1->widget()->raise();
 }
@@ -129,21 +134,20 @@ void TForm1::buildPages()
     zong->widget()->setObjectName(QStringLiteral("zong"));
     zong->widget()->setAutoFillBackground(true);
     QPalette p = zong->widget()->palette();
-    p.setColor(QPalette::Window, QColor(231, 231, 231));
+    p.setColor(QPalette::Window, kPageGround);
     zong->widget()->setPalette(p);
     if (QTabBar* bar = zong->tabBar()) {
         bar->setFixedHeight(kTabBarHeight);
         bar->setDrawBase(false);
-        bar->setStyleSheet(QStringLiteral(
-            "QTabBar { background: %1; }"
-            "QTabBar::tab { height: 25px; margin-top: 9px; padding: 0px 9px; color: %2;"
-            "  border: 1px solid %3; border-bottom: none; border-top-left-radius: 5px; border-top-right-radius: 5px;"
-            "  background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbfbfb, stop:1 #d9d9d9); }"
-            "QTabBar::tab:selected { background: white; color: black; font-weight: bold; }"
-            "QTabBar::tab:!selected:hover { background: #f4f4f4; }"
-            "QTabBar::tab:first { margin-left: 3px; }")
-                                .arg(rgb(231, 231, 231), rgb(60, 60, 60), rgb(160, 160, 160)));
     }
+    zong->setTabLook({.strip = kPageGround,
+                      .text = QColor(60, 60, 60),
+                      .line = QColor(160, 160, 160),
+                      .shadeTop = QColor(0xfb, 0xfb, 0xfb),
+                      .shadeFoot = QColor(0xd9, 0xd9, 0xd9),
+                      .shownFill = Qt::white,
+                      .shownText = Qt::black,
+                      .hoverFill = QColor(0xf4, 0xf4, 0xf4)});
 
     MAKE_BY(suiTabSheet1, buildPage, Book::Couplets, QStringLiteral("联谱"));
     MAKE_BY(suiTabSheet2, buildPage, Book::Verse, QStringLiteral("诗谱"));
@@ -158,15 +162,15 @@ void TForm1::buildPages()
     zong->setActivePage(suiTabSheet4); // every start shows 曲谱
 
     // The options lie over the caption strip of the "内容" panel, whichever tab is shown.
-    const QString boxStyle =
-        QStringLiteral("QCheckBox { background: %1; color: %2; spacing: 3px; font: 12px \"宋体\"; }").arg(rgb(242, 242, 242), rgb(0, 64, 128));
     MAKE(CheckBox2, this, QStringLiteral("隐藏标题"));
     MAKE(CheckBox1, this, QStringLiteral("半透效果"));
     for (ui::CheckBox* box : {CheckBox2, CheckBox1}) {
-        box->widget()->setStyleSheet(boxStyle);
+        box->setCaptionSpacing(3);
+        box->setColors(kStrip, kCaption);
+        box->widget()->setFont(songti(12));
         box->widget()->setFocusPolicy(Qt::NoFocus);
         box->widget()->raise();
-        box->widget()->ensurePolished(); // measured with its style sheet and font
+        box->widget()->ensurePolished(); // measured with its style and font
     }
     // Side by side at the right end of the strip, each as wide as its caption needs in
     // the font it is drawn with, apart from each other and from the window's edge.
@@ -193,7 +197,7 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
     listPanel->setColor(Qt::white);
     static_cast<QFrame*>(listPanel->widget())->setFrameShape(QFrame::NoFrame);
     listPanel->widget()->setFixedHeight(43);
-    captionStrip(QStringLiteral("列表"), listPanel->container())->setGeometry(0, 0, kWidth, 20);
+    captionStrip(listPanel, QStringLiteral("列表"))->setBounds(0, 0, kWidth, 20);
     combos_[i] = new ui::ComboBox(listPanel, QStringLiteral("c%1").arg(i + 1));
     combos_[i]->setBounds(1, 22, 192, 20);
     combos_[i]->widget()->setPalette(QGuiApplication::palette()); // the program's colours, not the white panel's
@@ -202,7 +206,10 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
 
     auto* separator = new QFrame(page);
     separator->setFixedHeight(3);
-    separator->setStyleSheet(QStringLiteral("background: %1;").arg(rgb(240, 240, 240)));
+    QPalette ground = separator->palette();
+    ground.setColor(QPalette::Window, QColor(240, 240, 240));
+    separator->setPalette(ground);
+    separator->setAutoFillBackground(true);
     column->addWidget(separator);
 
     // "内容": the pattern pane (and, on 词谱, the search strip below it)
@@ -212,7 +219,7 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
     auto* content = new QVBoxLayout(contentPanel->container());
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
-    QLabel* strip = captionStrip(QStringLiteral("内容"), contentPanel->container());
+    QWidget* strip = captionStrip(contentPanel, QStringLiteral("内容"))->widget();
     strip->setFixedHeight(25);
     content->addWidget(strip);
 
@@ -223,16 +230,18 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
     editor->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     editor->setFont(songti(12));
     editor->document()->setDefaultFont(songti(12));
-    editor->setStyleSheet(QStringLiteral("QTextEdit { border: none; padding-left: 4px; padding-top: 2px; }"));
+    editor->setPalette(QGuiApplication::palette()); // the program's colours, not the white panel's
+    panes_[i]->setPadding(4, 2);
     panes_[i]->setHint(kPaneHint);
     content->addWidget(editor, 1);
 
     if (book == Book::Ci) {
-        auto* searchStrip = new QWidget(contentPanel->container());
+        auto* strip = new ui::Panel(contentPanel, QStringLiteral("searchStrip"));
+        static_cast<QFrame*>(strip->widget())->setFrameShape(QFrame::NoFrame);
+        strip->setColor(Qt::white);
+        strip->setTopLine(QColor(224, 224, 224));
+        QWidget* searchStrip = strip->widget();
         searchStrip->setFixedHeight(31);
-        searchStrip->setObjectName(QStringLiteral("searchStrip"));
-        searchStrip->setStyleSheet(QStringLiteral("QWidget#searchStrip { background: white; border-top: 1px solid %1; }")
-                                       .arg(rgb(224, 224, 224)));
         MAKE(Edit3, contentPanel);
         MAKE(suiButton1, contentPanel, QStringLiteral("查找"), ui::ButtonStyle::Flat);
         suiButton1->onClick = [this] { suiButton1Click(); };
@@ -242,13 +251,14 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
         QFont editFont = songti(14);
         Edit3->widget()->setFont(editFont);
         Edit3->widget()->setFixedSize(121, 22);
+        Edit3->widget()->setPalette(QGuiApplication::palette()); // the program's colours, not the white panel's
         Edit3->setHint(QStringLiteral("查找词谱"));
         suiButton1->widget()->setFixedSize(52, 22);
-        suiButton1->widget()->setStyleSheet(QStringLiteral(
-            "QToolButton { background: %1; border: 1px solid %2; border-radius: 3px; color: %3; }"
-            "QToolButton:hover { background: white; }"
-            "QToolButton:pressed { background: %4; }")
-                                                .arg(rgb(242, 242, 242), rgb(150, 150, 150), rgb(0, 64, 128), rgb(220, 220, 220)));
+        suiButton1->setLook({.rest = {kStrip, kCaption},
+                             .hover = {Qt::white, kCaption},
+                             .down = {QColor(220, 220, 220), kCaption},
+                             .line = QColor(150, 150, 150),
+                             .radius = 3});
         row->addWidget(Edit3->widget());
         row->addWidget(suiButton1->widget());
         row->addStretch(1);
@@ -260,7 +270,7 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
     auto* legend = new ui::Label(sheet, QStringLiteral("legend%1").arg(i + 1), kLegend);
     legend->widget()->setFixedHeight(book == Book::Couplets ? 34 : 31);
     static_cast<QLabel*>(legend->widget())->setAlignment(Qt::AlignCenter);
-    legend->widget()->setStyleSheet(QStringLiteral("background: %1; color: %2;").arg(rgb(231, 231, 231), rgb(79, 79, 79)));
+    legend->setColors(kPageGround, QColor(79, 79, 79));
     column->addWidget(legend->widget());
     legends[i] = legend;
     return sheet;

@@ -1,10 +1,14 @@
 #include "ui/comctrls.h"
+#include "ui/own_look.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyleOptionTab>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -14,6 +18,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+
+#include <optional>
 
 namespace ui {
 namespace {
@@ -36,6 +42,88 @@ private:
         f();
         if (currentItem() != before && currentItem() && userChanged) userChanged();
     }
+};
+
+// A tab bar that draws its tabs in a window's own look, once it is given one; without one it
+// is a plain tab bar. Painted here rather than by a style sheet: a sheet would send the bar
+// through the style-sheet style, which costs time and memory in a window that starts often.
+class LookTabBar : public QTabBar {
+public:
+    void setLook(const TabLook& look)
+    {
+        look_ = look;
+        setAttribute(Qt::WA_Hover); // the tab under the mouse has its own fill
+        updateGeometry();
+        update();
+    }
+
+protected:
+    QSize tabSizeHint(int index) const override
+    {
+        if (!look_) return QTabBar::tabSizeHint(index);
+        QStyleOptionTab tab;
+        initStyleOption(&tab, index);
+        int captionWidth = fontMetrics().size(Qt::TextShowMnemonic, tab.text).width();
+        if (tab.state & QStyle::State_Selected) // the shown tab is as wide as its bold caption needs
+            captionWidth = std::max(captionWidth, QFontMetrics(shownFont()).size(Qt::TextShowMnemonic, tab.text).width());
+        const int indent = isFirst(tab) ? look_->firstIndent : 0;
+        return QSize(indent + 2 * (1 + look_->sidePadding) + captionWidth, look_->topGap + 1 + look_->height);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!look_) return QTabBar::paintEvent(event);
+        QPainter p(this);
+        p.fillRect(rect(), look_->strip);
+        for (int i = 0; i < count(); ++i)
+            if (i != currentIndex()) paintTab(p, i);
+        if (currentIndex() >= 0) paintTab(p, currentIndex()); // the shown tab last, over its neighbours
+    }
+
+private:
+    static bool isFirst(const QStyleOptionTab& tab)
+    {
+        return tab.position == QStyleOptionTab::Beginning || tab.position == QStyleOptionTab::OnlyOneTab;
+    }
+    QFont shownFont() const
+    {
+        QFont bold = font();
+        bold.setBold(true);
+        return bold;
+    }
+
+    void paintTab(QPainter& p, int index)
+    {
+        if (!isTabVisible(index)) return;
+        QStyleOptionTab tab;
+        initStyleOption(&tab, index);
+        const bool shown = tab.state & QStyle::State_Selected;
+        const QRect box = tab.rect.adjusted(isFirst(tab) ? look_->firstIndent : 0, look_->topGap, 0, 0);
+        QBrush fill;
+        if (shown) {
+            fill = look_->shownFill;
+        } else if (tab.state & QStyle::State_MouseOver) {
+            fill = look_->hoverFill;
+        } else {
+            QLinearGradient shade(0, 0, 0, 1);
+            shade.setCoordinateMode(QGradient::ObjectBoundingMode);
+            shade.setColorAt(0, look_->shadeTop);
+            shade.setColorAt(1, look_->shadeFoot);
+            fill = shade;
+        }
+        paintBox(p, box, {.fill = fill, .line = look_->line, .radius = look_->radius, .openFoot = true});
+
+        p.save();
+        p.setFont(shown ? shownFont() : font());
+        QPalette colours = tab.palette;
+        colours.setColor(QPalette::WindowText, shown ? look_->shownText : look_->text);
+        const QRect captionPlace = box.adjusted(1 + look_->sidePadding, 1, -1 - look_->sidePadding, 0);
+        style()->drawItemText(&p, captionPlace, Qt::AlignCenter | Qt::TextShowMnemonic, colours,
+                              tab.state & QStyle::State_Enabled, tab.text, QPalette::WindowText);
+        p.restore();
+    }
+
+    std::optional<TabLook> look_;
 };
 
 } // namespace
@@ -108,7 +196,7 @@ PageControl::PageControl(Control* parent, const QString& name) : Control(parent,
     auto* layout = new QVBoxLayout(widget());
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    bar_ = new QTabBar;
+    bar_ = new LookTabBar;
     bar_->setExpanding(false);
     bar_->setDocumentMode(true);
     stack_ = new QStackedWidget;
@@ -124,6 +212,8 @@ PageControl::PageControl(Control* parent, const QString& name) : Control(parent,
 }
 
 QWidget* PageControl::container() const { return stack_; }
+
+void PageControl::setTabLook(const TabLook& look) { static_cast<LookTabBar*>(bar_)->setLook(look); }
 
 // Every page has its tab in the bar, at the page's own index; a hidden tab is only not shown.
 // A page whose tab is hidden is the bar's current one while it is shown, so that no shown tab

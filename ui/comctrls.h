@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/control.h"
 
+#include <QColor>
 #include <QStringList>
 
 class QTabBar;
@@ -33,6 +34,18 @@ private:
     int index_ = -1;
 };
 
+// The look of a page control's tabs when its window draws them itself: tabs with rounded
+// top corners standing on a strip, shaded from top to foot, apart from the strip's top by a
+// gap; the shown page's tab in its own fill with bold text, a tab under the mouse lighter.
+struct TabLook {
+    QColor strip, text, line, shadeTop, shadeFoot, shownFill, shownText, hoverFill;
+    int height = 25;     // of a tab, inside its line
+    int topGap = 9;      // of strip above every tab
+    int sidePadding = 9; // between a tab's line and its caption
+    int firstIndent = 3; // of strip before the first tab
+    int radius = 5;
+};
+
 class PageControl;
 
 // One page of a page control. Its tab can be hidden while the page can still be shown.
@@ -61,6 +74,7 @@ public:
     int activePageIndex() const { return int(pages_.indexOf(active_)); }
     void setActivePage(TabSheet* page); // shows the page, even one whose tab is hidden
     QTabBar* tabBar() const { return bar_; } // for a window's own look of the tabs
+    void setTabLook(const TabLook& look);
     Handler onChange;                   // user's tab choice only
 
 private:

@@ -167,6 +167,20 @@ void Control::setBounds(int left, int top, int width, int height)
     if (widget_) widget_->setGeometry(left, top, width, height);
 }
 
+void Control::setColors(const QColor& background, const QColor& text)
+{
+    if (!widget_) return;
+    QPalette colours = widget_->palette();
+    if (background.isValid()) // a box or field of the control is filled with it too
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            colours.setColor(role, background);
+    if (text.isValid())
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            colours.setColor(role, text);
+    widget_->setPalette(colours);
+    widget_->setAutoFillBackground(background.isValid());
+}
+
 void Control::setHint(const QString& hint)
 {
     if (widget_) widget_->setToolTip(hint);

@@ -51,6 +51,9 @@ public:
     void setEnabled(bool e);
 
     void setBounds(int left, int top, int width, int height);
+    // The control's own colours: a background it fills, its box or field included (an invalid
+    // colour leaves it see-through), and the colour of its text (an invalid one keeps the program's).
+    void setColors(const QColor& background, const QColor& text);
     void setHint(const QString& hint);
     QString hint() const;
     void setFocus();

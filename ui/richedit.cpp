@@ -1,4 +1,5 @@
 #include "ui/richedit.h"
+#include "ui/own_look.h"
 
 #include "common/files.h"
 #include "ui/menus.h"
@@ -137,6 +138,15 @@ private:
 constexpr int kLargeChange = 100'000;
 
 } // namespace
+
+void RichEdit::setPadding(int left, int top)
+{
+    // A style of its own would give the edit the style's colours; it keeps those it was given.
+    const bool ownColours = editor()->testAttribute(Qt::WA_SetPalette);
+    const QPalette colours = editor()->palette();
+    editor()->setStyle(paddedFrameStyle(QMargins(left, top, 0, 0)));
+    if (ownColours) editor()->setPalette(colours);
+}
 
 RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name, new RichTextWidget)
 {

@@ -18,6 +18,8 @@ class RichEdit : public Control {
 public:
     RichEdit(Control* parent, const QString& name);
     QTextEdit* editor() const;
+    // Space between the edit's edges and its text and scroll bars.
+    void setPadding(int left, int top);
 
     void loadFromFile(const QString& programPath);
     void saveToFile(const QString& programPath) const;

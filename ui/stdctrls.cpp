@@ -1,4 +1,5 @@
 #include "ui/stdctrls.h"
+#include "ui/own_look.h"
 #include "ui/focus.h"
 
 #include "common/files.h"
@@ -26,21 +27,32 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace ui {
 namespace {
 
-// A label that reports the user's clicks and mouse moves.
+// A label that reports the user's clicks and mouse moves, with an optional line at its foot.
 class ClickLabel : public QLabel {
 public:
     using QLabel::QLabel;
     std::function<void()> clicked, doubleClicked;
+    QColor footLine;
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QLabel::paintEvent(e);
+        if (!footLine.isValid()) return;
+        QPainter p(this);
+        p.fillRect(0, height() - 1, width(), 1, footLine);
+    }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         QLabel::mouseReleaseEvent(e);
@@ -147,6 +159,7 @@ const QColor kBandBorder(0xa9, 0xb4, 0xc6);
 // background (the border counts in the frame's width, as a style sheet's would).
 class PanelFrame : public QFrame {
 public:
+    QColor topLine;
     void showBorder()
     {
         bordered_ = true;
@@ -158,6 +171,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override
     {
+        if (topLine.isValid()) QPainter(this).fillRect(0, 0, width(), 1, topLine);
         if (!bordered_) return QFrame::paintEvent(event);
         QPainter p(this);
         p.fillRect(rect(), QColor(0xf7, 0xf5, 0xef));
@@ -293,6 +307,12 @@ void Panel::setColor(const QColor& color)
     widget()->setAutoFillBackground(true);
 }
 
+void Panel::setTopLine(const QColor& color)
+{
+    static_cast<PanelFrame*>(widget())->topLine = color;
+    widget()->update();
+}
+
 // ---- Label
 Label::Label(Control* parent, const QString& name, const QString& caption)
     : Control(parent, name, new ClickLabel(caption))
@@ -303,6 +323,12 @@ Label::Label(Control* parent, const QString& name, const QString& caption)
 QString Label::caption() const { return label()->text(); }
 void Label::setCaption(const QString& caption) { label()->setText(caption); }
 QLabel* Label::label() const { return static_cast<QLabel*>(widget()); }
+
+void Label::setFootLine(const QColor& color)
+{
+    static_cast<ClickLabel*>(widget())->footLine = color;
+    widget()->update();
+}
 
 // ---- LinkLabel
 LinkLabel::LinkLabel(Control* parent, const QString& name, const QString& caption, const QString& url)
@@ -444,10 +470,47 @@ QWidget* stackPictures(QWidget* parent, QSize size, std::initializer_list<Image*
 }
 
 // ---- Button
+namespace {
+
+// A speed button that draws itself in a window's own look once it is given one.
+class LookToolButton : public QToolButton {
+public:
+    void setLook(const ButtonLook& look)
+    {
+        look_ = look;
+        setAttribute(Qt::WA_Hover);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (!look_) return QToolButton::paintEvent(event);
+        QStyleOptionToolButton state;
+        initStyleOption(&state);
+        const ButtonLook::Colours& colours = (state.state & QStyle::State_Sunken)      ? look_->down
+                                             : (state.state & QStyle::State_MouseOver) ? look_->hover
+                                                                                       : look_->rest;
+        QPainter p(this);
+        paintBox(p, rect(), {.fill = colours.fill, .line = look_->line, .radius = look_->radius});
+        QPalette text = state.palette;
+        text.setColor(QPalette::ButtonText, colours.text);
+        int align = Qt::AlignCenter | Qt::TextShowMnemonic;
+        if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &state, this)) align |= Qt::TextHideMnemonic;
+        style()->drawItemText(&p, rect().adjusted(1, 1, -1, -1), align, text, state.state & QStyle::State_Enabled,
+                              state.text, QPalette::ButtonText);
+    }
+
+private:
+    std::optional<ButtonLook> look_;
+};
+
+} // namespace
+
 static QAbstractButton* makeButton(ButtonStyle style, const QString& caption)
 {
     if (style == ButtonStyle::Push) return new QPushButton(caption);
-    auto* b = new QToolButton;
+    auto* b = new LookToolButton;
     b->setText(caption);
     b->setAutoRaise(style == ButtonStyle::Flat);
     // A flat or tool button is a speed button: it never takes the focus, so Tab passes it and
@@ -467,6 +530,11 @@ QString Button::caption() const { return static_cast<QAbstractButton*>(widget())
 void Button::setCaption(const QString& caption) { static_cast<QAbstractButton*>(widget())->setText(caption); }
 void Button::click() { dispatch(onClick); }
 
+void Button::setLook(const ButtonLook& look)
+{
+    if (auto* b = dynamic_cast<LookToolButton*>(widget())) b->setLook(look);
+}
+
 // ---- CheckBox
 CheckBox::CheckBox(Control* parent, const QString& name, const QString& caption, bool checked)
     : Control(parent, name, new QCheckBox(caption)), checked_(checked)
@@ -477,6 +545,17 @@ CheckBox::CheckBox(Control* parent, const QString& name, const QString& caption,
 }
 
 QString CheckBox::caption() const { return box_->text(); }
+
+
+void CheckBox::setCaptionSpacing(int pixels)
+{
+    // A style of its own would give the box the style's colours; it keeps those it was given.
+    const bool ownColours = box_->testAttribute(Qt::WA_SetPalette);
+    const QPalette colours = box_->palette();
+    box_->setStyle(captionSpacingStyle(pixels));
+    if (ownColours) box_->setPalette(colours);
+    box_->updateGeometry();
+}
 
 void CheckBox::setChecked(bool checked)
 {

@@ -30,6 +30,8 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
     void setColor(const QColor& color);
+    // A one-pixel line of `color` across the panel's top row.
+    void setTopLine(const QColor& color);
 
     // The caption as a title band across the top edge; a layout keeps its children below it
     // (titleBandHeight() plus the frame).
@@ -63,6 +65,8 @@ public:
     QString caption() const;
     void setCaption(const QString& caption);
     QLabel* label() const;
+    // A one-pixel line of `color` across the label's bottom row (the caption stays centred in the whole label).
+    void setFootLine(const QColor& color);
     Handler onClick;
 };
 
@@ -103,6 +107,17 @@ QWidget* stackPictures(QWidget* parent, QSize size, std::initializer_list<Image*
 // Flat and tool buttons are speed buttons: they never take the focus.
 enum class ButtonStyle { Push, Flat, Tool };
 
+// A flat or tool button's own look: a box with a one-pixel line, in one set of colours while
+// it rests, another while the mouse is over it and another while it is held down.
+struct ButtonLook {
+    struct Colours {
+        QColor fill, text;
+    };
+    Colours rest, hover, down;
+    QColor line;
+    int radius = 0;
+};
+
 class Button : public Control {
     Q_OBJECT
 public:
@@ -111,6 +126,7 @@ public:
     void setCaption(const QString& caption);
     // Runs the handler at once, whether the button is visible or enabled or not.
     void click();
+    void setLook(const ButtonLook& look); // flat and tool buttons
     Handler onClick;
 };
 
@@ -122,6 +138,8 @@ public:
     bool checked() const { return checked_; }
     void setChecked(bool checked);
     QString caption() const;
+    // Pixels between the box and the caption (the style's own spacing until set).
+    void setCaptionSpacing(int pixels);
     Handler onClick;
 
 private:
