@@ -3,10 +3,12 @@
 
 #include "ui/rtf/rtf.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QTextDocument>
 
 using namespace tonwick;
@@ -175,6 +177,32 @@ TEST_F(TonwickTest, OnlyTheTitleBarAndThePagesAreShown)
     EXPECT_TRUE(mask.contains(QPoint(100, 200)));  // pages
     EXPECT_FALSE(mask.contains(QPoint(100, 432))); // strip below the pages
     EXPECT_TRUE(mask.contains(form->CheckBox1->widget()->geometry().center()));
+}
+
+// The window's look is drawn by its controls: none carries a style sheet, so none goes through
+// the style-sheet style, and each shows the colours of its part of the window.
+TEST_F(TonwickTest, NoControlOfTheWindowHasAStyleSheetAndEachDrawsItsColours)
+{
+    auto form = start();
+    form->show();
+    QApplication::processEvents();
+    QStringList sheeted;
+    for (QWidget* w : form->widget()->findChildren<QWidget*>())
+        if (!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle"))
+            sheeted << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
+    EXPECT_TRUE(sheeted.isEmpty()) << sheeted.join(", ").toStdString();
+
+    const QImage look = form->widget()->grab().toImage();
+    EXPECT_EQ(look.pixelColor(0, 10), QColor(Qt::black));         // the title bar's line
+    EXPECT_EQ(look.pixelColor(120, 10), QColor(242, 242, 242));    // the title bar
+    EXPECT_EQ(look.pixelColor(100, form->kTitleHeight + 8 + 2), QColor(231, 231, 231)); // the tab strip, above the tabs
+    const QRect close = form->FlatSpeedButton1->widget()->geometry();
+    EXPECT_EQ(look.pixelColor(close.topLeft()), QColor(Qt::black));
+    EXPECT_EQ(look.pixelColor(close.topLeft() + QPoint(2, 2)), QColor(Qt::white));
+    const QRect option = form->CheckBox1->widget()->geometry();
+    EXPECT_EQ(look.pixelColor(option.topRight()), QColor(242, 242, 242));
+    const QRect legend = form->legends[3]->widget()->geometry().translated(form->legends[3]->widget()->mapTo(form->widget(), QPoint()) - form->legends[3]->widget()->pos());
+    EXPECT_EQ(look.pixelColor(legend.topLeft() + QPoint(1, 1)), QColor(231, 231, 231));
 }
 
 // A stored place is kept only where the whole window lies on the screen; any other comes
