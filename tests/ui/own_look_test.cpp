@@ -60,14 +60,19 @@ protected:
     ui::Form form{"TestForm"};
 };
 
-const ui::TabLook kTabs{.strip = QColor(231, 231, 231),
-                        .text = QColor(60, 60, 60),
-                        .line = QColor(160, 160, 160),
-                        .shadeTop = QColor(0xfb, 0xfb, 0xfb),
-                        .shadeFoot = QColor(0xd9, 0xd9, 0xd9),
-                        .shownFill = Qt::white,
-                        .shownText = Qt::black,
-                        .hoverFill = QColor(0xf4, 0xf4, 0xf4)};
+const ui::TabLook kTabs{.strip = QColor(200, 210, 220),
+                        .text = QColor(90, 40, 40),
+                        .line = QColor(20, 60, 20),
+                        .shadeTop = QColor(250, 250, 200),
+                        .shadeFoot = QColor(150, 150, 100),
+                        .shownFill = QColor(255, 255, 240),
+                        .shownText = QColor(0, 0, 160),
+                        .hoverFill = QColor(230, 240, 255),
+                        .height = 22,
+                        .topGap = 6,
+                        .sidePadding = 7,
+                        .firstIndent = 4,
+                        .radius = 4};
 
 TEST_F(OwnLook, TabsStandOnTheirStripRoundedShadedAndTheShownOneWhiteWithABoldCaption)
 {
@@ -75,7 +80,7 @@ TEST_F(OwnLook, TabsStandOnTheirStripRoundedShadedAndTheShownOneWhiteWithABoldCa
     pages.setBounds(0, 0, 300, 150);
     ui::TabSheet first(&pages, "s1", QStringLiteral("联谱"));
     ui::TabSheet second(&pages, "s2", QStringLiteral("诗谱"));
-    pages.tabBar()->setFixedHeight(35);
+    pages.tabBar()->setFixedHeight(kTabs.topGap + 1 + kTabs.height);
     pages.setTabLook(kTabs);
     pages.setActivePage(&second);
     show();
