@@ -61,12 +61,12 @@ protected:
     QSize tabSizeHint(int index) const override
     {
         if (!look_) return QTabBar::tabSizeHint(index);
-        QStyleOptionTab tab;
-        initStyleOption(&tab, index);
-        int captionWidth = fontMetrics().size(Qt::TextShowMnemonic, tab.text).width();
-        if (tab.state & QStyle::State_Selected) // the shown tab is as wide as its bold caption needs
-            captionWidth = std::max(captionWidth, QFontMetrics(shownFont()).size(Qt::TextShowMnemonic, tab.text).width());
-        const int indent = isFirst(tab) ? look_->firstIndent : 0;
+        // Measured from the caption alone: a full style option would elide and shape it first.
+        const QString caption = tabText(index);
+        int captionWidth = fontMetrics().size(Qt::TextShowMnemonic, caption).width();
+        if (index == currentIndex()) // the shown tab is as wide as its bold caption needs
+            captionWidth = std::max(captionWidth, QFontMetrics(shownFont()).size(Qt::TextShowMnemonic, caption).width());
+        const int indent = index == firstShownTab() ? look_->firstIndent : 0;
         return QSize(indent + 2 * (1 + look_->sidePadding) + captionWidth, look_->topGap + 1 + look_->height);
     }
 
@@ -81,6 +81,12 @@ protected:
     }
 
 private:
+    int firstShownTab() const
+    {
+        for (int i = 0; i < count(); ++i)
+            if (isTabVisible(i)) return i;
+        return -1;
+    }
     static bool isFirst(const QStyleOptionTab& tab)
     {
         return tab.position == QStyleOptionTab::Beginning || tab.position == QStyleOptionTab::OnlyOneTab;
