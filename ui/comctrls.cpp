@@ -53,8 +53,8 @@ public:
     {
         look_ = look;
         setAttribute(Qt::WA_Hover); // the tab under the mouse has its own fill
-        updateGeometry();
-        update();
+        QEvent remeasure(QEvent::StyleChange); // tabs already there take their new sizes
+        changeEvent(&remeasure);
     }
 
 protected:
