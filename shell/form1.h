@@ -808,6 +808,8 @@ private:
     void loadStoreLists(QStringList& failures);
     void loadDrafts(QStringList& failures);
     void loadStateFiles(QStringList& failures);
+    void readStateFile(int nn, QStringList& failures);
+    void readStateFilesOfOpeningPage(QStringList& failures);
     void loadCatalogues(QStringList& failures);
     void restoreSettings(QStringList& failures);
     void watchForChanges();

@@ -68,6 +68,7 @@ void TForm1::FormCreate()
 
     restoreSettings(failures); // LinkPages to StartPage
     watchForChanges();
+    readStateFilesOfOpeningPage(failures);
     if (!failures.isEmpty()) {
         waitForSplash();
         ui::showFailures(failures, true);
@@ -131,8 +132,41 @@ void TForm1::loadDrafts(QStringList& failures)
 void TForm1::loadStateFiles(QStringList& failures)
 {
     const StateFiles files = stateFiles(*this);
-    for (int nn : workfolder::kStateReadingOrder)
+    for (int nn : workfolder::kStateReadingOrder) {
+        if (ui::Viewer* v = files.at(nn).readWhenShown) {
+            // Exit keeps the file as it is until the viewer has shown it.
+            tracked_.readLater(stateFileWritePath(nn));
+            v->loadWhenShown([this, nn] {
+                QStringList failed;
+                readStateFile(nn, failed);
+                if (!failed.isEmpty()) ui::showFailures(failed, false);
+            });
+            continue;
+        }
         tracked_.load(stateFileReadPath(nn), stateFileWritePath(nn), [&] { files.at(nn).load(stateFileReadPath(nn)); }, failures);
+    }
+}
+
+// A state file read after start-up: from then on, as one read at start-up.
+void TForm1::readStateFile(int nn, QStringList& failures)
+{
+    const StateFile file = stateFiles(*this).at(nn);
+    tracked_.load(stateFileReadPath(nn), stateFileWritePath(nn), [&] { file.load(stateFileReadPath(nn)); }, failures);
+    tracked_.watch(stateFileWritePath(nn), file.document ? file.document() : nullptr, file.bytes);
+}
+
+// The viewers of the page the window opens on show their texts with it: those are read now,
+// so a failure is reported with start-up's others.
+void TForm1::readStateFilesOfOpeningPage(QStringList& failures)
+{
+    const QWidget* page = suiPageControl1->activePage() ? suiPageControl1->activePage()->widget() : nullptr;
+    const StateFiles files = stateFiles(*this);
+    for (int nn : workfolder::kStateReadingOrder) {
+        ui::Viewer* v = files.at(nn).readWhenShown;
+        if (!v || !v->loadWaiting() || !page || !page->isAncestorOf(v->widget())) continue;
+        v->loadWhenShown(nullptr);
+        readStateFile(nn, failures);
+    }
 }
 
 void TForm1::loadCatalogues(QStringList& failures)

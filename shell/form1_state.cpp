@@ -29,6 +29,15 @@ StateFile viewer(ui::Viewer* v)
             [v] { return v->editor()->document(); }};
 }
 
+// A viewer whose text nothing at start-up reads (no caption is taken from it): its file, which
+// may be many megabytes, is read when the viewer first shows, or not at all.
+StateFile viewerReadWhenShown(ui::Viewer* v)
+{
+    StateFile s = viewer(v);
+    s.readWhenShown = v;
+    return s;
+}
+
 // A list of names, one a line, that passes through a hidden memo on its way to and from the
 // control that shows it.
 StateFile namesThrough(ui::Memo* memo, std::function<QStringList()> names, std::function<void(const QStringList&)> show)
@@ -135,24 +144,24 @@ StateFiles stateFiles(TForm1& f)
     s.byNumber[10] = rich(f.yunbu);
     s.byNumber[11] = rich(f.RichEdit8);
     s.byNumber[12] = plain(f.Memo1);
-    s.byNumber[13] = viewer(f.memo2);
+    s.byNumber[13] = viewerReadWhenShown(f.memo2);
     s.byNumber[14] = viewer(f.memo3);
-    s.byNumber[15] = viewer(f.memo4);
+    s.byNumber[15] = viewerReadWhenShown(f.memo4);
     s.byNumber[16] = rich(f.RichEdit10);
     s.byNumber[17] = rich(f.RichEdit11);
     s.byNumber[18] = viewer(f.memo5);
-    s.byNumber[19] = viewer(f.memo6);
+    s.byNumber[19] = viewerReadWhenShown(f.memo6);
     s.byNumber[20] = viewer(f.memo7);
     s.byNumber[21] = rich(f.richedit9);
     // The category names and the draft tab names pass through their hidden memos.
     s.byNumber[22] = namesThrough(f.sz1, [&f] { return f.sz->items(); }, [&f](const QStringList& n) { f.sz->setItems(n); });
     s.byNumber[23] = namesThrough(f.zuopin, [&f] { return f.suiTabControl2->tabs(); },
                                   [&f](const QStringList& n) { f.suiTabControl2->setTabs(n); });
-    s.byNumber[24] = viewer(f.memo8);
+    s.byNumber[24] = viewerReadWhenShown(f.memo8);
     s.byNumber[25] = viewer(f.memo9);
     s.byNumber[26] = rich(f.RichEdit12);
     s.byNumber[27] = rich(f.RichEdit13);
-    s.byNumber[28] = viewer(f.memo10);
+    s.byNumber[28] = viewerReadWhenShown(f.memo10);
     return s;
 }
 

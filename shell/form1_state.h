@@ -11,6 +11,9 @@ class IniFile;
 class IniStep;
 class QTextDocument;
 class TForm1;
+namespace ui {
+class Viewer;
+}
 
 // What survives a restart, as tables: which control each UI state file and each settings
 // key mirrors, with its default. FormCreate reads through them, FormClose writes through them.
@@ -19,6 +22,7 @@ struct StateFile {
     std::function<void(const QString& path)> load;
     std::function<QByteArray()> bytes;              // what the file holds when saved
     std::function<QTextDocument*()> document;       // empty: the control keeps no document
+    ui::Viewer* readWhenShown = nullptr;            // a viewer whose file is read when it first shows
 };
 
 // UI state files 01 to 28 of the main window.

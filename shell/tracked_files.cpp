@@ -21,10 +21,21 @@ void TrackedFiles::load(const QString& readPath, const QString& writePath, const
                         QStringList& failures)
 {
     Entry& e = entries_[writePath];
+    // Before reading: a change made meanwhile counts as one. A file read later keeps the stamp
+    // start-up took, so a change made since start-up counts too.
+    const filestamp::Stamp stamp = e.state == State::NotReadYet ? e.stamp : filestamp::of(writePath);
     e = Entry();
-    e.stamp = filestamp::of(writePath); // before reading: a change made meanwhile counts as one
+    e.stamp = stamp;
     if (attempt(failures, load)) e.state = State::Restored;
     else e.state = files::exists(readPath) ? State::Unreadable : State::Missing;
+}
+
+void TrackedFiles::readLater(const QString& writePath)
+{
+    Entry& e = entries_[writePath];
+    e = Entry();
+    e.state = State::NotReadYet;
+    e.stamp = filestamp::of(writePath);
 }
 
 void TrackedFiles::watch(const QString& writePath, QTextDocument* document, std::function<QByteArray()> bytes)
@@ -55,6 +66,8 @@ void TrackedFiles::save(const QString& writePath, const QString& what, Report& r
     const auto it = entries_.find(writePath);
     if (it == entries_.end() || !it->bytes) return;
     Entry& e = *it;
+    // Never read, so never shown nor changed: what the file holds is what the user left in it.
+    if (e.state == State::NotReadYet) return;
     const bool typed = changed(e);
     if (e.state == State::Unreadable) {
         // The file may hold what the user wrote before: it is never written over.

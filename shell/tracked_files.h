@@ -24,13 +24,17 @@ bool attempt(QStringList& failures, const std::function<void()>& step);
 
 class TrackedFiles {
 public:
-    enum class State { Restored, Missing, Unreadable };
+    enum class State { Restored, Missing, Unreadable, NotReadYet };
 
     void clear() { entries_.clear(); }
 
     // Reads the file through `load`. A failure is added to `failures` and the control keeps
     // what it held; the file is then missing or unreadable.
     void load(const QString& readPath, const QString& writePath, const std::function<void()>& load, QStringList& failures);
+
+    // The file is read later, when its control is first shown (then through `load`). Until
+    // then the control holds nothing of it, and exit keeps the file as it is.
+    void readLater(const QString& writePath);
 
     // From now on, a change of `document` counts as a change of the file; without a document,
     // a difference between what `bytes` gives at exit and what it gives now.

@@ -14,6 +14,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -98,6 +99,8 @@ public:
 
     SpacedLayout* spacedLayout() const { return layout_; }
 
+    std::function<void()> aboutToShow; // runs at every show, before the pane is laid out and painted
+
     void setExtra(int extra)
     {
         if (layout_->extra == extra) return;
@@ -176,6 +179,14 @@ private:
         }
     }
 
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (aboutToShow) aboutToShow();
+        QPlainTextEdit::showEvent(event);
+    }
+
+private:
     const Viewer* owner_;
     SpacedLayout* layout_ = nullptr;
 };
@@ -199,13 +210,36 @@ Viewer::Viewer(Control* parent, const QString& name) : Control(parent, name, nul
     QFont f(QStringLiteral("宋体"));
     f.setPointSize(11);
     applyFont(f);
+    pane(this)->aboutToShow = [this] {
+        if (waitingLoad_) dispatch([this] { runWaitingLoad(); });
+    };
 }
 
 QPlainTextEdit* Viewer::editor() const { return static_cast<QPlainTextEdit*>(widget()); }
-QString Viewer::text() const { return editor()->toPlainText(); }
+
+QString Viewer::text() const
+{
+    runWaitingLoad();
+    return editor()->toPlainText();
+}
+
+void Viewer::loadWhenShown(std::function<void()> load)
+{
+    waitingLoad_ = std::move(load);
+    if (waitingLoad_ && editor()->isVisible()) dispatch([this] { runWaitingLoad(); });
+}
+
+// Once only: the load's own setText finds nothing waiting.
+void Viewer::runWaitingLoad() const
+{
+    if (!waitingLoad_) return;
+    const std::function<void()> load = std::exchange(waitingLoad_, nullptr);
+    load();
+}
 
 void Viewer::setText(const QString& text)
 {
+    runWaitingLoad(); // the text read and then replaced, as a load at start-up and a later change
     QSignalBlocker quiet(editor());
     QString shown = text;
     groupLines(shown);

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <functional>
 
 class QPlainTextEdit;
 
@@ -28,6 +29,12 @@ public:
     void setText(const QString& text);
     void loadFromFile(const QString& programPath);      // code page 936; CR LF, LF or CR end a line
     void saveToFile(const QString& programPath) const; // code page 936, CR LF
+
+    // `load` fills the pane when the pane is first shown, or before its text is first read or
+    // replaced, whichever comes first; until then the pane holds no text. So a large text on
+    // a page that is never shown is never read. A later call replaces a load still waiting.
+    void loadWhenShown(std::function<void()> load);
+    bool loadWaiting() const { return bool(waitingLoad_); }
 
     QFont font() const;
     // Name, style, size and colour of `f`; the pane's pitch stays fixed.
@@ -65,12 +72,14 @@ public:
     void paste();
 
 private:
+    void runWaitingLoad() const;
     void applyFont(const QFont& f);
     void applySpacing();
     void keepLinesShown();
     LineSpacing spacing_ = LineSpacing::Double;
     bool waterLines_ = true;
     int visibleLines_ = 0;
+    mutable std::function<void()> waitingLoad_;
 };
 
 } // namespace ui
