@@ -27,7 +27,9 @@ namespace {
 // A tree that tells the user's own selections from focus, expansion and code changes.
 class UserTreeWidget : public QTreeWidget {
 public:
-    using QTreeWidget::QTreeWidget;
+    // Without a header from the start: a header measures its captions (in bold) whenever
+    // the tree's font changes, as it does when the tree is put into the window.
+    UserTreeWidget() { setHeaderHidden(true); }
     std::function<void()> userChanged;
 
 protected:
@@ -261,7 +263,6 @@ void PageControl::setActivePage(TabSheet* page)
 TreeView::TreeView(Control* parent, const QString& name) : Control(parent, name, new UserTreeWidget)
 {
     auto* t = static_cast<UserTreeWidget*>(widget());
-    t->setHeaderHidden(true);
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->userChanged = [this] { dispatch(onChange); };
