@@ -10,6 +10,7 @@
 #include <QMutex>
 
 #include <algorithm>
+#include <dirent.h>
 #include <optional>
 #include <sys/stat.h>
 
@@ -35,6 +36,22 @@ bool hasAsciiLetter(const QString& name)
     return false;
 }
 
+// Every entry of a folder but "." and "..", by name only (nothing about an entry is looked up,
+// which makes a folder of hundreds of documents cheap to list).
+QStringList listFolder(const QString& dir)
+{
+    QStringList names;
+    DIR* d = ::opendir(QFile::encodeName(dir).constData());
+    if (!d) return names;
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+        names << QFile::decodeName(n);
+    }
+    ::closedir(d);
+    return names;
+}
+
 // A folder's entries are listed once and kept while the folder is unchanged: its times of
 // change (of its entries and of its status) are the same as when it was listed, and its
 // entries changed far enough back that a change within the same clock tick could not go
@@ -52,7 +69,7 @@ public:
         QMutexLocker lock(&mutex_);
         auto it = cache_.constFind(key);
         if (it != cache_.constEnd() && it->changed == changed && it->statusChanged == statusChanged) return it->entries;
-        QStringList list = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+        QStringList list = listFolder(dir);
         if (!filestamp::tooRecentToTrust(changed)) cache_.insert(key, {changed, statusChanged, list});
         else cache_.remove(key);
         return list;
