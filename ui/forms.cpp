@@ -14,6 +14,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -286,12 +288,36 @@ void Form::startDrag()
 
 void Form::create() { dispatch(onCreate); }
 
+namespace {
+
+// The size (and place) events a widget that will show would get as it shows, given now: a
+// text view lays its text out for its width then, which is then done before the window is
+// shown rather than while it is. A hidden widget, and all inside it, keeps them for its own show.
+void sendPendingGeometry(QWidget* w)
+{
+    if (w->testAttribute(Qt::WA_PendingMoveEvent)) {
+        QMoveEvent e(w->pos(), w->pos());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingMoveEvent, false);
+    }
+    if (w->testAttribute(Qt::WA_PendingResizeEvent)) {
+        QResizeEvent e(w->size(), QSize());
+        QCoreApplication::sendEvent(w, &e);
+        w->setAttribute(Qt::WA_PendingResizeEvent, false);
+    }
+    for (QObject* child : w->children())
+        if (auto* c = qobject_cast<QWidget*>(child); c && !c->isWindow() && !c->isHidden()) sendPendingGeometry(c);
+}
+
+} // namespace
+
 void Form::prepareShow()
 {
     QWidget* w = widget();
     w->ensurePolished();
     if (QLayout* l = w->layout()) l->activate();
     w->winId();
+    sendPendingGeometry(w);
 }
 
 void Form::show()

@@ -65,8 +65,9 @@ public:
     void create();
     void show();
     // Does ahead of the show what the show would do first: styles every control, lays the
-    // window out at its size and makes its native window; the show then only puts it on
-    // screen (the main window is prepared while the splash shows).
+    // window out at its size, gives the controls that will show their sizes (a text view lays
+    // its text out then) and makes its native window; the show then only puts it on screen
+    // (the main window is prepared while the splash shows).
     void prepareShow();
     // Shown modally, the window is a dialog of the window that opened it (ownerWindow()):
     // it stays above that window, also above one that stays on top, and has no task-bar
