@@ -133,7 +133,10 @@ void TForm1::loadStateFiles(QStringList& failures)
 {
     const StateFiles files = stateFiles(*this);
     for (int nn : workfolder::kStateReadingOrder) {
-        if (ui::Viewer* v = files.at(nn).readWhenShown) {
+        ui::Viewer* v = files.at(nn).readWhenShown;
+        // A file that is missing or cannot be read is reported now, and written at exit, as
+        // any other; only a file there to read waits for its viewer.
+        if (const QFileInfo there(paths::resolve(stateFileReadPath(nn))); v && there.isFile() && there.isReadable()) {
             // Exit keeps the file as it is until the viewer has shown it.
             tracked_.readLater(stateFileWritePath(nn));
             v->loadWhenShown([this, nn] {

@@ -116,4 +116,18 @@ TEST_F(ViewerTextsTest, AFileThatCannotBeReadWhenItsViewerShowsIsReportedAndNeve
     EXPECT_EQ(QDir(wf.file(QStringLiteral("tem"))).entryList({QStringLiteral("13 (recovered*")}).size(), 1);
 }
 
+// Only a file there to read waits: a missing one is named with start-up's failures and
+// written at exit, as before.
+TEST_F(ViewerTextsTest, AMissingFileOfAPageNotShownIsReportedAtStartUpAndWrittenAtExit)
+{
+    Folder wf(QStringLiteral("shell"));
+    wf.remove(QStringLiteral("tem\\13.dat"));
+    auto f = openMainWindow(wf);
+    ASSERT_EQ(messages().texts().size(), 1);
+    EXPECT_TRUE(messages().texts()[0].contains(QStringLiteral("13.dat"))) << messages().texts()[0].toStdString();
+    EXPECT_FALSE(f->memo2->loadWaiting());
+    ASSERT_TRUE(f->close());
+    EXPECT_TRUE(QFileInfo(wf.file(QStringLiteral("tem\\13.dat"))).isFile());
+}
+
 } // namespace
