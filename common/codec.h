@@ -1,17 +1,16 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
-class QStringDecoder;
-
 // Code page 936 text. Every plain-text file, every RTF byte run and every path the
-// programs name is in this code page. The GB18030 codec reads every GBK file the same
-// and never turns a character outside GBK into "?", so it serves for both directions.
+// programs name is in this code page. It is read and written as GB18030, which reads every
+// GBK file the same and never turns a character outside GBK into "?", so it serves for both
+// directions. The tables come from Qt's own GB18030 converter at build time, so the text
+// reads and writes exactly as through that converter, without opening it.
 namespace cp936 {
 
-QString decode(const QByteArray& bytes);
-// The same with a GB18030 decoder the caller keeps from run to run.
-QString decode(QStringDecoder& decoder, QByteArrayView bytes);
+QString decode(QByteArrayView bytes);
 QByteArray encode(const QString& text);
 
 // True where code page 936 itself holds the character (one or two bytes); false for

@@ -8,7 +8,6 @@
 #include "common/file_stamp.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -97,11 +96,10 @@ QByteArray lineBytes(QByteArrayView bytes)
 
 // A section's name as the index holds it (lower case), from its header line. A header of
 // plain ASCII, as the program's own and nearly every other one are, is read without decoding.
-QString sectionKey(QByteArrayView header, std::optional<QStringDecoder>& decoder)
+QString sectionKey(QByteArrayView header)
 {
     if (!isAscii(header)) {
-        if (!decoder) decoder.emplace("GB18030");
-        return sectionOf(cp936::decode(*decoder, header)).toLower();
+        return sectionOf(cp936::decode(header)).toLower();
     }
     qsizetype b = 0, e = header.size();
     while (b < e && (header[b] == ' ' || header[b] == '\t')) ++b;
@@ -125,7 +123,6 @@ IniFile::Document::Document(const QByteArray& bytes) : bytes_(bytes)
     const char* d = bytes_.constData();
     const qsizetype n = bytes_.size();
     preambleEnd_ = n;
-    std::optional<QStringDecoder> decoder; // for a header that is not plain ASCII
     for (qsizetype at = 0; at < n;) {
         const auto* open = static_cast<const char*>(std::memchr(d + at, '[', size_t(n - at)));
         if (!open) break;
@@ -140,7 +137,7 @@ IniFile::Document::Document(const QByteArray& bytes) : bytes_(bytes)
         else sections_.back().end = start;
         sections_.push_back(Section{start, n});
         // only the first section of a name counts
-        const QString name = sectionKey(QByteArrayView(d + start, lineEnd - start), decoder);
+        const QString name = sectionKey(QByteArrayView(d + start, lineEnd - start));
         if (!firstSection_.contains(name)) firstSection_.insert(name, sections_.size() - 1);
     }
 }

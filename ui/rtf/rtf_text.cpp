@@ -85,14 +85,13 @@ QString decodeCodePage(const QByteArray& bytes, int codePage)
 QString CodePageDecoder::decode(const QByteArray& bytes, int codePage)
 {
     if (isAscii(bytes)) return QString::fromLatin1(bytes);
-    const char* name = codePage == 936 ? "GB18030" : codecName(codePage);
-    if (!name) return decodeCodePage(bytes, codePage);
+    const char* name = codecName(codePage);
+    if (!name) return decodeCodePage(bytes, codePage); // 936 among them: the program's own codec
     if (codePage != codePage_) {
         decoder_ = QStringDecoder(name);
         codePage_ = codePage;
     }
     if (!decoder_.isValid()) return decodeCodePage(bytes, codePage);
-    if (codePage == 936) return cp936::decode(decoder_, bytes);
     decoder_.resetState();
     return decoder_.decode(bytes);
 }
