@@ -15,16 +15,6 @@ bool isTwoByteTrail(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 
 bool isDigit(unsigned char b) { return b >= 0x30 && b <= 0x39; }
 bool isFourByteThird(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
 
-void appendCodePoint(QString& out, char32_t c)
-{
-    if (c > 0xFFFF) {
-        out += QChar(QChar::highSurrogate(c));
-        out += QChar(QChar::lowSurrogate(c));
-    } else {
-        out += QChar(char16_t(c));
-    }
-}
-
 char32_t fourByteCharacter(quint32 number)
 {
     using namespace tables;
@@ -99,29 +89,33 @@ void StreamDecoder::decode(QByteArrayView bytes, QString& out)
     // begun in an earlier piece when that byte is the whole piece; so does this one, so that
     // text reads exactly as it always has.
     const auto losesBreakingByte = [&](qsizetype at) { return bytes.size() == 1 && at == held; };
+    // Every byte gives at most one unit (a four-byte sequence gives at most two).
+    const qsizetype base = out.size();
+    out.resize(base + total);
+    char16_t* w = reinterpret_cast<char16_t*>(out.data()) + base;
     qsizetype k = 0;
     while (k < total) {
         const unsigned char b = at(k);
         if (b < 0x80) {
-            out += QChar(char16_t(b));
+            *w++ = char16_t(b);
             ++k;
             continue;
         }
         if (b == 0x80 || b == 0xFF) {
-            out += QChar(kReplacement);
+            *w++ = kReplacement;
             ++k;
             continue;
         }
         if (k + 1 >= total) break;
         const unsigned char b2 = at(k + 1);
         if (isTwoByteTrail(b2)) {
-            out += QChar(tables::kTwoByte[(b - 0x81) * tables::kTrailCount + (b2 - 0x40)]);
+            *w++ = tables::kTwoByte[(b - 0x81) * tables::kTrailCount + (b2 - 0x40)];
             k += 2;
         } else if (isDigit(b2)) {
             if (k + 2 >= total) break;
             const unsigned char b3 = at(k + 2);
             if (!isFourByteThird(b3)) {
-                out += QChar(kReplacement); // the lead alone; the digit and what follows are read again
+                *w++ = kReplacement; // the lead alone; the digit and what follows are read again
                 if (losesBreakingByte(k + 2)) total = held;
                 ++k;
                 continue;
@@ -129,22 +123,29 @@ void StreamDecoder::decode(QByteArrayView bytes, QString& out)
             if (k + 3 >= total) break;
             const unsigned char b4 = at(k + 3);
             if (!isDigit(b4)) {
-                out += QChar(kReplacement);
+                *w++ = kReplacement;
                 if (losesBreakingByte(k + 3)) total = held;
                 ++k;
                 continue;
             }
-            appendCodePoint(out, fourByteCharacter(quint32(b - 0x81) * 12600 + quint32(b2 - 0x30) * 1260
-                                                   + quint32(b3 - 0x81) * 10 + quint32(b4 - 0x30)));
+            const char32_t c = fourByteCharacter(quint32(b - 0x81) * 12600 + quint32(b2 - 0x30) * 1260
+                                                 + quint32(b3 - 0x81) * 10 + quint32(b4 - 0x30));
+            if (c > 0xFFFF) {
+                *w++ = QChar::highSurrogate(c);
+                *w++ = QChar::lowSurrogate(c);
+            } else {
+                *w++ = char16_t(c);
+            }
             k += 4;
         } else if (b2 == 0xFF) {
-            out += QChar(kReplacement); // neither byte begins a character
+            *w++ = kReplacement; // neither byte begins a character
             k += 2;
         } else {
-            out += QChar(kReplacement); // a one-byte character follows the lead: read it again
+            *w++ = kReplacement; // a one-byte character follows the lead: read it again
             ++k;
         }
     }
+    out.resize(w - reinterpret_cast<const char16_t*>(out.constData()));
     unsigned char rest[3];
     const int restCount = int(total - k);
     for (int i = 0; i < restCount; ++i) rest[i] = at(k + i);
