@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # Builds the RTF reader's fuzz target with clang (libFuzzer and AddressSanitizer, against
 # the system's Qt 6) and runs it on the seed corpus for a number of seconds.
-#   fuzz/run_rtf_fuzz.sh SECONDS [WORK_DIR]
+#   fuzz/run_rtf_fuzz.sh SECONDS [WORK_DIR [TABLES]]
 # WORK_DIR holds the binary, the corpus the run grows, and any crash or timeout input
-# (default: build/rtf_fuzz). Exits non-zero when the fuzzer finds a failing input.
+# (default: build/rtf_fuzz). TABLES is the code-page-936 tables the build generates
+# (default: build/gb18030_tables.cpp). Exits non-zero when the fuzzer finds a failing input.
 set -euo pipefail
 seconds=${1:?usage: run_rtf_fuzz.sh SECONDS [WORK_DIR]}
 src=$(cd "$(dirname "$0")/.." && pwd)
 work=${2:-$src/build/rtf_fuzz}
+tables=${3:-$src/build/gb18030_tables.cpp}
 cxx=${CLANGXX:-clang++}
 mkdir -p "$work/corpus"
 
-sources=("$src/fuzz/rtf_fuzz.cpp" "$src"/ui/rtf/*.cpp "$src/common/codec.cpp")
-headers=("$src"/ui/rtf/*.h "$src/common/codec.h")
+sources=("$src/fuzz/rtf_fuzz.cpp" "$src"/ui/rtf/*.cpp "$src/common/codec.cpp" "$tables")
+headers=("$src"/ui/rtf/*.h "$src/common/codec.h" "$src/common/gb18030_tables.h")
 binary="$work/rtf_fuzz"
 
 stale=0
