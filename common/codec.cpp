@@ -190,7 +190,7 @@ QString decode(QByteArrayView bytes)
         } else if (b > 0x80 && i + 1 < bytes.size()) {
             const auto next = static_cast<unsigned char>(bytes[i + 1]);
             // four-byte GB18030 sequences: lead, digit, lead, digit
-            if (next >= 0x30 && next <= 0x39 && i + 3 < bytes.size()) i += 3;
+            if (isDigit(next) && i + 3 < bytes.size()) i += 3;
             else ++i;
         }
     }
