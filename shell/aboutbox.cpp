@@ -64,7 +64,7 @@ TForm12::TForm12() : ui::Form("Form12")
     Label1->label()->adjustSize();
     Label1->setBounds(150, 60, Label1->label()->width(), Label1->label()->height());
 
-    MAKE_BY(Label2, layout::versionBadge, Panel1, QStringLiteral(" Ver. 6.2 "), QStringLiteral("gray"), 178, 108);
+    MAKE_BY(Label2, layout::versionBadge, Panel1, QStringLiteral(" Ver. 6.2 "), QColor(0x80, 0x80, 0x80), 178, 108);
 
 
     auto* rule = new QFrame(Panel1->widget());

@@ -24,7 +24,7 @@ TForm2::TForm2() : ui::Form("Form2")
     Image1->setBounds(0, 0, 437, 249);
     Image1->onClick = [this] { Image1Click(); };
 
-    MAKE_BY(Label1, layout::versionBadge, this, QStringLiteral(" Ver.6.2 "), QStringLiteral("rgb(0, 64, 128)"), 168, 61);
+    MAKE_BY(Label1, layout::versionBadge, this, QStringLiteral(" Ver.6.2 "), QColor(0, 64, 128), 168, 61);
 
     MAKE(Timer1, this, 2500);
     Timer1->onTimer = [this] { Timer1Timer(); };

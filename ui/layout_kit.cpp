@@ -154,14 +154,14 @@ ui::Button* captionTool(ui::Control* parent, const QString& name, const QString&
     return tool(parent, name, caption, caption);
 }
 
-ui::Label* versionBadge(ui::Control* parent, const QString& name, const QString& text, const QString& background, int x,
+ui::Label* versionBadge(ui::Control* parent, const QString& name, const QString& text, const QColor& background, int x,
                         int y)
 {
     auto* l = new ui::Label(parent, name, text);
     QFont arial(QStringLiteral("Arial"));
     arial.setPixelSize(12);
     l->label()->setFont(arial);
-    l->label()->setStyleSheet(QStringLiteral("color: white; background-color: %1;").arg(background));
+    l->setColors(background, Qt::white);
     l->label()->adjustSize();
     l->setBounds(x, y, l->label()->width(), l->label()->height());
     return l;

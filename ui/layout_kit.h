@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/control.h"
 
+#include <QColor>
 #include <QLayout>
 #include <QList>
 #include <QObject>
@@ -64,8 +65,8 @@ ui::Button* tool(ui::Control* parent, const QString& name, const QString& captio
 ui::Button* captionTool(ui::Control* parent, const QString& name, const QString& caption);
 
 // The version badge of the splash and the about box: white 12-pixel Arial on `background`
-// (a style sheet colour), as large as its text, its top-left corner at (x, y).
-ui::Label* versionBadge(ui::Control* parent, const QString& name, const QString& text, const QString& background, int x,
+// colour, as large as its text, its top-left corner at (x, y).
+ui::Label* versionBadge(ui::Control* parent, const QString& name, const QString& text, const QColor& background, int x,
                         int y);
 
 } // namespace layout
