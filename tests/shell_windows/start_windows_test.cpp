@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include "shell/form1.h"
+#include <QImage>
 #include <QKeyEvent>
+#include <QStyle>
 #include <optional>
 
 using harness::fakes;
@@ -50,12 +52,23 @@ TEST_F(StartWindows, SplashClosesOnItsTimerOrOnAClickOfThePicture)
     }
 }
 
+// The badge draws its own colours: nothing in the splash goes through the style-sheet style,
+// which would cost the start its setting-up.
 TEST_F(StartWindows, SplashShowsTheVersionOverItsPicture)
 {
     TForm2 splash;
     EXPECT_EQ(splash.Label1->caption(), " Ver.6.2 ");
     EXPECT_FALSE(QPixmap(splash.Image1->picture()).isNull()) << "the picture is compiled in";
     EXPECT_EQ(splash.widget()->size(), QSize(437, 249));
+
+    for (QWidget* w : splash.widget()->findChildren<QWidget*>())
+        EXPECT_FALSE(!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle")) << w->objectName().toStdString();
+    const QImage badge = splash.Label1->widget()->grab().toImage();
+    EXPECT_EQ(badge.pixelColor(1, 1), QColor(0, 64, 128)) << "the badge's ground";
+    bool whiteText = false;
+    for (int y = 0; y < badge.height() && !whiteText; ++y)
+        for (int x = 0; x < badge.width() && !whiteText; ++x) whiteText = badge.pixelColor(x, y) == QColor(Qt::white);
+    EXPECT_TRUE(whiteText) << "the version in white";
 }
 
 TEST_F(StartWindows, ASplashClosingNeverEndsTheProgram)
