@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStyle>
 #include <QTextDocument>
 
 using namespace tonwick;
@@ -186,10 +185,7 @@ TEST_F(TonwickTest, NoControlOfTheWindowHasAStyleSheetAndEachDrawsItsColours)
     auto form = start();
     form->show();
     QApplication::processEvents();
-    QStringList sheeted;
-    for (QWidget* w : form->widget()->findChildren<QWidget*>())
-        if (!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle"))
-            sheeted << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
+    const QStringList sheeted = harness::styleSheeted(form->widget());
     EXPECT_TRUE(sheeted.isEmpty()) << sheeted.join(", ").toStdString();
 
     const QImage look = form->widget()->grab().toImage();

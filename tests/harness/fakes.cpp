@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDirIterator>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QFile>
@@ -29,6 +30,17 @@ void installFakes()
     s.setDialogs(fakes().dialogs);
     s.setModalResponder([](ui::Form& form) { form.close(); });
     ui::setWebEngineFactory([] { return std::make_unique<ui::RecordingWebEngine>(); });
+}
+
+QStringList styleSheeted(QWidget* root)
+{
+    QList<QWidget*> all = root->findChildren<QWidget*>();
+    all.prepend(root);
+    QStringList sheeted;
+    for (QWidget* w : all)
+        if (!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle"))
+            sheeted << QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className());
+    return sheeted;
 }
 
 void whenModalShows(std::function<void(QWidget*)> act)

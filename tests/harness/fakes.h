@@ -147,6 +147,10 @@ private:
 // modal loop that shows it: the way to look at and answer a real dialog in a test.
 void whenModalShows(std::function<void(QWidget*)> act);
 
+// `root` and the widgets inside it that carry a style sheet or draw through the style-sheet
+// style, each as "name (class)": none should, for the look is drawn by the controls.
+QStringList styleSheeted(QWidget* root);
+
 // Base fixture: fresh fakes and a fresh working folder for every test.
 class UiTest : public testing::Test {
 protected:

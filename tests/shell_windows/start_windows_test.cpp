@@ -15,7 +15,6 @@
 #include "shell/form1.h"
 #include <QImage>
 #include <QKeyEvent>
-#include <QStyle>
 #include <optional>
 
 using harness::fakes;
@@ -61,8 +60,8 @@ TEST_F(StartWindows, SplashShowsTheVersionOverItsPicture)
     EXPECT_FALSE(QPixmap(splash.Image1->picture()).isNull()) << "the picture is compiled in";
     EXPECT_EQ(splash.widget()->size(), QSize(437, 249));
 
-    for (QWidget* w : splash.widget()->findChildren<QWidget*>())
-        EXPECT_FALSE(!w->styleSheet().isEmpty() || w->style()->inherits("QStyleSheetStyle")) << w->objectName().toStdString();
+    const QStringList sheeted = harness::styleSheeted(splash.widget());
+    EXPECT_TRUE(sheeted.isEmpty()) << sheeted.join(", ").toStdString();
     const QImage badge = splash.Label1->widget()->grab().toImage();
     EXPECT_EQ(badge.pixelColor(1, 1), QColor(0, 64, 128)) << "the badge's ground";
     bool whiteText = false;

@@ -35,13 +35,8 @@ protected:
     // No sheet on the widget nor on any widget inside it, and none uses the style-sheet style.
     static void expectNoStyleSheet(QWidget* w)
     {
-        QList<QWidget*> all = w->findChildren<QWidget*>();
-        all << w;
-        for (QWidget* each : all) {
-            SCOPED_TRACE(each->metaObject()->className());
-            EXPECT_TRUE(each->styleSheet().isEmpty());
-            EXPECT_FALSE(each->style()->inherits("QStyleSheetStyle"));
-        }
+        const QStringList sheeted = harness::styleSheeted(w);
+        EXPECT_TRUE(sheeted.isEmpty()) << sheeted.join(", ").toStdString();
     }
     // Whether a pixel of `area` in `image` is drawn in `colour` (its smoothed edges nearer it than
     // the `ground` it is drawn on).
