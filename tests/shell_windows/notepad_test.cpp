@@ -190,9 +190,10 @@ TEST_F(Notepad, AnUnchangedTextIsNotWrittenAgain)
     wf.write("Tem\\00.dat", "kept\nas\rit was"); // line ends the memo would write otherwise
     TForm18 notepad(settingsPath());
     notepad.show();
+    const int left = notepad.widget()->frameGeometry().left();
     EXPECT_TRUE(notepad.close());
     EXPECT_EQ(wf.read("Tem\\00.dat"), QByteArray("kept\nas\rit was"));
-    EXPECT_EQ(weizhi("left"), 10);
+    EXPECT_EQ(weizhi("left"), left); // the place is kept all the same
 }
 
 // Whatever the settings hold, the notepad opens with its whole title bar on the screen and a

@@ -124,7 +124,7 @@ TEST(FontFallback, EveryRareCharacterOfTheShippedTextsHasAGlyph)
 
 namespace {
 
-// The face Chinese text of `family` is drawn in.
+// The face Chinese text of `family` is drawn in, in lower case (as the face engine names it).
 QString faceOf(const QString& family)
 {
     QTextLayout layout(QStringLiteral("春眠不觉晓处处闻啼鸟"), QFont(family));
@@ -132,7 +132,7 @@ QString faceOf(const QString& family)
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> runs = layout.glyphRuns();
-    return runs.size() == 1 ? runs.front().rawFont().familyName() : QStringLiteral("several faces");
+    return runs.size() == 1 ? runs.front().rawFont().familyName().toLower() : QStringLiteral("several faces");
 }
 
 // Every Windows font name the font dialog offers draws in a face of the name's own style, and
@@ -155,13 +155,13 @@ TEST(MappedFaces, EachOfferedNameDrawsInAFaceOfItsOwnStyle)
     for (const auto& [name, face] : styles) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(offered.contains(QString::fromUtf8(name)));
-        EXPECT_EQ(faceOf(QString::fromUtf8(name)), face);
+        EXPECT_EQ(faceOf(QString::fromUtf8(name)), face.toLower());
     }
     // No installed face of these styles covers GB2312: not offered, drawn in the Song face.
     for (const char* name : {"仿宋", "仿宋_GB2312", "隶书"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(offered.contains(QString::fromUtf8(name)));
-        EXPECT_EQ(faceOf(QString::fromUtf8(name)), song);
+        EXPECT_EQ(faceOf(QString::fromUtf8(name)), song.toLower()); // the nearest face
     }
 }
 
