@@ -14,8 +14,8 @@ TForm13::TForm13(const QString& settingsPath) : ui::Form("Form13"), settingsPath
 {
     setCaption(QStringLiteral("Velmora"));
     // The window manager draws the caption, so the panel starts at the top of the client
-    // area, and the window ends a margin below its check box and button.
-    // Of a fixed size, so the window manager adds no resize strip below the button.
+    // area, and the window ends a margin below its check box and button. Of a fixed size, so
+    // the window manager adds no resize strip along the bottom.
     widget()->setFixedSize(581, 415);
     centreOnScreen();
     widget()->setAttribute(Qt::WA_QuitOnClose, false);
