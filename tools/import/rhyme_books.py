@@ -19,6 +19,9 @@ import sys
 import tarfile
 from collections import OrderedDict
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from variants import Normaliser  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 TABLES = os.path.join(ROOT, 'content', 'third_party', 'chinese_word_rhyme')
 THIRD_PARTY = os.path.join(ROOT, 'content', 'third_party', 'tshet-uinh')
@@ -102,6 +105,17 @@ FORM_BY_READING = {
     ('蘋', '真'): '蘋',   # pín 白蘋 (大萍); píng 苹 (庚 韵) is its own character
     ('於', '模'): '於',   # wū 於戏 (于 is never read so)
     ('徵', '止'): '徵',   # zhǐ 宫商角徵羽; zhēng 徵召 is 征
+    ('閒', '山'): '间',   # jiān 古闲切 "隙也近也又中閒": the 广韵 heads 间 so, 闲 (戶閒切) is 閑
+    ('閒', '襇'): '间',   # jiàn 古苋切 "廁也…隔也": 间隔, 间断
+}
+
+# Readings of a rare character that simplification wrote with the form of a common one: a
+# poet who writes the common character never means them, and listing them would give that
+# character a tone and a sense it does not have. (广韵 head, rhyme.)
+MERGED_AWAY = {
+    ('听', '軫'),  # yǐn "口大皃"; 听 is 聽 (他丁切, 他定切)
+    ('听', '隱'),  # yǐn "笑皃"
+    ('胜', '青'),  # xīng "犬膏臭也" (腥); 胜 is 勝 (识蒸切, 诗证切)
 }
 
 # Today's standard form of a word whose 广韵 entry is headed by an older or variant form (the
@@ -113,6 +127,28 @@ STANDARD_FORMS = [
     ('壳', '㱿', '覺'), ('裤', '袴', ''), ('联', '聮', ''), ('嘴', '觜', '紙'), ('着', '著', '藥'),
     ('煮', '煑', ''), ('棕', '椶', ''), ('么', '幺', ''),  # 么 yāo, the same as 幺 (六么)
     ('韩', '𩏑', ''), ('鞍', '鞌', ''), ('罕', '䍐', ''), ('耗', '秏', '号'), ('拆', '坼', '陌'),
+    ('魂', '䰟', ''),     # 戶昆切 "魂魄也": the 广韵 heads the word with the old form
+    ('裙', '帬', ''),     # 渠云切: the next entry 裠 says "亦作裙"
+    ('享', '亯', ''),     # 許兩切 "獻也祭也": 亨 beside it says "亦作享"
+    ('婿', '壻', ''),     # 蘇計切 "女夫": 婿 is today's form of 壻
+    ('砖', '甎', ''),     # 職緣切 "甎瓦"
+    ('冗', '宂', ''),     # 而隴切 "宂散也"
+    ('柿', '柹', ''),     # 鉏里切 "果名"
+    ('嗅', '齅', ''),     # 許救切 "以鼻取氣亦作嗅"
+    ('咒', '呪', ''),     # 職救切 "呪詛"
+    ('扯', '撦', ''),     # 昌者切 "裂開": 扯 is the later form
+    ('蛔', '蚘', ''),     # 戶恢切 "人腹中長蟲"
+    ('歪', '竵', ''),     # 火媧切 "物不正": 歪 is the later form
+    ('鳖', '鼈', ''),     # 并列切 "魚鼈俗作鱉"
+    ('垄', '垅', ''),     # 力踵切 壠 "亦作壟"
+    ('孪', '㝈', ''),     # 生患切, 所眷切 "雙生子亦作孿"
+    ('幂', '幎', ''),     # 莫狄切 "覆也亦作幂"
+    ('撇', '撆', ''),     # 普蔑切 "亦作撇"
+    ('蠕', '蝡', '準'),   # 而兖切 "蝡動或作蠕"; the 獮 entry "蟲動" has no such note
+    ('拽', '抴', '薛'),   # 羊列切 "亦作拽"; 余制切 "數也" is another word
+    ('烹', '亨', '撫庚'), # 撫庚切 "煑也俗作烹"; 許庚切 "通也" is 亨
+    ('狠', '很', ''),     # 胡墾切 "佷戾也俗作狠"
+    ('摹', '摸', '模'),   # 莫胡切 "以手摸也亦作摹"
 ]
 
 # Readings the 广韵 lacks that the poets use, each certain from
@@ -270,41 +306,78 @@ def common_first(chars):
 
 class Readings:
     """The characters of one rhyme book by group label, in the 广韵's order, and each
-    character's short gloss per group."""
+    character's readings per group: the short gloss of its own 广韵 entry in that group, and
+    where simplification wrote two words of the 广韵 with one character (松 and 鬆), each word's
+    gloss under its traditional form."""
 
     def __init__(self):
-        self.groups = OrderedDict()  # label -> OrderedDict(char -> gloss)
+        self.groups = OrderedDict()  # label -> OrderedDict(char -> OrderedDict(head -> [gloss, own]))
         self.where = OrderedDict()  # char -> [labels]
 
-    def add(self, label, char, gloss):
+    def add(self, label, char, gloss, head=None, own=True):
         group = self.groups.setdefault(label, OrderedDict())
         if char not in group:
-            group[char] = gloss
+            group[char] = OrderedDict()
             self.where.setdefault(char, []).append(label)
-        elif not group[char] and gloss:
-            group[char] = gloss
+        heads = group[char]
+        head = char if head is None else head
+        if head not in heads:
+            heads[head] = [gloss, own]
+            return
+        old_gloss, old_own = heads[head]
+        # A character's own entry in the group outranks a reading another entry points to
+        # ("又X切"); among equals the first gloss holds unless it is empty.
+        if (own and not old_own) or (not old_gloss and gloss and own == old_own):
+            heads[head] = [gloss, own]
+
+    def settle(self):
+        """Decides, per character, which 广韵 heads are one word with it: the head it is the
+        simplified form of (or the first one), and every head whose glosses are among that
+        one's (variant forms, "上同"). The others stay apart and are named. Afterwards each
+        group maps a character to OrderedDict(form -> gloss), form '' for the character's word."""
+        for c, labels in self.where.items():
+            order = []
+            for label in labels:
+                order += [h for h in self.groups[label][c] if h not in order]
+            heads = [h for h in order if h]
+            main = c if c in heads else heads[0] if heads else ''
+            main_glosses = {self.groups[l][c][main][0] for l in labels if main in self.groups[l][c]}
+            same = {main, ''}
+            for h in order:
+                glosses = {self.groups[l][c][h][0] for l in labels if h in self.groups[l][c]} - {''}
+                if glosses <= main_glosses:
+                    same.add(h)
+            for label in labels:
+                heads = self.groups[label][c]
+                settled = OrderedDict()
+                word = [heads[h] for h in order if h in heads and h in same]
+                if word:
+                    best = sorted(word, key=lambda r: (not r[1], not r[0]))[0]
+                    settled[''] = best[0]
+                for h in order:
+                    if h in heads and h not in same:
+                        settled[h] = heads[h][0]
+                self.groups[label][c] = settled
 
     def chars(self, label):
         return common_first(list(self.groups.get(label, {})))
 
-    def glosses_differ(self, c):
-        gl = [self.groups[l][c] for l in self.where[c]]
-        return any(gl) and len(set(gl)) > 1
+    def readings(self, c):
+        """(label, form, gloss) of every reading of `c`, form '' for its own word."""
+        return [(l, f, g) for l in self.where[c] for f, g in self.groups[l][c].items()]
 
     def marked(self, c, label, name, own='本韵'):
-        """"中〔去声一送〕", or with the glosses of each reading where they differ in meaning:
-        "看〔本韵 视也；去声十五翰〕"."""
-        others = [l for l in self.where[c] if l != label]
-        if not self.glosses_differ(c):
-            return '%s〔%s〕' % (c, '、'.join(name(l) for l in others))
-        parts = []
-        for l in ([label] if label else []) + others:
-            g = self.groups[l][c]
-            if l == label and not g:
-                continue
-            head = own if l == label else name(l)
-            parts.append(head + (' ' + g if g else ''))
-        return '%s〔%s〕' % (c, '；'.join(parts))
+        """"中〔本韵 当也；上平声一东 平也〕": every reading with its 广韵 sense, the one of this
+        group first; a word simplification merged in is named by its traditional form:
+        "松〔本韵 木名；鬆 本韵 发乱皃；鬆 去声一送 …〕"."""
+        mine = [r for r in self.readings(c) if r[0] == label]
+        others = [r for r in self.readings(c) if r[0] != label]
+        return '%s〔%s〕' % (c, '；'.join(reading_text(f, own if l == label else name(l), g)
+                                          for l, f, g in mine + others))
+
+
+def reading_text(form, where, gloss):
+    return ' '.join(p for p in (form, where, gloss) if p)
 
 
 def rows(items, width):
@@ -345,7 +418,7 @@ def with_further_readings(entries):
     out = []
     for entry in entries:
         head, rhyme, fanqie, gloss, hu = entry
-        out.append(entry)
+        out.append(entry + (True,))
         inner = re.sub(r'^[^（]{0,8}（(.*)）$', r'\1', gloss)
         found = []
         for m in re.finditer(r'又((?:[^\s切音又二三]{2}){1,3})([二三]?)切', inner):
@@ -355,28 +428,44 @@ def with_further_readings(entries):
         for m in re.finditer(r'又音(.)', inner):
             found.append(by_head.get(m.group(1), set()))
         for rhymes in found:
-            if len(rhymes) == 1 and rhyme not in rhymes:
-                out.append((head, next(iter(rhymes)), '', gloss, ''))
+            # A reading the character has an entry of its own for shows that entry: 行 under 唐
+            # says "又戶庚…切", and its 庚 entry says "行步也", not the 唐 sense "伍也".
+            if len(rhymes) == 1 and rhyme not in rhymes and not rhymes <= by_head[head]:
+                out.append((head, next(iter(rhymes)), '', gloss, '', False))
     return out
 
 
 def simplified_entries(entries):
-    """(simplified character, rhyme, short gloss in simplified characters, 呼) for each entry,
-    in the book's order."""
+    """(simplified character, rhyme, short gloss in simplified characters, 呼, the 广韵 head,
+    whether the entry is the character's own) for each entry, in the book's order. Readings of
+    a rare character that the simplified form merged into a common one are left out."""
     heads = sorted({e[0] for e in entries})
     simple = dict(zip(heads, opencc(heads)))
-    glosses = [short_gloss(e[3], e[2]) for e in entries]
+    # In the glosses 閒 is 間 (之閒, 中閒, 河閒), but for 幽閒; OpenCC writes every 閒 as 闲.
+    glosses = [short_gloss(re.sub('(?<!幽)閒', '間', e[3]), e[2]) for e in entries]
+    # An entry that only points to the word's other reading ("又音中", "又陟隆切") is the same
+    # word: it shows the sense the word's first entry with one gives.
+    def word(e):
+        return e[0], FORM_BY_READING.get((e[0], e[1]), ''), (e[0], e[1]) in MERGED_AWAY
+    first = {}
+    for e, g in zip(entries, glosses):
+        if g:
+            first.setdefault(word(e), g)
+    glosses = [g or first.get(word(e), '') for e, g in zip(entries, glosses)]
     unique_glosses = sorted(set(glosses))
-    simple_gloss = dict(zip(unique_glosses, opencc(unique_glosses)))
+    normalise = Normaliser()
+    simple_gloss = {g: normalise(s) for g, s in zip(unique_glosses, opencc(unique_glosses))}
     out = []
-    for (head, rhyme, fanqie, gloss, hu), g in zip(entries, glosses):
+    for (head, rhyme, fanqie, gloss, hu, own), g in zip(entries, glosses):
+        if (head, rhyme) in MERGED_AWAY:
+            continue
         c = FORM_BY_READING.get((head, rhyme), simple[head])
-        if len(c) != 1 and not (len(c) == 2 and '\ud800' <= c[0] <= '\udbff'):
+        if len(c) != 1:
             c = head
-        out.append((c, rhyme, simple_gloss[g], hu))
+        out.append((c, rhyme, simple_gloss[g], hu, head, own))
         for standard, head_form, only in STANDARD_FORMS:
-            if c == head_form and only in ('', rhyme):
-                out.append((standard, rhyme, simple_gloss[g], hu))
+            if c == head_form and only in ('', rhyme, fanqie):
+                out.append((standard, rhyme, simple_gloss[g], hu, head, own))
     return out
 
 
@@ -400,8 +489,9 @@ def pingshui_readings(entries):
     for tone, groups in PINGSHUI:
         for name, _ in groups:
             readings.groups[tone + name] = OrderedDict()
-    for c, rhyme, gloss, _ in entries:
-        readings.add(by_rhyme[rhyme], c, gloss)
+    for c, rhyme, gloss, _, head, own in entries:
+        readings.add(by_rhyme[rhyme], c, gloss, head, own)
+    readings.settle()
     return readings
 
 
@@ -428,7 +518,7 @@ def cilin_readings(entries):
     for part, _, oblique in CILIN:
         for half in (('平声', '仄声') if oblique is not None else ('入声',)):
             readings.groups[part + half] = OrderedDict()
-    for c, rhyme, gloss, hu in entries:
+    for c, rhyme, gloss, hu, head, own in entries:
         places = by_rhyme[rhyme]
         if rhyme in CILIN_SPLIT:
             first, second = CILIN_SPLIT[rhyme]
@@ -445,10 +535,13 @@ def cilin_readings(entries):
                 chosen = {second}
             places = [p for p in places if p[0] in chosen]
         for part, half in places:
-            readings.add(part + half, c, gloss)
+            readings.add(part + half, c, gloss, head, own)
+    # The same reading as in 第十二部 (the 有 and 厚 entries), so the same sense.
     for label, chars in CILIN_FURTHER:
         for c in chars:
-            readings.add(label, c, '')
+            for head, (gloss, own) in readings.groups['第十二部仄声'][c].items():
+                readings.add(label, c, gloss, head, own)
+    readings.settle()
     return readings
 
 
@@ -460,12 +553,13 @@ def rhyme_names(rhymes):
 
 def group_body(readings, label, name, own_heading, shared_heading, what):
     chars = readings.chars(label)
-    own = [c for c in chars if len(readings.where[c]) == 1]
-    shared = [c for c in chars if len(readings.where[c]) > 1]
+    own = [c for c in chars if len(readings.readings(c)) == 1]
+    shared = [c for c in chars if len(readings.readings(c)) > 1]
     text = '%s（%d字）：\n%s\n' % (own_heading, len(own), rows(own, 40))
     if shared:
-        text += ('\n%s（%d字，括号内是它又见的%s；读音不同、意义也不同的，注出各读的《广韵》释义）：\n%s\n'
-                 % (shared_heading, len(shared), what, lines_of([readings.marked(c, label, name, '本' + what) for c in shared])))
+        text += ('\n%s（%d字，括号内是它在本%s和它又见的%s的读音，各注《广韵》释义；简化后合为一字的，'
+                 '另一字注出繁体）：\n%s\n'
+                 % (shared_heading, len(shared), what, what, lines_of([readings.marked(c, label, name, '本' + what) for c in shared])))
     return text
 
 
@@ -494,17 +588,10 @@ def pingshui(readings):
     both = [c for c in readings.where
             if any(is_level(l) for l in readings.where[c]) and any(not is_level(l) for l in readings.where[c])]
     both = common_first(both)
-    marked = []
-    for c in both:
-        parts = []
-        differ = readings.glosses_differ(c)
-        for l in readings.where[c]:
-            g = readings.groups[l][c] if differ else ''
-            parts.append(l + (' ' + g if g else ''))
-        marked.append('%s〔%s〕' % (c, '；'.join(parts)))
+    marked = ['%s〔%s〕' % (c, '；'.join(reading_text(f, l, g) for l, f, g in readings.readings(c))) for c in both]
     text = ('[可平可仄]\n\n下列各字在平水韵中既见于平声韵，又见于仄声（上、去、入）韵，是一字数读：'
             '读音不同，意义或用法多也不同，须按诗中的意义定其平仄（%d字，常用字在前；括号内是它所在的韵，'
-            '读音不同、意义也不同的，注出各读的《广韵》释义）：\n%s\n\n%s\n'
+            '各注《广韵》释义；简化后合为一字的，另一字注出繁体）：\n%s\n\n%s\n'
             % (len(both), lines_of(marked), SOURCE_LINE))
     write('平水韵/108.txt', text)
     docs.append(text)
@@ -571,7 +658,8 @@ def main():
     with open(os.path.join(THIRD_PARTY, 'LICENSE'), 'w', encoding='utf-8', newline='\n') as f:
         f.write(licence)
     entries = simplified_entries(with_further_readings(entries))
-    entries += [(c, rhyme, word, '') for c, rhyme, word in FURTHER_READINGS]
+    # Head '': the reading of the character's own word, whichever 广韵 head spells it.
+    entries += [(c, rhyme, word, '', '', True) for c, rhyme, word in FURTHER_READINGS]
     ping_docs = pingshui(pingshui_readings(entries))
     ci_docs = ci_rhyme(cilin_readings(entries))
     ping_intro = ('平水韵部\n\n平水韵共一百零六韵：上平声十五韵，下平声十五韵，上声二十九韵，去声三十韵，入声十七韵。'
