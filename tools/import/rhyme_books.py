@@ -109,6 +109,14 @@ FORM_BY_READING = {
     ('閒', '襇'): '间',   # jiàn 古苋切 "廁也…隔也": 间隔, 间断
 }
 
+# Old and variant forms the glosses keep after OpenCC and the shared variant table, each with
+# the standard form a reader knows: X皃 is X貌 (充塞皃), 辝 is 辞, 煑 is 煮. Glosses only: the
+# heads stay as the 广韵 writes them. No gloss kept says "亦作" or "同" before one of these.
+GLOSS_FORMS = {
+    '皃': '貌', '辝': '辞', '妬': '妒', '袴': '裤', '煑': '煮', '麤': '粗', '葅': '菹', '鼄': '蛛',
+    '螘': '蚁', '甖': '罂', '瑇': '玳', '纔': '才', '灑': '洒', '滷': '卤', '譍': '应',
+}
+
 # Readings of a rare character that simplification wrote with the form of a common one: a
 # poet who writes the common character never means them, and listing them would give that
 # character a tone and a sense it does not have. (广韵 head, rhyme.)
@@ -245,10 +253,10 @@ def guangyun_entries(cache):
     return [tuple(line.split('\t')) for line in out.splitlines()], licence
 
 
-def opencc(lines):
-    """Each line converted to simplified characters on its own."""
+def opencc(lines, config='t2s.json'):
+    """Each line converted to simplified characters (or by `config`) on its own."""
     text = '\n'.join(lines) + '\n'
-    out = run(['opencc', '-c', 't2s.json'], input=text.encode('utf-8'), stdout=subprocess.PIPE).stdout
+    out = run(['opencc', '-c', config], input=text.encode('utf-8'), stdout=subprocess.PIPE).stdout
     result = out.decode('utf-8').split('\n')[:len(lines)]
     assert len(result) == len(lines)
     return result
@@ -331,32 +339,39 @@ class Readings:
             heads[head] = [gloss, own]
 
     def settle(self):
-        """Decides, per character, which 广韵 heads are one word with it: the head it is the
-        simplified form of (or the first one), and every head whose glosses are among that
-        one's (variant forms, "上同"). The others stay apart and are named. Afterwards each
-        group maps a character to OrderedDict(form -> gloss), form '' for the character's word."""
+        """Decides, per character, which 广韵 heads are one word with it: the character itself
+        where it is a head, else its usual traditional form (发: 發, not 髮), else the first
+        head; and every head whose glosses are among that one's (variant forms, "上同"). The
+        others stay apart and are named. Afterwards each group maps a character to
+        OrderedDict(form -> gloss), form '' for the character's word."""
+        chars = list(self.where)
+        usual = dict(zip(chars, opencc(chars, 's2t.json')))
         for c, labels in self.where.items():
             order = []
             for label in labels:
                 order += [h for h in self.groups[label][c] if h not in order]
             heads = [h for h in order if h]
-            main = c if c in heads else heads[0] if heads else ''
+            main = c if c in heads else usual[c] if usual[c] in heads else heads[0] if heads else ''
             main_glosses = {self.groups[l][c][main][0] for l in labels if main in self.groups[l][c]}
-            same = {main, ''}
+            # word[h]: the form a head is shown under; a second variant of a named word (麪,
+            # 麵) goes under the first.
+            word = {main: '', '': ''}
+            named = []
             for h in order:
                 glosses = {self.groups[l][c][h][0] for l in labels if h in self.groups[l][c]} - {''}
                 if glosses <= main_glosses:
-                    same.add(h)
+                    word[h] = ''
+                    continue
+                word[h] = next((n for n, ng in named if glosses <= ng), h)
+                if word[h] == h:
+                    named.append((h, glosses))
             for label in labels:
                 heads = self.groups[label][c]
                 settled = OrderedDict()
-                word = [heads[h] for h in order if h in heads and h in same]
-                if word:
-                    best = sorted(word, key=lambda r: (not r[1], not r[0]))[0]
-                    settled[''] = best[0]
-                for h in order:
-                    if h in heads and h not in same:
-                        settled[h] = heads[h][0]
+                for form in [''] + [n for n, _ in named]:
+                    rs = [heads[h] for h in order if h in heads and word[h] == form]
+                    if rs:
+                        settled[form] = sorted(rs, key=lambda r: (not r[1], not r[0]))[0][0]
                 self.groups[label][c] = settled
 
     def chars(self, label):
@@ -454,7 +469,8 @@ def simplified_entries(entries):
     glosses = [g or first.get(word(e), '') for e, g in zip(entries, glosses)]
     unique_glosses = sorted(set(glosses))
     normalise = Normaliser()
-    simple_gloss = {g: normalise(s) for g, s in zip(unique_glosses, opencc(unique_glosses))}
+    simple_gloss = {g: ''.join(GLOSS_FORMS.get(c, c) for c in normalise(s))
+                    for g, s in zip(unique_glosses, opencc(unique_glosses))}
     out = []
     for (head, rhyme, fanqie, gloss, hu, own), g in zip(entries, glosses):
         if (head, rhyme) in MERGED_AWAY:
