@@ -6,9 +6,10 @@ The 206 rhymes of the 广韵 are merged into the 106 groups of 平水韵 and the
 by the standard tables below. Characters are converted to simplified ones with OpenCC. The
 中华新韵 text still comes from content/third_party/chinese_word_rhyme (MIT).
 
-    tools/import/rhyme_books.py [CACHE]        (default: build/import; needs npm, node, opencc)
+    tools/import/rhyme_books.py [--check] [CACHE]   (default: build/import; needs npm, node, opencc)
 
-Re-running it reproduces its output byte for byte.
+Re-running it reproduces its output byte for byte; with --check it writes nothing and fails
+when a file it would write differs from the committed one.
 """
 import hashlib
 import json
@@ -411,11 +412,26 @@ def lines_of(items, limit=48):
     return '\n'.join(out)
 
 
-def write(path, text):
-    full = os.path.join(DATA, path)
+CHECK = {'on': False, 'differ': []}
+
+
+def write_file(full, text):
+    if CHECK['on']:
+        try:
+            with open(full, encoding='utf-8', newline='') as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            CHECK['differ'].append(os.path.relpath(full, ROOT))
+        return
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, 'w', encoding='utf-8', newline='\n') as f:
         f.write(text)
+
+
+def write(path, text):
+    write_file(os.path.join(DATA, path), text)
 
 
 # --- reading the 广韵 into simplified characters ------------------------------------------
@@ -668,11 +684,12 @@ def xin_rhyme():
 
 
 def main():
-    cache = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build', 'import'))
+    args = sys.argv[1:]
+    CHECK['on'] = '--check' in args
+    args = [a for a in args if a != '--check']
+    cache = os.path.abspath(args[0] if args else os.path.join(ROOT, 'build', 'import'))
     entries, licence = guangyun_entries(cache)
-    os.makedirs(THIRD_PARTY, exist_ok=True)
-    with open(os.path.join(THIRD_PARTY, 'LICENSE'), 'w', encoding='utf-8', newline='\n') as f:
-        f.write(licence)
+    write_file(os.path.join(THIRD_PARTY, 'LICENSE'), licence)
     entries = simplified_entries(with_further_readings(entries))
     # Head '': the reading of the character's own word, whichever 广韵 head spells it.
     entries += [(c, rhyme, word, '', '', True) for c, rhyme, word in FURTHER_READINGS]
@@ -688,6 +705,8 @@ def main():
     xin_intro = ('中华新韵\n\n以普通话读音为准，分为十四韵；同韵的字，平声（阴平、阳平）与仄声（上声、去声）分开。'
                  '一字数读的，在它的每个读音所属的韵中列出。\n\n')
     write('诗词常识/中华新韵.txt', xin_intro + '\n'.join(xin_rhyme()) + '\n' + XIN_SOURCE_LINE + '\n')
+    if CHECK['differ']:
+        sys.exit('differs from the committed file: ' + ', '.join(CHECK['differ']))
 
 
 if __name__ == '__main__':
