@@ -277,9 +277,12 @@ def short_gloss(gloss, fanqie):
         label = m.group(1) + ' ' if m.group(1) in ('古文', '籀文') else ''
         gloss = m.group(2)
     # A 反切 (two characters and 切) with the count of its homophones or a further reading.
+    # Two or three 反切 at once first ("又初兩七羊二切"), or the last pair would pass for one.
+    gloss = re.sub(r'(?:又|亦)?(?:[^\s]{2}){2,3}[二三]切(?:' + COUNT + r'$)?', '', gloss)
     gloss = re.sub(r'(?:又|亦)?[^\s]{2}切(?:' + COUNT + r')?(?=' + COUNT + r'|又|亦|$)', '', gloss)
-    gloss = re.sub(r'(?:又|亦)?[^\s]{2}[^\s]{2}二切', '', gloss)
-    gloss = re.sub(r'(?:又|亦)音.', '', gloss)
+    gloss = re.sub(r'(?:又|亦)音.(?:' + COUNT + r'$)?', '', gloss)
+    # A 反切 written before the sense ("昌來切牛羊無子一"): its count ends the gloss.
+    gloss = re.sub(r'^[^\s]{2}切(.*?)(?:' + COUNT + r')?$', r'\1', gloss)
     gloss = re.sub(r'[又亦]+$', '', gloss.strip())
     if not gloss:
         return label.strip()
