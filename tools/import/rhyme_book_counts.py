@@ -57,7 +57,7 @@ def listed(text):
 
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'content', 'data')
-    multi, missing, same = set(), set(), set()
+    multi, missing, same, named = set(), set(), set(), set()
     glosses = []
     groups = {}
     for name, text in documents(data):
@@ -69,6 +69,8 @@ def main():
             own = [p for p in parts if p[1] in ('本韵', '本部')]
             senses = [p[2] for p in parts]
             glosses += [s for s in senses if s]
+            if any(p[0] for p in parts):
+                named.add(c)
             if not own or not all(senses):
                 missing.add(c)
             if len([s for s in senses if s]) != len(set(s for s in senses if s)):
@@ -77,6 +79,9 @@ def main():
     print('  a reading without a sense shown: %d (%d common: GB2312 level 1)'
           % (len(missing), len([c for c in missing if level1(c)])))
     print('  two readings showing the same sense: %d' % len(same))
+    print('  a reading of another word named by its traditional form: %d' % len(named))
+    for c, where in (('听', '平水韵/41.txt'), ('听', '平水韵/42.txt'), ('胜', '平水韵/24.txt')):
+        print('  %s in %s: %s' % (c, where, 'yes' if c in groups.get(where, ()) else 'no'))
     for c, where in HEADS:
         print('  %s in %s: %s' % (c, where, 'yes' if c in groups.get(where, ()) else 'NO'))
     ping = set().union(*(v for k, v in groups.items() if k.startswith('平水韵')))
