@@ -14,6 +14,9 @@ import sys
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from variants import VARIANTS  # noqa: E402
+from rhyme_books import GLOSS_FORMS  # noqa: E402
+
+OLD_FORMS = set(VARIANTS) | set(GLOSS_FORMS) | {'閒'}
 
 MARK = re.compile(r'(.)〔([^〕]*)〕')
 # Heads the 广韵 files under older forms, with a group each must stand in.
@@ -91,7 +94,7 @@ def main():
     counts = {}
     for g in glosses:
         for c in g:
-            if c in VARIANTS:
+            if c in OLD_FORMS:
                 counts[c] = counts.get(c, 0) + 1
     print('variant forms in glosses: %d (%s)' % (sum(counts.values()),
           ' '.join('%s×%d' % kv for kv in sorted(counts.items(), key=lambda kv: -kv[1]))))
