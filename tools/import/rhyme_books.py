@@ -329,6 +329,10 @@ def common_first(chars):
     return sorted(chars, key=lambda c: (level(c), chars.index(c)))
 
 
+# Glosses two different words can share: they do not make two heads one word.
+COMMON_GLOSSES = {'', '姓也', '姓', '人名', '地名', '水名', '山名', '县名', '草名', '木名', '鸟名', '鱼名', '虫名', '兽名'}
+
+
 class Readings:
     """The characters of one rhyme book by group label, in the 广韵's order, and each
     character's readings per group: the short gloss of its own 广韵 entry in that group, and
@@ -358,7 +362,8 @@ class Readings:
     def settle(self):
         """Decides, per character, which 广韵 heads are one word with it: the character itself
         where it is a head, else its usual traditional form (发: 發, not 髮), else the first
-        head; and every head whose glosses are among that one's (variant forms, "上同"). The
+        head; and every head whose glosses are among that one's or share one with them (variant
+        forms, "上同"; 准 and 準 both "均也"). The
         others stay apart and are named. Afterwards each group maps a character to
         OrderedDict(form -> gloss), form '' for the character's word."""
         chars = list(self.where)
@@ -376,10 +381,10 @@ class Readings:
             named = []
             for h in order:
                 glosses = {self.groups[l][c][h][0] for l in labels if h in self.groups[l][c]} - {''}
-                if glosses <= main_glosses:
+                if glosses & main_glosses - COMMON_GLOSSES or glosses <= main_glosses:
                     word[h] = ''
                     continue
-                word[h] = next((n for n, ng in named if glosses <= ng), h)
+                word[h] = next((n for n, ng in named if glosses & ng - COMMON_GLOSSES or glosses <= ng), h)
                 if word[h] == h:
                     named.append((h, glosses))
             for label in labels:
