@@ -116,7 +116,7 @@ TEST(ShippedRhymeBooks, CommonCharactersComeFirstAndTwoReadingsCarryTheirGlosses
     // 看 reads 平 (to look at) and 去: both groups say so, with the 广韵's sense.
     for (const char* path : {"data\\平水韵\\14.rtf", "data\\平水韵\\108.rtf"})
         EXPECT_TRUE(shipped::documentText(QString::fromUtf8(path)).contains(QStringLiteral("视也"))) << path;
-    EXPECT_TRUE(shipped::documentText("data\\平水韵\\74.rtf").contains(QStringLiteral("看〔上平声十四寒 视也〕")));
+    EXPECT_TRUE(shipped::documentText("data\\平水韵\\74.rtf").contains(QStringLiteral("看〔本韵 视也；上平声十四寒 视也〕")));
 }
 
 TEST(ShippedRhymeBooks, DocumentsUseTheStandardGroupNames)
