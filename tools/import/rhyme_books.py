@@ -329,6 +329,11 @@ def common_first(chars):
     return sorted(chars, key=lambda c: (level(c), chars.index(c)))
 
 
+def sense(gloss):
+    """A gloss without the label of an old form ("籀文 说文曰知时畜也" of 鷄 beside 雞)."""
+    return re.sub('^(古文|籀文) ', '', gloss)
+
+
 # Glosses two different words can share: they do not make two heads one word.
 COMMON_GLOSSES = {'', '姓也', '姓', '人名', '地名', '水名', '山名', '县名', '草名', '木名', '鸟名', '鱼名', '虫名', '兽名'}
 
@@ -374,13 +379,13 @@ class Readings:
                 order += [h for h in self.groups[label][c] if h not in order]
             heads = [h for h in order if h]
             main = c if c in heads else usual[c] if usual[c] in heads else heads[0] if heads else ''
-            main_glosses = {self.groups[l][c][main][0] for l in labels if main in self.groups[l][c]}
+            main_glosses = {sense(self.groups[l][c][main][0]) for l in labels if main in self.groups[l][c]}
             # word[h]: the form a head is shown under; a second variant of a named word (麪,
             # 麵) goes under the first.
             word = {main: '', '': ''}
             named = []
             for h in order:
-                glosses = {self.groups[l][c][h][0] for l in labels if h in self.groups[l][c]} - {''}
+                glosses = {sense(self.groups[l][c][h][0]) for l in labels if h in self.groups[l][c]} - {''}
                 if glosses & main_glosses - COMMON_GLOSSES or glosses <= main_glosses:
                     word[h] = ''
                     continue
