@@ -138,6 +138,12 @@ MERGED_AWAY = {
     ('极', '葉'), ('极', '業'),  # jí "驢上負版"; 极 is 極
     ('担', '旱'),  # dǎn "笞也"; 担 is 擔
     ('唇', '真'),  # zhēn "驚也"; 唇 is 脣
+    ('园', '桓'),  # wán "圓削"; 园 is 園
+    ('庄', '耕'),  # péng "平也"; 庄 is 莊
+    ('灵', '青'),  # "小熱皃"; 灵 is 靈
+    ('体', '混'),  # bèn "麤皃又劣也"; 体 is 體
+    ('广', '琰'), ('广', '儼'),  # yǎn "因巖爲屋"; 广 is 廣
+    ('达', '霽'),  # tì "足滑"; 达 is 達
 }
 
 # Today's standard form of a word whose 广韵 entry is headed by an older or variant form (the
@@ -285,9 +291,16 @@ def short_gloss(gloss, fanqie):
     """The first sense of a 广韵 gloss, without its 反切, count and further readings: "视也"
     of "視也苦寒切七". Empty where the gloss only points to another reading."""
     label = ''
-    m = re.match(r'^(並?上同|俗|並見上注|古文|籀文|亦作|或作|俗今通用|同上)[^（]{0,6}（(.*)）$', gloss)
-    if m:
-        label = m.group(1) + ' ' if m.group(1) in ('古文', '籀文') else ''
+    # An entry that refers to the one before repeats its gloss in brackets: "上同（黏也…）",
+    # "並俗（…）", "見上注（…）"; a sense of its own before the reference comes first ("止息亦上同").
+    m = re.match(r'^([^（]*)（(.*)）$', gloss)
+    pointer = m and re.search(r'並?亦?(上同|同上|[二三]同|見上注|俗|古文|籀文|亦作|或作)', m.group(1))
+    if m and not m.group(1):
+        gloss = m.group(2)
+    elif pointer and pointer.start() > 0 and m.group(1)[:pointer.start()] != '說文':
+        gloss = m.group(1)[:pointer.start()]
+    elif pointer:
+        label = pointer.group(1) + ' ' if pointer.group(1) in ('古文', '籀文') else ''
         gloss = m.group(2)
     # A 反切 (two characters and 切) with the count of its homophones or a further reading.
     # Two or three 反切 at once first ("又初兩七羊二切"), or the last pair would pass for one.
