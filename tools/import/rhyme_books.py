@@ -177,6 +177,7 @@ STANDARD_FORMS = [
     ('烹', '亨', '撫庚'), # 撫庚切 "煑也俗作烹"; 許庚切 "通也" is 亨
     ('狠', '很', ''),     # 胡墾切 "佷戾也俗作狠"
     ('摹', '摸', '模'),   # 莫胡切 "以手摸也亦作摹"
+    ('揪', '揫', ''),     # 即由切 "束也聚也": 揪 is today's form of 揫
 ]
 
 # Readings the 广韵 lacks that the poets use, each certain from
