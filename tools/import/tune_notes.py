@@ -34,6 +34,10 @@ SEARCH_TABLE = os.path.join(me.ROOT, 'metre', 'tables', 'common_ci_search.cpp')
 MODES = {'黄钟': '黄钟宫', '正宫': '正宫', '仙吕': '仙吕宫', '南吕': '南吕宫', '中吕': '中吕宫',
          '商调': '商调', '越调': '越调', '双调': '双调', '小石调': '小石调'}
 
+# The tail of a 带过曲 of three tunes, as the caption runs the two later ones together.
+JOINED = {'感皇恩采茶歌': ('感皇恩', '采茶歌'), '清江引碧玉箫': ('清江引', '碧玉箫'), '鹊踏枝寄生草': ('鹊踏枝', '寄生草'),
+          '朝天子四换头': ('朝天子', '四换头'), '朝天子四边静': ('朝天子', '四边静')}
+
 DIGITS = '零一二三四五六七八九'
 
 
@@ -88,8 +92,10 @@ def pieces_of(entry, number, works, tune_names):
 def note(entry, pieces):
     mode, tune = entry[1:].split('］')
     if '带过' in tune:
-        parts = tune.split('带过')
-        head = '%s，带过曲，属%s，由「%s」带过「%s」连成一支。' % (tune, MODES[mode], parts[0], parts[1])
+        first, rest = tune.split('带过')
+        parts = (first,) + JOINED.get(rest, (rest,))
+        head = '%s，带过曲，属%s，由%s%s调连成。' % (
+            tune, MODES[mode], ''.join('「%s」' % p for p in parts), quantity(len(parts)))
     else:
         head = '%s，曲牌名，属%s。' % (tune, MODES[mode])
     shapes = [shape(w['text']) for w in pieces]
