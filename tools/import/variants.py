@@ -11,6 +11,18 @@ forms the shipped texts write instead. Used by the selection scripts after OpenC
 """
 import subprocess
 
+# Lines that the data holds wrongly, or that the conversion spoils, against the poem as poets
+# know it and every edition prints it: (as the converted data reads, as it is, why). Each is
+# long enough to stand in one poem only.
+ERRATA = [
+    ('千里莺啼绿映江', '千里莺啼绿映红', '杜牧《江南春》：映红与下文的风、中、楼、雨同押东韵，「江」失韵'),
+    ('山形依旧枕江流', '山形依旧枕寒流', '刘禹锡《西塞山怀古》：枕寒流，「江」为数据之误'),
+    ('忽然一夜春风来', '忽如一夜春风来', '岑参《白雪歌送武判官归京》：忽如一夜，比喻之辞'),
+    ('栏杆拍遍', '阑干拍遍', '辛弃疾《水龙吟·登建康赏心亭》：原文阑干，转换写作「栏杆」；杆为仄声，不合谱'),
+    ('分曹射复', '分曹射覆', '李商隐《无题》：射覆为猜物之戏，覆是遮盖，转换误作「复」'),
+    ('孤免凄凉', '孤兔凄凉', '吴文英《玉漏迟·瓜泾度中秋夕》：孤兔指月中玉兔，「免」为形近之误'),
+]
+
 VARIANTS = {
     '疎': '疏', '劒': '剑', '劔': '剑', '鴈': '雁', '猨': '猿', '桮': '杯', '盃': '杯', '隣': '邻',
     '鬬': '斗', '鬭': '斗', '堦': '阶', '鏁': '锁', '粧': '妆', '幷': '并', '竝': '并', '秪': '只',
@@ -73,6 +85,10 @@ class Normaliser:
             out.append(n or c)
         text = ''.join(out)
         for old, new in IN_CONTEXT:
+            if old in text:
+                self.counts[old] = self.counts.get(old, 0) + text.count(old)
+                text = text.replace(old, new)
+        for old, new, _ in ERRATA:
             if old in text:
                 self.counts[old] = self.counts.get(old, 0) + text.count(old)
                 text = text.replace(old, new)
