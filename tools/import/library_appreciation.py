@@ -80,12 +80,13 @@ def lines_of(paragraphs):
 
 
 # The notes of the modern editors inside the poems of the Tang supplements: collation notes
-# 「（「七架」，陈寅恪校作「七萃」。）」, footnotes 「（〔一〕依刘校。）」 with their markers 〔一〕 and 〖1〗
-# in the text and the title, sources 「（《方舆胜览》五四）」. They are no part of the poem, and the
-# package breaks lines inside them. What stays of the apparatus: a traditional variant, 「（一作「百」）」,
-# written once after its line as 「（万 一作：百）」; a one-character correction of the
-# manuscript, 「金（今）」, read as corrected; a lacuna, 「（下缺）」; the names of a linked poem's
-# poets and the refrains of a 竹枝, 「（竹枝）」, which belong to the text.
+# that name a scholar and his reading (「（「甲」，某校作「乙」。）」), footnotes 「（〔一〕……）」 with
+# their markers 〔一〕 and 〖1〗 in the text and the title, sources 「（《方舆胜览》五四）」. They are
+# no part of the poem, and the package breaks lines inside them. What stays of the apparatus:
+# a traditional variant, 「万（一作「百」）朵」, written after its line as 「（万 一作：百）」, all of
+# a line's in one bracket; a one-character correction of the manuscript, 「金（今）」, read as
+# corrected; a lacuna, 「（下缺）」; the names of a linked poem's poets and the refrains of a
+# 竹枝, 「（竹枝）」, which belong to the text.
 EDITOR_WORDS = re.compile(r'[「『〔〖《○：]|校|云|按|案|疑|据|见|录|补|改|引|注|本|作|原|同前|同上|当|误|讹|抄|卷')
 VARIANT_NOTE = re.compile(r'^(?:[一或]作「([^「」]+)」[，、]?)+$')
 LACUNA = re.compile(r'^([上下前后中]缺)。?$')
@@ -130,7 +131,7 @@ def without_notes(lines):
             han = [k for k, ch in enumerate(out) if is_han(ch) or ch == '□']
             if len(han) >= len(words[0]) and '\n' not in ''.join(out[han[-len(words[0])]:]):
                 word = ''.join(out[k] for k in han[-len(words[0]):])
-                variants.append((len(out), '（%s 一作：%s）' % (word, '；'.join(words))))
+                variants.append((len(out), '%s 一作：%s' % (word, '、'.join(words))))
         elif lacuna and end >= 0:
             out.append('（%s）' % lacuna.group(1))
         elif len(flat) == 1 and is_han(flat) and flat != '疑' and end >= 0:
@@ -143,12 +144,15 @@ def without_notes(lines):
         if end < 0:
             break
         i = end + 1
-    # A variant goes after the end of its line.
-    for pos, note in reversed(variants):
+    # The variants go after the end of their line, in one bracket: 「（群 一作：郡；把 一作：祀、持）」.
+    by_end = collections.OrderedDict()
+    for pos, note in variants:
         nl = pos
         while nl < len(out) and out[nl] != '\n':
             nl += 1
-        out.insert(nl, note)
+        by_end.setdefault(nl, []).append(note)
+    for nl in sorted(by_end, reverse=True):
+        out.insert(nl, '（%s）' % '；'.join(by_end[nl]))
     text = ''.join(out)
     text = NUMERAL_MARK.sub('', text) if markers else text  # a poem with footnotes: every marker
     text = OTHER_MARK.sub('', text)
@@ -162,7 +166,7 @@ def without_notes(lines):
 
 def tang_text(p):
     """Title and lines of a poem of the Tang set, without the editors' apparatus."""
-    title = NUMERAL_MARK.sub('', clean_title(p['title']))
+    title = ''.join(without_notes([NUMERAL_MARK.sub('', clean_title(p['title']))]))
     title = OTHER_MARK.sub('', title)
     title = re.sub(r'（[^（）]*）', lambda m: '' if EDITOR_WORDS.search(m.group(0)[1:-1]) else m.group(0), title).strip()
     return title, without_notes(lines_of(p['paragraphs']))
