@@ -470,9 +470,17 @@ def song_heading(row):
     return row['tune'] + ('·' + row['title'] if row['title'] else '')
 
 
+# A ci the data gives to one poet that is usually given to another: (poet in the data, first
+# line) -> the note the document carries.
+ATTRIBUTIONS = {
+    ('魏夫人', '庭院深深深几许，云窗雾阁春迟。'): '作者：数据集列于魏夫人名下，又收于李清照名下；此词通常归于李清照。',
+}
+
+
 def song_document(row):
+    note = ATTRIBUTIONS.get((row['author'], row['lines'][0]))
     return [song_heading(row), row['author'], ''] + row['lines'] + [
-        '', '赏析', NO_APPRECIATION, '', '出处：《%s》' % row['source']]
+        '', '赏析', NO_APPRECIATION] + ([note] if note else []) + ['', '出处：《%s》' % row['source']]
 
 
 # --- 元曲鉴赏 ------------------------------------------------------------------------------
