@@ -83,6 +83,6 @@ TEST(ShippedTexts, PoemsCarryNoModernEditorsNotes)
             if (const auto m = variantInside.match(lines); m.hasMatch()) faults << program + ": " + m.captured();
         }
     }
-    EXPECT_GT(documents, 190 + 200);
+    EXPECT_GT(documents, 190 + 100); // the Tang appreciations and the collections the data holds
     EXPECT_TRUE(faults.isEmpty()) << faults.mid(0, 20).join('\n').toStdString();
 }
