@@ -39,6 +39,16 @@ TEST(ShippedTexts, FamousLinesReadAsPoetsKnowThem)
         {"data\\诗词常识\\中国经典诗词名句\\友谊爱情.txt", "天涯若比邻", "比隣"},
         {"data\\对联常识\\03.txt", "天涯若比邻", "比隣"},
         {"data\\中华文库\\经学宝库\\中庸.txt", "无不覆帱", "复帱"},
+        {"data\\名家文集\\唐代\\李白诗全集.txt", "床前明月光", "床前看月光"},
+        {"data\\名家文集\\唐代\\李白诗全集.txt", "举头望明月", "举头望山月"},
+        {"data\\名家文集\\唐代\\王维诗全集.txt", "渭城朝雨", "谓城"},
+        {"data\\名家文集\\唐代\\杜牧全集.txt", "银烛秋光冷画屏", "红烛秋光"},
+        {"data\\名家文集\\唐代\\贺知章诗全集.txt", "乡音无改鬓毛衰", "乡音难改"},
+        // A collation note that broke a line of 秦妇吟 in two; a manuscript's slip read as corrected.
+        {"data\\名家文集\\唐代\\韦庄全集.txt", "轰轰崐崐乾坤动，万马雷声从地涌。", "陈寅恪"},
+        {"data\\名家文集\\唐代\\韦庄全集.txt", "长安寂寂今何有？", "金（今）"},
+        // A traditional variant after its line.
+        {"data\\名家文集\\唐代\\元稹全集.txt", "千重密叶侵阶绿，万朵闲花向日红。（万 一作：百）", "万（一作"},
     };
     for (const Case& c : cases) {
         const QString path = QString::fromUtf8(c.path);
