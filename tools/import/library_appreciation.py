@@ -883,6 +883,8 @@ def main(argv):
     check = '--check' in argv
     args = [a for a in argv if a != '--check']
     src = args[0] if args else os.path.join(ROOT, 'build', 'import', 'simplified')
+    if os.path.isdir(os.path.join(src, 'dist')) and not os.path.exists(os.path.join(src, '.cover')):
+        sys.exit('the unpacked package is older than its 覆 step: run tools/import/unpack.sh again')
     src = os.path.join(src, 'dist') if os.path.isdir(os.path.join(src, 'dist')) else src
     files = build(src)
     existing = owned_files(ROOT)
