@@ -6,7 +6,9 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
-TEST(LibraryImport, ReRunReproducesTheCommittedFiles)
+class ImportReRun : public testing::TestWithParam<const char*> {};
+
+TEST_P(ImportReRun, ReproducesTheCommittedFiles)
 {
     const QString source = QStringLiteral(VELMORA_SOURCE);
     QString package = QProcessEnvironment::systemEnvironment().value(QStringLiteral("VELMORA_IMPORT"));
@@ -16,7 +18,10 @@ TEST(LibraryImport, ReRunReproducesTheCommittedFiles)
     QProcess script;
     script.setProcessChannelMode(QProcess::MergedChannels);
     script.start(QStringLiteral("python3"),
-                 {source + QStringLiteral("/tools/import/library_appreciation.py"), QStringLiteral("--check"), package});
+                 {source + QStringLiteral("/tools/import/") + GetParam(), QStringLiteral("--check"), package});
     ASSERT_TRUE(script.waitForFinished(300000));
     EXPECT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
 }
+
+// Each script that takes --check: the library texts and rows; the tune explanations.
+INSTANTIATE_TEST_SUITE_P(LibraryImport, ImportReRun, testing::Values("library_appreciation.py", "tune_notes.py"));
