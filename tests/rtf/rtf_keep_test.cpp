@@ -138,6 +138,47 @@ TEST(WordProcessorDraft, PictureGroupsTogetherAreOneCharacterAndComeBackInOrder)
     EXPECT_TRUE(rtf::write(*doc).contains(both));
 }
 
+// A metafile picture (\nonshppict) is one character with the \shppict it stands right beside;
+// anywhere else it is a picture of its own, so it stays in its link and in its place.
+struct PictureNeighbourCase {
+    const char* name;
+    QByteArray body;
+    int objects; // characters standing for kept groups
+    QStringList links;
+};
+
+void PrintTo(const PictureNeighbourCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureNeighbours : public testing::TestWithParam<PictureNeighbourCase> {};
+
+TEST_P(PictureNeighbours, StayWhereTheyStoodThroughTwoSaves)
+{
+    const auto doc = readRtf("{\\rtf1\\ansi\\ansicpg936\\pard " + GetParam().body + "\\par}");
+    EXPECT_EQ(paragraphsText(*doc).count(QChar::ObjectReplacementCharacter), GetParam().objects);
+    EXPECT_EQ(links(*doc), GetParam().links);
+    const QByteArray first = rtf::write(*doc);
+    const auto back = readRtf(first);
+    EXPECT_EQ(links(*back), GetParam().links) << first.constData();
+    EXPECT_EQ(rtf::write(*back), first);
+}
+
+const QByteArray kShapePicture = "{\\*\\shppict{\\pict\\emfblip 0100}}";
+const QByteArray kMetafile = "{\\nonshppict{\\pict\\wmetafile8 0200}}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureNeighbours,
+    testing::Values(
+        PictureNeighbourCase{"beside_its_shape_picture", kShapePicture + kMetafile, 1, {}},
+        PictureNeighbourCase{"beside_it_on_the_next_line", kShapePicture + "\r\n" + kMetafile, 1, {}},
+        PictureNeighbourCase{"first_in_a_link_after_an_object",
+                             "{\\object{\\*\\objdata 01}}{\\field{\\*\\fldinst HYPERLINK \"http://x/\"}{\\fldrslt "
+                                 + kMetafile + "}}",
+                             2, {QStringLiteral("http://x/=\uFFFC")}},
+        PictureNeighbourCase{"after_a_bookmark", "{\\*\\bkmkstart a}" + kMetafile, 2, {}},
+        PictureNeighbourCase{"after_a_shape_picture_in_another_group", "{\\b " + kShapePicture + "}" + kMetafile, 2, {}},
+        PictureNeighbourCase{"two_after_one_shape_picture", kShapePicture + kMetafile + kMetafile, 2, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Each kind of group the editor cannot show, alone in a paragraph, is written back whole.
 struct GroupCase {
     const char* name;

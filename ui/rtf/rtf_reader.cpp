@@ -830,9 +830,10 @@ private:
             return;
         }
         const QByteArray raw(groupStart_, close - groupStart_);
+        const char* const open = groupStart_;
         p_ = close;
         leaveGroup();
-        if (word == Word::Picture) return addPicture(raw);
+        if (word == Word::Picture) return addPicture(raw, open, close);
         QTextCharFormat format;
         format.setObjectType(kCarriedObject);
         format.setProperty(RawGroup, raw);
@@ -885,14 +886,20 @@ private:
 
     // A picture shows as an image when it is a PNG or JPEG of a sane size; otherwise, and
     // for the metafile a word processor writes beside it for older readers, it is kept as
-    // a place. \nonshppict directly after \shppict is the same picture again: both groups go
-    // into the one character.
-    void addPicture(const QByteArray& raw)
+    // a place. \nonshppict right after the \shppict it stands beside (nothing but line ends
+    // between the two groups) is the same picture again: both groups go into the one
+    // character. A \nonshppict anywhere else is a picture of its own: joined to whatever
+    // object came before it, it would move out of a link or across a format change and
+    // read back another way after the next save.
+    void addPicture(const QByteArray& raw, const char* open, const char* close)
     {
         const char* b = raw.constData();
         const char* e = b + raw.size();
-        if (firstWord(b, e) == "nonshppict" && !pieces_.empty() && pieces_.back().object && run_.bytes.isEmpty()
-            && run_.text.isEmpty()) {
+        const std::string_view kind = firstWord(b, e);
+        const char* const partnerFrom = shppictEnd_;
+        shppictEnd_ = kind == "shppict" ? close : nullptr;
+        if (kind == "nonshppict" && partnerFrom && !pieces_.empty() && pieces_.back().object
+            && run_.bytes.isEmpty() && run_.text.isEmpty() && onlyLineEnds(partnerFrom, open)) {
             QTextCharFormat& previous = pieces_.back().format;
             previous.setProperty(RawGroup, previous.property(RawGroup).toByteArray() + raw);
             return;
@@ -909,6 +916,11 @@ private:
         format.setProperty(RawGroup, raw);
         format.setProperty(CarriedLabel, QStringLiteral("[图片]"));
         addObject(format);
+    }
+
+    static bool onlyLineEnds(const char* from, const char* to)
+    {
+        return std::all_of(from, to, [](char c) { return c == '\r' || c == '\n'; });
     }
 
     static bool showable(const Picture& picture, QTextImageFormat& image)
@@ -1162,6 +1174,7 @@ private:
     bool ignorableNext_ = false;
     int fallbackLeft_ = 0;
     const char* groupStart_ = nullptr; // the '{' of the group opened last
+    const char* shppictEnd_ = nullptr; // just past the \shppict group of the picture carried last
     bool groupFresh_ = false; // no word or text read since that '{' (but \*)
     bool bodyStarted_ = false;
 
