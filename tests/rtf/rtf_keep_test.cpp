@@ -297,6 +297,27 @@ TEST(Tables, ColumnWidthsAreKept)
     EXPECT_TRUE(out.contains("\\trowd\\cellx1440\\cellx4000")) << out.constData();
 }
 
+// The space between cells (\trgaph) is written back on every row, also after an edit; a
+// table that gives none gets none.
+TEST(Tables, SpaceBetweenCellsIsKeptThroughAnEdit)
+{
+    const struct {
+        QByteArray rowWords;
+        QByteArray written;
+    } cases[] = {
+        {"\\trowd\\trgaph108\\trleft-108", "\\trowd\\trgaph108\\cellx1440"},
+        {"\\trowd", "\\trowd\\cellx1440"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray source = "{\\rtf1\\pard x\\par" + c.rowWords + "\\cellx1440\\pard\\intbl a\\cell\\row" + c.rowWords
+                                  + "\\cellx1440\\pard\\intbl b\\cell\\row\\pard y\\par}";
+        const QByteArray saved = editedOnce(source);
+        EXPECT_EQ(saved.count(c.written), 2) << saved.constData();
+        EXPECT_EQ(saved.count("\\trgaph"), c.written.count("\\trgaph") * 2) << saved.constData();
+        EXPECT_EQ(rtf::write(*readRtf(saved)), saved);
+    }
+}
+
 // Links: the address on the link's text, written as a HYPERLINK field.
 struct LinkCase {
     const char* name;

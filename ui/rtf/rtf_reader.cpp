@@ -46,6 +46,8 @@ constexpr int kMaxWordLength = 32;
 constexpr int kMaxFallback = 16;
 // Font and colour table entries kept; real documents have a few dozen at most.
 constexpr int kMaxTableEntries = 4096;
+// Widest a cell or a gap between cells may be: 22 inches, in twips.
+constexpr int kMaxTwips = 31680;
 // Columns a table may have; further cells of a row go into its last cell.
 constexpr int kMaxColumns = 64;
 // Table cells a document may have: a few thousand, and one for every four bytes beyond (a real
@@ -82,7 +84,7 @@ enum class Word {
     // paragraphs
     ParagraphDefault, Left, Centre, Right, Justify, InTable,
     // tables
-    RowDefaults, CellEdge,
+    RowDefaults, CellEdge, RowGap,
     // text
     Par, Line, Tab, Cell, Row, Unicode, UnicodeSkip, Bin,
     EmDash, EnDash, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, Bullet, EmSpace, EnSpace,
@@ -142,7 +144,7 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         // paragraphs
         {"pard", Word::ParagraphDefault}, {"ql", Word::Left}, {"qc", Word::Centre},
         {"qr", Word::Right}, {"qj", Word::Justify}, {"intbl", Word::InTable},
-        {"trowd", Word::RowDefaults}, {"cellx", Word::CellEdge},
+        {"trowd", Word::RowDefaults}, {"cellx", Word::CellEdge}, {"trgaph", Word::RowGap},
         // text
         {"par", Word::Par}, {"line", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Cell},
         {"row", Word::Row}, {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"bin", Word::Bin},
@@ -261,6 +263,7 @@ struct PendingTable {
     std::vector<std::vector<std::vector<Para>>> rows; // rows of cells of paragraphs
     int columns = 1;
     std::vector<int> edges; // \cellx of the first row
+    int gap = -1; // \trgaph of the first row, -1 when it gives none
 };
 
 class Reader {
@@ -556,7 +559,11 @@ private:
             return;
         case Word::RowDefaults:
             cellEdges_.clear();
+            rowGap_ = -1;
             bodyStarted_ = true;
+            return;
+        case Word::RowGap:
+            rowGap_ = std::clamp(value, 0, kMaxTwips);
             return;
         case Word::CellEdge:
             if (cellEdges_.size() < kMaxColumns) cellEdges_.push_back(value);
@@ -1050,6 +1057,7 @@ private:
         if (!pieces_.empty()) emitParagraph(st_.align, st_.chars.shown(), true);
         if (!table_) return;
         if (row_ == 0 && !cellEdges_.empty()) table_->edges = cellEdges_;
+        if (row_ == 0 && rowGap_ >= 0) table_->gap = rowGap_;
         rowEnded_ = true;
         cellEnded_ = false;
     }
@@ -1066,6 +1074,7 @@ private:
             table_.emplace();
             table_->columns = columns;
             table_->edges = cellEdges_;
+            table_->gap = rowGap_;
             table_->rows.emplace_back(1);
             row_ = 0;
             column_ = 0;
@@ -1120,12 +1129,15 @@ private:
         format.setCellPadding(2);
         format.setCellSpacing(0);
         // Column widths as the first row's cell edges give them, when they give all.
+        // The space between cells is not shown (the table draws its cells edge to edge) but
+        // written back as it was read.
+        if (pending.gap >= 0) format.setProperty(TableRowGap, pending.gap);
         const int columns = pending.columns;
         if (static_cast<int>(pending.edges.size()) >= columns) {
             QList<QTextLength> widths;
             int previous = 0;
             for (int i = 0; i < columns; ++i) {
-                const int twips = std::clamp(pending.edges[i] - previous, 1, 31680);
+                const int twips = std::clamp(pending.edges[i] - previous, 1, kMaxTwips);
                 previous = pending.edges[i];
                 widths << QTextLength(QTextLength::FixedLength, twips / 15.0);
             }
@@ -1211,6 +1223,7 @@ private:
     bool tablesOff_ = false;
     qsizetype cellBudget_;
     std::vector<int> cellEdges_; // \cellx of the row being defined
+    int rowGap_ = -1; // \trgaph of the row being defined
 };
 
 } // namespace
