@@ -261,11 +261,18 @@ public:
         // Asking for the history sets the page up, and with it the surface the page is drawn
         // on: the window the view goes into is then made of the kind that surface needs.
         view_->history()->count();
-        view_->ownPage()->refused = [this](const QUrl& url, ui::LoadFailure why) { refuse(url.toString(), why); };
+        view_->ownPage()->refused = [this](const QUrl& url, ui::LoadFailure why) {
+            refused_ = url;
+            refuse(url.toString(), why);
+        };
         // The engine's own error page is off: the browser shows its message instead.
         QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, view_, [this](const QWebEngineLoadingInfo& info) {
             switch (info.status()) {
             case QWebEngineLoadingInfo::LoadStartedStatus:
+                // the start the engine reports for a link it was told not to follow: our
+                // page saying why stays
+                if (info.url() == refused_) break;
+                refused_.clear();
                 if (loadStarted) loadStarted();
                 break;
             case QWebEngineLoadingInfo::LoadSucceededStatus:
@@ -319,6 +326,7 @@ private:
     }
     QPointer<QWidget> frame_;
     View* view_;
+    QUrl refused_; // the link last refused, while the engine still reports on it
 };
 
 class QtWebEnginePlugin : public QObject, public ui::WebEnginePlugin {
