@@ -63,7 +63,7 @@ SettingKey typedKey(const char* section, const QString& key, const T& byDefault,
                     std::function<void(const T&)> set)
 {
     SettingKey k{QString::fromLatin1(section), key, byDefault, step,
-                 [set](const SettingValue& v) { set(std::get<T>(v)); }, {}};
+                 [set](const SettingValue& v) { set(std::get<T>(v)); }, {}, {}};
     if (get) k.save = [get] { return SettingValue(get()); };
     return k;
 }
