@@ -27,8 +27,6 @@ QString trimmedBlanks(const QString& s)
     return s.mid(b, e - b);
 }
 
-bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 // A section header line "[name]" gives name; anything else gives a null string.
 QString sectionOf(const QString& line)
 {

@@ -3,6 +3,10 @@
 # into build/dist, and then runs Velmora or the tests.
 #   tools/dev.sh run    build and start Velmora from build/dist
 #   tools/dev.sh test   build and run every test
+#   tools/dev.sh sanitize  build with AddressSanitizer and UndefinedBehaviorSanitizer into
+#                          build-asan and run the tests there (not those on an X server, the
+#                          fuzz run or the real web engine's: the engine's own code trips
+#                          AddressSanitizer)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,8 +48,19 @@ case "${1:-}" in
     cd build
     QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
     ;;
+  sanitize)
+    install_packages
+    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_SANITIZE=ON >/dev/null
+    cmake --build build-asan -j"$(nproc)"
+    cd build-asan
+    # Any report fails the test it comes from; leaks inside system libraries are left out.
+    ASAN_OPTIONS=detect_leaks=1 \
+    LSAN_OPTIONS=suppressions=$PWD/../tools/lsan.supp:print_suppressions=0 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    ;;
   *)
-    echo "usage: tools/dev.sh run|test" >&2
+    echo "usage: tools/dev.sh run|test|sanitize" >&2
     exit 2
     ;;
 esac

@@ -3,6 +3,7 @@
 #include "ui/control.h"
 #include "ui/fontdialog.h"
 #include "ui/forms.h"
+#include "ui/plugin_loader.h"
 #include "ui/print/print_plugin.h"
 
 #include <QApplication>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QDesktopServices>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
@@ -159,13 +159,7 @@ public:
     bool printerSetup() override
     {
         PrinterPlugin* printer = loadPrinter();
-        if (!printer) return false;
-        // Qt's page setup serves installed printers only; without one it would open nothing.
-        if (!printer->installed()) {
-            tell(QStringLiteral("没有安装打印机，无法进行打印设置。"));
-            return false;
-        }
-        return printer->pageSetup(ownerWindow());
+        return printer && printer->pageSetup(ownerWindow());
     }
     bool print(const QString& title, const QString& plainText) override
     {
@@ -192,13 +186,9 @@ private:
     {
         static PrinterPlugin* printer = nullptr;
         if (printer) return printer;
-        QLibrary plugin(printPluginFolder() + QLatin1Char('/') + QLatin1String(printPluginName));
-        const auto make = plugin.load() ? reinterpret_cast<MakePrinterPlugin>(plugin.resolve(makePrinterPluginSymbol)) : nullptr;
-        if (!make) {
-            tell(QStringLiteral("打印组件无法载入：") + plugin.errorString());
-            return nullptr;
-        }
-        printer = make();
+        QString whyNot;
+        printer = loadPlugin<PrinterPlugin>(printPluginFolder(), QLatin1String(printPluginName), QStringLiteral("打印组件"), &whyNot);
+        if (!printer) tell(whyNot);
         return printer;
     }
 

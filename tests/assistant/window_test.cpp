@@ -243,7 +243,9 @@ TEST_F(TonwickTest, ARestoredPlaceBringsTheWindowWholeOnTheScreen)
         }
         auto form = start();
         const QPoint at = form->widget()->pos();
-        if (c.kept) EXPECT_EQ(at, QPoint(c.left, c.top));
+        if (c.kept) {
+            EXPECT_EQ(at, QPoint(c.left, c.top));
+        }
         EXPECT_TRUE(screen.contains(QRect(at, window))) << at.x() << "," << at.y() << " on " << screen.width() << "x" << screen.height();
         // The place written back is the one the window has.
         ASSERT_TRUE(form->close());

@@ -1,7 +1,6 @@
 #include "tests/harness/fakes.h"
 
 #include "common/paths.h"
-#include "ui/web/webbrowser.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -11,12 +10,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <vector>
+
 namespace harness {
 
 Fakes& fakes()
 {
     static Fakes f;
     return f;
+}
+
+namespace {
+std::vector<void (*)()>& moreFakes()
+{
+    static std::vector<void (*)()> installers;
+    return installers;
+}
+} // namespace
+
+bool addFakes(void (*install)())
+{
+    moreFakes().push_back(install);
+    return true;
 }
 
 void installFakes()
@@ -29,7 +44,7 @@ void installFakes()
     s.setProcess(fakes().process);
     s.setDialogs(fakes().dialogs);
     s.setModalResponder([](ui::Form& form) { form.close(); });
-    ui::setWebEngineFactory([] { return std::make_unique<ui::RecordingWebEngine>(); });
+    for (const auto install : moreFakes()) install();
 }
 
 QStringList styleSheeted(QWidget* root)

@@ -118,6 +118,9 @@ Fakes& fakes();
 // Fresh fakes in place of the desktop services, a recording web engine, and modal
 // windows closed at once unless a test sets its own responder.
 void installFakes();
+// Fakes of a layer only some test programs link (the web browser), installed with the others
+// from then on; returns true, for use in a static initialiser.
+bool addFakes(void (*install)());
 
 class FakeDesktopEnvironment : public testing::Environment {
 public:

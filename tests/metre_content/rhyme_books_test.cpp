@@ -196,7 +196,7 @@ QStringList groupDocuments()
     QStringList out;
     for (RhymeBookId id : {RhymeBookId::Pingshui, RhymeBookId::Ci}) {
         const RhymeBook& book = rhymeBook(id);
-        for (qsizetype i = 0; i < book.groups.size(); ++i)
+        for (size_t i = 0; i < book.groups.size(); ++i)
             if (id != RhymeBookId::Pingshui || i < 106) out += rhymeDocumentPaths(book, book.groups[i]);
     }
     return out;

@@ -333,8 +333,9 @@ TEST_F(RhymePanel, EachSizeNumberStandsWithItsOwnCircle)
             EXPECT_FALSE(r.text.intersects(other.circle)) << "over the circle of " << other.number.toStdString();
             EXPECT_FALSE(r.whole.intersects(other.whole)) << "overlaps the radio " << other.number.toStdString();
             const bool sameRow = other.circle.top() < r.text.bottom() && other.circle.bottom() > r.text.top();
-            if (sameRow && other.circle.left() > r.text.right())
+            if (sameRow && other.circle.left() > r.text.right()) {
                 EXPECT_GT(other.circle.left() - r.text.right(), 2 * ownGap) << "nearer to the circle of " << other.number.toStdString();
+            }
         }
     }
 }

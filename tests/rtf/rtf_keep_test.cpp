@@ -138,6 +138,47 @@ TEST(WordProcessorDraft, PictureGroupsTogetherAreOneCharacterAndComeBackInOrder)
     EXPECT_TRUE(rtf::write(*doc).contains(both));
 }
 
+// A metafile picture (\nonshppict) is one character with the \shppict it stands right beside;
+// anywhere else it is a picture of its own, so it stays in its link and in its place.
+struct PictureNeighbourCase {
+    const char* name;
+    QByteArray body;
+    int objects; // characters standing for kept groups
+    QStringList links;
+};
+
+void PrintTo(const PictureNeighbourCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureNeighbours : public testing::TestWithParam<PictureNeighbourCase> {};
+
+TEST_P(PictureNeighbours, StayWhereTheyStoodThroughTwoSaves)
+{
+    const auto doc = readRtf("{\\rtf1\\ansi\\ansicpg936\\pard " + GetParam().body + "\\par}");
+    EXPECT_EQ(paragraphsText(*doc).count(QChar::ObjectReplacementCharacter), GetParam().objects);
+    EXPECT_EQ(links(*doc), GetParam().links);
+    const QByteArray first = rtf::write(*doc);
+    const auto back = readRtf(first);
+    EXPECT_EQ(links(*back), GetParam().links) << first.constData();
+    EXPECT_EQ(rtf::write(*back), first);
+}
+
+const QByteArray kShapePicture = "{\\*\\shppict{\\pict\\emfblip 0100}}";
+const QByteArray kMetafile = "{\\nonshppict{\\pict\\wmetafile8 0200}}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PictureNeighbours,
+    testing::Values(
+        PictureNeighbourCase{"beside_its_shape_picture", kShapePicture + kMetafile, 1, {}},
+        PictureNeighbourCase{"beside_it_on_the_next_line", kShapePicture + "\r\n" + kMetafile, 1, {}},
+        PictureNeighbourCase{"first_in_a_link_after_an_object",
+                             "{\\object{\\*\\objdata 01}}{\\field{\\*\\fldinst HYPERLINK \"http://x/\"}{\\fldrslt "
+                                 + kMetafile + "}}",
+                             2, {QStringLiteral("http://x/=\uFFFC")}},
+        PictureNeighbourCase{"after_a_bookmark", "{\\*\\bkmkstart a}" + kMetafile, 2, {}},
+        PictureNeighbourCase{"after_a_shape_picture_in_another_group", "{\\b " + kShapePicture + "}" + kMetafile, 2, {}},
+        PictureNeighbourCase{"two_after_one_shape_picture", kShapePicture + kMetafile + kMetafile, 2, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Each kind of group the editor cannot show, alone in a paragraph, is written back whole.
 struct GroupCase {
     const char* name;
@@ -254,6 +295,27 @@ TEST(Tables, ColumnWidthsAreKept)
 {
     const QByteArray out = rtf::write(*readRtf("{\\rtf1\\trowd\\cellx1440\\cellx4000\\pard\\intbl a\\cell b\\cell\\row}"));
     EXPECT_TRUE(out.contains("\\trowd\\cellx1440\\cellx4000")) << out.constData();
+}
+
+// The space between cells (\trgaph) is written back on every row, also after an edit; a
+// table that gives none gets none.
+TEST(Tables, SpaceBetweenCellsIsKeptThroughAnEdit)
+{
+    const struct {
+        QByteArray rowWords;
+        QByteArray written;
+    } cases[] = {
+        {"\\trowd\\trgaph108\\trleft-108", "\\trowd\\trgaph108\\cellx1440"},
+        {"\\trowd", "\\trowd\\cellx1440"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray source = "{\\rtf1\\pard x\\par" + c.rowWords + "\\cellx1440\\pard\\intbl a\\cell\\row" + c.rowWords
+                                  + "\\cellx1440\\pard\\intbl b\\cell\\row\\pard y\\par}";
+        const QByteArray saved = editedOnce(source);
+        EXPECT_EQ(saved.count(c.written), 2) << saved.constData();
+        EXPECT_EQ(saved.count("\\trgaph"), c.written.count("\\trgaph") * 2) << saved.constData();
+        EXPECT_EQ(rtf::write(*readRtf(saved)), saved);
+    }
 }
 
 // Links: the address on the link's text, written as a HYPERLINK field.

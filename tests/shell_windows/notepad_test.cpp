@@ -221,7 +221,9 @@ TEST_F(Notepad, AStoredPlaceIsBroughtOntoTheScreenWithAUsableSize)
         wf.write("Tem\\00.dat", "");
         TForm18 notepad(settingsPath());
         const QRect b = bounds(notepad);
-        if (c.exactly) EXPECT_EQ(b, *c.exactly);
+        if (c.exactly) {
+            EXPECT_EQ(b, *c.exactly);
+        }
         EXPECT_TRUE(area.contains(QRect(b.topLeft(), QSize(b.width(), 30)))) << b.x() << "," << b.y() << " " << b.width();
         EXPECT_GE(b.width(), 160);
         EXPECT_GE(b.height(), 120);

@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -221,16 +222,43 @@ TEST_F(RealServices, PrintAndPageSetupOpenOverTheWindowAndCancelWithEsc)
     });
     EXPECT_FALSE(ui::services().dialogs().print(QStringLiteral("作品一"), QStringLiteral("床前明月光")));
     EXPECT_EQ(kind, QStringLiteral("print"));
-    // Page setup serves an installed printer; without one the user is told so.
-    const bool printerInstalled = QPrinter().outputFormat() == QPrinter::NativeFormat;
+    // Page setup opens too, on a system printer or on the PDF file printer.
     whenModalShows([&](QWidget* w) {
-        if (qobject_cast<QPageSetupDialog*>(w)) kind = QStringLiteral("page setup");
-        else if (auto* box = qobject_cast<QMessageBox*>(w)) kind = box->text();
+        kind = qobject_cast<QPageSetupDialog*>(w) ? QStringLiteral("page setup") : QString();
         EXPECT_EQ(w->parentWidget() ? w->parentWidget()->window() : nullptr, owner.widget());
         QTest::keyClick(w, Qt::Key_Escape);
     });
     EXPECT_FALSE(ui::services().dialogs().printerSetup());
-    EXPECT_EQ(kind, printerInstalled ? QStringLiteral("page setup") : QStringLiteral("没有安装打印机，无法进行打印设置。"));
+    EXPECT_EQ(kind, QStringLiteral("page setup"));
+}
+
+// Page setup works on the printer the print dialog offers, also when that is the PDF file
+// printer alone, and what it sets is what the next print starts from.
+TEST_F(RealServices, PageSetupChoicesApplyToTheNextPrint)
+{
+    QString seen;
+    whenModalShows([&](QWidget* w) {
+        auto* setup = qobject_cast<QPageSetupDialog*>(w);
+        ASSERT_NE(setup, nullptr);
+        seen = setup->printer()->printerName() + "|" + QString::number(setup->printer()->outputFormat());
+        auto* landscape = w->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        ASSERT_NE(landscape, nullptr);
+        landscape->click();
+        setup->accept();
+    });
+    EXPECT_TRUE(ui::services().dialogs().printerSetup());
+    QString printing;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    whenModalShows([&](QWidget* w) {
+        auto* print = qobject_cast<QPrintDialog*>(w);
+        ASSERT_NE(print, nullptr);
+        printing = print->printer()->printerName() + "|" + QString::number(print->printer()->outputFormat());
+        orientation = print->printer()->pageLayout().orientation();
+        QTest::keyClick(w, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui::services().dialogs().print(QStringLiteral("作品一"), QStringLiteral("床前明月光")));
+    EXPECT_EQ(printing, seen) << "the same printer";
+    EXPECT_EQ(orientation, QPageLayout::Landscape);
 }
 
 } // namespace

@@ -32,6 +32,11 @@ protected:
         MainWindowTest::SetUp();
         ui::setWebEngineFactory({}); // the real engine, from its plugin
         ui::setWebEnginePluginFolder(QStringLiteral(VELMORA_DIST));
+        // the shipped pages the windows open at start, in the program's page folder
+        for (const char* name : {"links.htm", "news.htm"})
+            wf.write(QStringLiteral("data/网页/") + name,
+                     "<!DOCTYPE html><html><head><meta charset='utf-8'></head><body><p>页</p></body></html>");
+        ui::setLocalPagesFolder(wf.file(QStringLiteral("data/网页")));
     }
     void TearDown() override
     {
@@ -113,16 +118,17 @@ INSTANTIATE_TEST_SUITE_P(, FirstWebPage, testing::Values("动态链接", "小说
 // 后退 shows the novel page again, and 后退 once more says there is no earlier page.
 TEST_F(RealEngineMainWindow, BackAfterALinkThatCouldNotLoadShowsTheNovelPageAgain)
 {
-    harness::WorkFolder pages; // the only pages that open: start-up's address goes nowhere
+    harness::WorkFolder pages; // the only pages that open: start-up's address is refused
     ui::setLocalPagesFolder(pages.path());
     pages.write(QStringLiteral("novel.htm"), "<!DOCTYPE html><html><head><meta charset='utf-8'><title>小说</title></head><body>"
                                              "<a href='http://127.0.0.1:1/' style='display:block;font-size:60px'>章回</a></body></html>");
     const QString novel = QUrl::fromLocalFile(pages.file(QStringLiteral("novel.htm"))).toString();
     f->show();
     f->showSection(7);
-    ASSERT_TRUE(webViewShown(f->WebBrowser2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->WebBrowser2->hasEngine(); }, 30000));
     auto* view = f->WebBrowser2->engine().view()->findChild<QWebEngineView*>();
     f->WebBrowser2->navigate(novel);
+    ASSERT_TRUE(webViewShown(f->WebBrowser2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->title() == "小说"; }, 30000));
     QTest::qWait(300);
     QWidget* input = view->focusProxy() ? view->focusProxy() : view;

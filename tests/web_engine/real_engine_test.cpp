@@ -1,6 +1,7 @@
 // The browser pane on the real web engine (its plugin), offline, on pages written into the
 // test's folder: shipped pages load and lead to each other, no page reads or shows a file
-// outside their folder, other schemes go nowhere, a new window goes to the desktop's browser,
+// outside their folder and a page outside it is refused with our message, a script address
+// typed is not run, other schemes go nowhere, a new window goes to the desktop's browser,
 // a page's message boxes never hold the program, a page that cannot load shows our message,
 // and the right-click menu is Chinese.
 #include "tests/harness/fakes.h"
@@ -185,20 +186,48 @@ TEST_F(RealEngine, NoPageReadsOrShowsAFileOutsideTheShippedPages)
     }
 }
 
-TEST_F(RealEngine, AddressesAndLinksToFilesOutsideTheShippedPagesGoNowhere)
+// A local page outside the shipped pages, typed or linked, is not opened: our page says so
+// in its place, the engine stays on the page before, which back shows again.
+TEST_F(RealEngine, AddressesAndLinksToFilesOutsideTheShippedPagesShowWhyTheyAreNotOpened)
 {
     const QString secret = page("secret.htm", "<p>SECRET-OUTSIDE</p>", true);
     const QString first = page("first.htm", "<a href='" + secret + "' style='display:block;font-size:60px'>外</a>");
     form->show();
+    const auto expectRefused = [&](const QString& how) {
+        ASSERT_TRUE(waitFor([&] { return failure() && failure()->isVisible(); }, 5000)) << how.toStdString();
+        EXPECT_TRUE(failure()->text().contains(QStringLiteral("本程序只打开它自己网页文件夹中的本地网页")))
+            << failure()->text().toStdString();
+        EXPECT_FALSE(failure()->text().contains(QStringLiteral("刷新"))) << "trying again changes nothing";
+        EXPECT_EQ(view()->url().toString(), first) << how.toStdString();
+        EXPECT_EQ(matches("root:"), 0) << how.toStdString();
+        browser->goBack();
+        EXPECT_TRUE(view()->isVisible()) << how.toStdString();
+    };
     ASSERT_TRUE(load(first));
     click({30, 40});
-    QTest::qWait(1500);
-    EXPECT_EQ(view()->url().toString(), first) << "a link";
+    expectRefused(QStringLiteral("a link"));
     for (const QString& typed : {secret, QStringLiteral("file:///etc/passwd"), QStringLiteral("/etc/passwd")}) {
         browser->navigate(typed);
-        QTest::qWait(1000);
-        EXPECT_EQ(view()->url().toString(), first) << typed.toStdString();
-        EXPECT_EQ(matches("root:"), 0) << typed.toStdString();
+        expectRefused(typed);
+    }
+}
+
+// A script address typed into the address box never runs in the page shown.
+TEST_F(RealEngine, AScriptAddressTypedIsNotRun)
+{
+    const QString first = page("first.htm", "<p>一</p>");
+    form->show();
+    ASSERT_TRUE(load(first));
+    for (const QString& typed : {QStringLiteral("javascript:document.title='RAN'"),
+                                 QStringLiteral("  JavaScript:document.title='RAN'"),
+                                 QStringLiteral("javascript:void(document.title='RAN')")}) {
+        browser->navigate(typed);
+        ASSERT_TRUE(waitFor([&] { return failure() && failure()->isVisible(); }, 5000)) << typed.toStdString();
+        EXPECT_TRUE(failure()->text().contains(QStringLiteral("javascript:"))) << failure()->text().toStdString();
+        QTest::qWait(500);
+        EXPECT_EQ(view()->title(), "first.htm") << typed.toStdString();
+        browser->goBack();
+        EXPECT_TRUE(view()->isVisible());
     }
 }
 

@@ -5,14 +5,20 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace {
 
-class QtPrinter : public ui::PrinterPlugin {
+class QtPrinter : public QObject, public ui::PrinterPlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VelmoraPrinterPlugin_iid)
+    Q_INTERFACES(ui::PrinterPlugin)
+
 public:
-    bool installed() const override { return printer_.outputFormat() == QPrinter::NativeFormat; }
     bool pageSetup(QWidget* owner) override
     {
+        // Qt's page setup dialog works on the PDF file printer too, only warns that it is not
+        // a system printer; the printer is the one the print dialog opens on.
         QPageSetupDialog dialog(&printer_, owner);
         return dialog.exec() == QDialog::Accepted;
     }
@@ -31,8 +37,4 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT ui::PrinterPlugin* velmoraPrinter()
-{
-    static QtPrinter printer;
-    return &printer;
-}
+#include "printer_plugin.moc"

@@ -20,6 +20,7 @@ inline constexpr int kCarriedObject = QTextFormat::UserObject + 0x52;
 enum CarriedProperty {
     RawGroup = QTextFormat::UserProperty + 0x5200, // QByteArray: the group as read, braces included
     CarriedLabel, // QString: what the place shows (a field's result, "[对象]"); empty: nothing
+    TableRowGap,  // int, on a table's format: \trgaph of its rows, in twips
 };
 
 } // namespace rtf

@@ -46,6 +46,8 @@ constexpr int kMaxWordLength = 32;
 constexpr int kMaxFallback = 16;
 // Font and colour table entries kept; real documents have a few dozen at most.
 constexpr int kMaxTableEntries = 4096;
+// Widest a cell or a gap between cells may be: 22 inches, in twips.
+constexpr int kMaxTwips = 31680;
 // Columns a table may have; further cells of a row go into its last cell.
 constexpr int kMaxColumns = 64;
 // Table cells a document may have: a few thousand, and one for every four bytes beyond (a real
@@ -82,7 +84,7 @@ enum class Word {
     // paragraphs
     ParagraphDefault, Left, Centre, Right, Justify, InTable,
     // tables
-    RowDefaults, CellEdge,
+    RowDefaults, CellEdge, RowGap,
     // text
     Par, Line, Tab, Cell, Row, Unicode, UnicodeSkip, Bin,
     EmDash, EnDash, LeftQuote, RightQuote, LeftDoubleQuote, RightDoubleQuote, Bullet, EmSpace, EnSpace,
@@ -142,7 +144,7 @@ const std::unordered_map<std::string_view, Word>& wordTable()
         // paragraphs
         {"pard", Word::ParagraphDefault}, {"ql", Word::Left}, {"qc", Word::Centre},
         {"qr", Word::Right}, {"qj", Word::Justify}, {"intbl", Word::InTable},
-        {"trowd", Word::RowDefaults}, {"cellx", Word::CellEdge},
+        {"trowd", Word::RowDefaults}, {"cellx", Word::CellEdge}, {"trgaph", Word::RowGap},
         // text
         {"par", Word::Par}, {"line", Word::Line}, {"tab", Word::Tab}, {"cell", Word::Cell},
         {"row", Word::Row}, {"u", Word::Unicode}, {"uc", Word::UnicodeSkip}, {"bin", Word::Bin},
@@ -261,6 +263,7 @@ struct PendingTable {
     std::vector<std::vector<std::vector<Para>>> rows; // rows of cells of paragraphs
     int columns = 1;
     std::vector<int> edges; // \cellx of the first row
+    int gap = -1; // \trgaph of the first row, -1 when it gives none
 };
 
 class Reader {
@@ -556,7 +559,11 @@ private:
             return;
         case Word::RowDefaults:
             cellEdges_.clear();
+            rowGap_ = -1;
             bodyStarted_ = true;
+            return;
+        case Word::RowGap:
+            rowGap_ = std::clamp(value, 0, kMaxTwips);
             return;
         case Word::CellEdge:
             if (cellEdges_.size() < kMaxColumns) cellEdges_.push_back(value);
@@ -830,9 +837,10 @@ private:
             return;
         }
         const QByteArray raw(groupStart_, close - groupStart_);
+        const char* const open = groupStart_;
         p_ = close;
         leaveGroup();
-        if (word == Word::Picture) return addPicture(raw);
+        if (word == Word::Picture) return addPicture(raw, open, close);
         QTextCharFormat format;
         format.setObjectType(kCarriedObject);
         format.setProperty(RawGroup, raw);
@@ -885,14 +893,20 @@ private:
 
     // A picture shows as an image when it is a PNG or JPEG of a sane size; otherwise, and
     // for the metafile a word processor writes beside it for older readers, it is kept as
-    // a place. \nonshppict directly after \shppict is the same picture again: both groups go
-    // into the one character.
-    void addPicture(const QByteArray& raw)
+    // a place. \nonshppict right after the \shppict it stands beside (nothing but line ends
+    // between the two groups) is the same picture again: both groups go into the one
+    // character. A \nonshppict anywhere else is a picture of its own: joined to whatever
+    // object came before it, it would move out of a link or across a format change and
+    // read back another way after the next save.
+    void addPicture(const QByteArray& raw, const char* open, const char* close)
     {
         const char* b = raw.constData();
         const char* e = b + raw.size();
-        if (firstWord(b, e) == "nonshppict" && !pieces_.empty() && pieces_.back().object && run_.bytes.isEmpty()
-            && run_.text.isEmpty()) {
+        const std::string_view kind = firstWord(b, e);
+        const char* const partnerFrom = shppictEnd_;
+        shppictEnd_ = kind == "shppict" ? close : nullptr;
+        if (kind == "nonshppict" && partnerFrom && !pieces_.empty() && pieces_.back().object
+            && run_.bytes.isEmpty() && run_.text.isEmpty() && onlyLineEnds(partnerFrom, open)) {
             QTextCharFormat& previous = pieces_.back().format;
             previous.setProperty(RawGroup, previous.property(RawGroup).toByteArray() + raw);
             return;
@@ -909,6 +923,11 @@ private:
         format.setProperty(RawGroup, raw);
         format.setProperty(CarriedLabel, QStringLiteral("[图片]"));
         addObject(format);
+    }
+
+    static bool onlyLineEnds(const char* from, const char* to)
+    {
+        return std::all_of(from, to, [](char c) { return c == '\r' || c == '\n'; });
     }
 
     static bool showable(const Picture& picture, QTextImageFormat& image)
@@ -1038,6 +1057,7 @@ private:
         if (!pieces_.empty()) emitParagraph(st_.align, st_.chars.shown(), true);
         if (!table_) return;
         if (row_ == 0 && !cellEdges_.empty()) table_->edges = cellEdges_;
+        if (row_ == 0 && rowGap_ >= 0) table_->gap = rowGap_;
         rowEnded_ = true;
         cellEnded_ = false;
     }
@@ -1054,6 +1074,7 @@ private:
             table_.emplace();
             table_->columns = columns;
             table_->edges = cellEdges_;
+            table_->gap = rowGap_;
             table_->rows.emplace_back(1);
             row_ = 0;
             column_ = 0;
@@ -1108,12 +1129,15 @@ private:
         format.setCellPadding(2);
         format.setCellSpacing(0);
         // Column widths as the first row's cell edges give them, when they give all.
+        // The space between cells is not shown (the table draws its cells edge to edge) but
+        // written back as it was read.
+        if (pending.gap >= 0) format.setProperty(TableRowGap, pending.gap);
         const int columns = pending.columns;
         if (static_cast<int>(pending.edges.size()) >= columns) {
             QList<QTextLength> widths;
             int previous = 0;
             for (int i = 0; i < columns; ++i) {
-                const int twips = std::clamp(pending.edges[i] - previous, 1, 31680);
+                const int twips = std::clamp(pending.edges[i] - previous, 1, kMaxTwips);
                 previous = pending.edges[i];
                 widths << QTextLength(QTextLength::FixedLength, twips / 15.0);
             }
@@ -1162,6 +1186,7 @@ private:
     bool ignorableNext_ = false;
     int fallbackLeft_ = 0;
     const char* groupStart_ = nullptr; // the '{' of the group opened last
+    const char* shppictEnd_ = nullptr; // just past the \shppict group of the picture carried last
     bool groupFresh_ = false; // no word or text read since that '{' (but \*)
     bool bodyStarted_ = false;
 
@@ -1198,6 +1223,7 @@ private:
     bool tablesOff_ = false;
     qsizetype cellBudget_;
     std::vector<int> cellEdges_; // \cellx of the row being defined
+    int rowGap_ = -1; // \trgaph of the row being defined
 };
 
 } // namespace

@@ -145,8 +145,10 @@ private:
             edge += twips;
             edges += "\\cellx" + QByteArray::number(edge);
         }
+        const QVariant gap = table->format().property(TableRowGap);
+        const QByteArray rowWords = gap.isValid() ? "\\trgaph" + QByteArray::number(gap.toInt()) : QByteArray();
         for (int r = 0; r < rows; ++r) {
-            body_ += "\\trowd" + edges + "\r\n";
+            body_ += "\\trowd" + rowWords + edges + "\r\n";
             for (int c = 0; c < columns; ++c) {
                 const QTextTableCell cell = table->cellAt(r, c);
                 std::vector<QTextBlock> blocks;

@@ -3,6 +3,7 @@
 // real engine (Qt WebEngine) lives in a plugin of its own that the program loads when the
 // first browser is made, so a start that shows no web page never loads the web engine's
 // libraries nor the graphics stack they bring up. This header is all the two share.
+#include <QObject>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -13,7 +14,9 @@ namespace ui {
 enum class LoadFailure {
     Unreachable, // no connection, no such host, a refused or timed-out connection
     Certificate, // the site's certificate is not good
-    LocalFile,   // a local page that is missing or may not open in the program
+    LocalFile,   // a local page that is missing
+    OutsidePages, // a local page outside the folder of the program's own pages: never opened
+    Script,      // a javascript: address: never run from the address box
     Other,
 };
 
@@ -55,10 +58,19 @@ struct WebHost {
     std::function<void(const QString& text)> warn;
 };
 
-// The plugin's one entry point: makes an engine with a view of its own (the caller owns both).
-using MakeWebEngine = WebEngine* (*)(const WebHost& host);
-inline constexpr char makeWebEngineSymbol[] = "velmoraMakeWebEngine";
+// What the plugin offers: engines, each with a view of its own (the caller owns both).
+class WebEnginePlugin {
+public:
+    virtual ~WebEnginePlugin() = default;
+    virtual WebEngine* makeEngine(const WebHost& host) = 0;
+};
+
 // The plugin's file name beside the program, without its suffix.
 inline constexpr char webEnginePluginName[] = "velmora_web";
 
 } // namespace ui
+
+// The number after the slash is the interface's version: raise it whenever anything in this
+// header changes, so a plugin of an older build is refused instead of called.
+#define VelmoraWebEnginePlugin_iid "org.velmora.WebEnginePlugin/2"
+Q_DECLARE_INTERFACE(ui::WebEnginePlugin, VelmoraWebEnginePlugin_iid)

@@ -1,6 +1,7 @@
 #include "ui/web/webbrowser.h"
 
 #include "ui/dialogs.h"
+#include "ui/plugin_loader.h"
 #include "ui/services.h"
 
 #include <QCoreApplication>
@@ -8,7 +9,6 @@
 #include <QResizeEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QLibrary>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -31,10 +31,10 @@ QString& pagesFolder()
     return folder;
 }
 
-MakeWebEngine& loadedPlugin()
+WebEnginePlugin*& loadedPlugin()
 {
-    static MakeWebEngine make = nullptr;
-    return make;
+    static WebEnginePlugin* plugin = nullptr;
+    return plugin;
 }
 
 // Qt WebEngine set up after the application object exists says, twice, that the program should
@@ -61,16 +61,15 @@ struct LateSharingNotes {
 // Loads the web engine's plugin once, on the first browser made, and makes an engine of it.
 std::unique_ptr<WebEngine> makeFromPlugin(const WebHost& host)
 {
-    MakeWebEngine& make = loadedPlugin();
-    if (make) return std::unique_ptr<WebEngine>(make(host));
+    WebEnginePlugin*& plugin = loadedPlugin();
+    if (plugin) return std::unique_ptr<WebEngine>(plugin->makeEngine(host));
     const QString folder = pluginFolder().isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder();
-    QLibrary plugin(folder + QLatin1Char('/') + QLatin1String(webEnginePluginName));
     const LateSharingNotes quiet;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (!plugin.load()) throw std::runtime_error(("网页组件无法载入：" + plugin.errorString()).toStdString());
-    make = reinterpret_cast<MakeWebEngine>(plugin.resolve(makeWebEngineSymbol));
-    if (!make) throw std::runtime_error(("网页组件无法载入：" + plugin.errorString()).toStdString());
-    return std::unique_ptr<WebEngine>(make(host)); // the first one sets up the engine
+    QString whyNot;
+    plugin = loadPlugin<WebEnginePlugin>(folder, QLatin1String(webEnginePluginName), QStringLiteral("网页组件"), &whyNot);
+    if (!plugin) throw std::runtime_error(whyNot.toStdString());
+    return std::unique_ptr<WebEngine>(plugin->makeEngine(host)); // the first one sets up the engine
 }
 
 std::unique_ptr<WebEngine> realEngine()
@@ -155,18 +154,28 @@ QString reasonFor(LoadFailure why)
     switch (why) {
     case LoadFailure::Unreachable: return QStringLiteral("无法连接到这个网站。请检查网络连接和地址是否正确。");
     case LoadFailure::Certificate: return QStringLiteral("这个网站的安全证书有问题，本程序不打开它。");
-    case LoadFailure::LocalFile: return QStringLiteral("找不到这个网页文件，或者它不能在本程序中打开。");
+    case LoadFailure::LocalFile: return QStringLiteral("找不到这个网页文件。");
+    case LoadFailure::OutsidePages:
+        return QStringLiteral("本程序只打开它自己网页文件夹中的本地网页，这个网页在文件夹之外，没有打开。");
+    case LoadFailure::Script: return QStringLiteral("地址栏中的脚本地址（javascript:）不运行。");
     case LoadFailure::Other: break;
     }
     return QStringLiteral("网页没有载入。请检查网络连接和地址是否正确。");
+}
+
+// Whether trying the same address again can give another answer.
+bool worthRetrying(LoadFailure why)
+{
+    return why == LoadFailure::Unreachable || why == LoadFailure::LocalFile || why == LoadFailure::Other;
 }
 
 // What a page that could not load shows instead of the engine's own error page.
 QString failureText(const QString& url, LoadFailure why)
 {
     return QStringLiteral("<div style='margin:24px'><p style='font-size:16pt'><b>网页无法打开</b></p><p>%1</p>"
-                          "<p style='color:#555'>地址：%2</p><p>点“刷新”可以再试一次。</p></div>")
-        .arg(reasonFor(why), url.toHtmlEscaped());
+                          "<p style='color:#555'>地址：%2</p>%3</div>")
+        .arg(reasonFor(why), url.toHtmlEscaped(),
+             worthRetrying(why) ? QStringLiteral("<p>点“刷新”可以再试一次。</p>") : QString());
 }
 
 } // namespace

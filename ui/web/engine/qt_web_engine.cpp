@@ -159,6 +159,8 @@ public:
     {
         connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogsShown_ = 0; });
     }
+    // A page this page may not open in its place (a link to a local file outside the pages).
+    std::function<void(const QUrl& url, ui::LoadFailure why)> refused;
 
 protected:
     // Web pages load anywhere; of the local pages only the shipped ones open, in any frame;
@@ -170,7 +172,11 @@ protected:
             if (type == NavigationTypeLinkClicked && isMainFrame && host().openOutside) host().openOutside(url.toString());
             return false;
         }
-        if (url.isLocalFile()) return insidePages(url);
+        if (url.isLocalFile()) {
+            if (insidePages(url)) return true;
+            if (isMainFrame && refused) refused(url, ui::LoadFailure::OutsidePages);
+            return false;
+        }
         return url.toString() == QLatin1String("about:blank");
     }
     QWebEnginePage* createWindow(WebWindowType) override { return new HandOverPage(this); }
@@ -206,7 +212,8 @@ private:
 // The view with the menu of the browser's own commands, in Chinese.
 class View : public QWebEngineView {
 public:
-    View() { setPage(new Page(this)); }
+    View() : page_(new Page(this)) { setPage(page_); }
+    Page* ownPage() const { return page_; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override
@@ -225,6 +232,9 @@ protected:
         }
         menu->popup(event->globalPos());
     }
+
+private:
+    Page* page_;
 };
 
 // Why a load failed, in the browser's terms.
@@ -251,10 +261,18 @@ public:
         // Asking for the history sets the page up, and with it the surface the page is drawn
         // on: the window the view goes into is then made of the kind that surface needs.
         view_->history()->count();
+        view_->ownPage()->refused = [this](const QUrl& url, ui::LoadFailure why) {
+            refused_ = url;
+            refuse(url.toString(), why);
+        };
         // The engine's own error page is off: the browser shows its message instead.
         QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, view_, [this](const QWebEngineLoadingInfo& info) {
             switch (info.status()) {
             case QWebEngineLoadingInfo::LoadStartedStatus:
+                // the start the engine reports for a link it was told not to follow: our
+                // page saying why stays
+                if (info.url() == refused_) break;
+                refused_.clear();
                 if (loadStarted) loadStarted();
                 break;
             case QWebEngineLoadingInfo::LoadSucceededStatus:
@@ -281,6 +299,10 @@ public:
     {
         const QUrl u = QUrl::fromUserInput(url, QDir::currentPath());
         if (!u.isValid()) throw std::runtime_error("Invalid address");
+        // Loaded, a script address would run in the page shown; a local file outside the
+        // pages the fence would refuse, leaving the page as it was without a word.
+        if (u.scheme() == QLatin1String("javascript")) return refuse(url, ui::LoadFailure::Script);
+        if (u.isLocalFile() && !insidePages(u)) return refuse(u.toString(), ui::LoadFailure::OutsidePages);
         view_->load(u);
     }
     void goBack() override
@@ -298,20 +320,34 @@ public:
     QString location() const override { return view_->url().toString(); }
 
 private:
+    void refuse(const QString& url, ui::LoadFailure why)
+    {
+        if (loadFailed) loadFailed(url, why);
+    }
     QPointer<QWidget> frame_;
-    QWebEngineView* view_;
+    View* view_;
+    QUrl refused_; // the link last refused, while the engine still reports on it
+};
+
+class QtWebEnginePlugin : public QObject, public ui::WebEnginePlugin {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID VelmoraWebEnginePlugin_iid)
+    Q_INTERFACES(ui::WebEnginePlugin)
+
+public:
+    ui::WebEngine* makeEngine(const ui::WebHost& h) override
+    {
+        static const bool ready = [] {
+            QtWebEngineCore::initialize();
+            loadEngineTranslation();
+            return true;
+        }();
+        Q_UNUSED(ready);
+        host() = h;
+        return new QtWebEngine;
+    }
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT ui::WebEngine* velmoraMakeWebEngine(const ui::WebHost& h)
-{
-    static const bool ready = [] {
-        QtWebEngineCore::initialize();
-        loadEngineTranslation();
-        return true;
-    }();
-    Q_UNUSED(ready);
-    host() = h;
-    return new QtWebEngine;
-}
+#include "qt_web_engine.moc"
