@@ -106,7 +106,7 @@ const QString closeAgain = QStringLiteral("其余内容都已保存。再次关�
 
 QString settingsSetAside()
 {
-    return QStringLiteral("设置文件 .*/Tcini\.ini 无法读取，已改名为 .*/Tcini \(set aside \d{4}-\d\d-\d\d \d{4}( \d+)?\)\.ini 保留。"
+    return QStringLiteral("设置文件 .*/Tcini\\.ini 无法读取，已改名为 .*/Tcini \\(set aside \\d{4}-\\d\\d-\\d\\d \\d{4}( \\d+)?\\)\\.ini 保留。"
                           "这次用默认设置，退出时写一个新的设置文件。");
 }
 
