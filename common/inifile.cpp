@@ -296,6 +296,12 @@ IniFile::Document IniFile::document() const
     const QString path = currentPath();
     const filestamp::Stamp now = filestamp::ofReal(path);
     if (!now.exists) return Document();
+    if (checked_ && checked_->first == now) { // read a moment ago by the start-up check
+        const Document d = std::move(checked_->second);
+        checked_.reset();
+        return d;
+    }
+    checked_.reset();
     if (std::optional<Document> kept = sharedCopies().find(path, now)) return *kept;
     filestamp::Stamp read;
     const Document d = readStamped(path, &read);
@@ -315,7 +321,14 @@ std::optional<QString> IniFile::setAsideIfUnreadable()
     const QString path = currentPath();
     const QFileInfo there(path);
     if (!there.exists()) return std::nullopt;
-    if (there.isFile() && !document().unusable()) return std::nullopt;
+    if (there.isFile()) {
+        Document d = document();
+        // What the check read serves the read that follows, so start-up reads the file once.
+        if (!d.unusable()) {
+            checked_.emplace(filestamp::ofReal(path), std::move(d));
+            return std::nullopt;
+        }
+    }
     sharedCopies().forget(path);
     const std::optional<QString> moved = recovery::setAside(path);
     if (!moved)

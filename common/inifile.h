@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVector>
 #include <optional>
+#include <utility>
+
+#include "common/file_stamp.h"
 
 class IniStep;
 
@@ -118,6 +121,8 @@ private:
         bool changed = false;
     };
     Copy* step_ = nullptr; // the copy of the open step, if any
+    // What the start-up check read, with the stamp it was read at, until the next read.
+    mutable std::optional<std::pair<filestamp::Stamp, Document>> checked_;
 };
 
 // One step of a window's life on a settings file: the file is read when the step begins;
