@@ -246,13 +246,7 @@ TEST_F(AddWork, ALastTitleCutInACharacterIsShownAndKeptByTheNextAdd)
     form->favouriteEditor = editor.get();
     EXPECT_EQ(form->suiListBox2->items(), (QStringList{"Alpha", QStringLiteral("Beta\uFFFD")}));
 
-    respond<TForm3>([](TForm3& d) {
-        d.sz->setItemIndex(0);
-        d.edit1->setText("Gamma");
-        d.RichEdit1->setPlainText("Gamma body");
-        d.suiButton4->click();
-    });
-    TForm3::open(*form, shown, TForm3::Mode::Single);
+    addOne("Gamma", "Gamma body");
     ASSERT_EQ(form->suiListBox2->count(), 3);
     EXPECT_EQ(read("data\\作品\\zuopin1.dat"), "Alpha\r\nBeta\xb0\r\nGamma\r\n");
 }
