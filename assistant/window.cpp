@@ -77,6 +77,8 @@ void TForm1::FormCreate()
             attempt([&] { combo(book)->setItems(files::readList(tableText(bookTable(book).catalogue))); });
 
     settings_ = std::make_unique<IniFile>(settingsFile_, QStringLiteral("shiwen.ini"));
+    // One that cannot be read goes aside with its bytes: the defaults hold, exit writes a fresh file.
+    if (const std::optional<QString> setAside = settings_->setAsideIfUnreadable()) failures << *setAside;
     const IniStep reading(*settings_); // the file is read once
     // A first start (no stored place) opens in the lower left corner of the screen, where it
     // covers neither the main window's section tabs nor its toolbars.

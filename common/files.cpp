@@ -4,16 +4,16 @@
 #include "common/file_stamp.h"
 #include "common/fileerror.h"
 #include "common/paths.h"
+#include "common/stamped_cache.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QMutex>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -65,7 +65,9 @@ OpenTemporary openTemporary(const QString& realPath, const QList<QByteArray>& pi
     struct stat old;
     if (::stat(QFile::encodeName(realPath).constData(), &old) == 0) ::fchmod(t.fd, old.st_mode & 07777);
 
-    bool ok = std::all_of(pieces.cbegin(), pieces.cend(), [&](const QByteArray& piece) { return writeAll(t.fd, piece); });
+    const QString name = QFile::decodeName(t.name);
+    bool ok = !(changeHooks().refuse && changeHooks().refuse(name));
+    ok = ok && std::all_of(pieces.cbegin(), pieces.cend(), [&](const QByteArray& piece) { return writeAll(t.fd, piece); });
     // Data a file system accepted late (delayed allocation, network folders) fails here.
     if (ok && ::fsync(t.fd) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP) ok = false;
     if (!ok) {
@@ -73,7 +75,9 @@ OpenTemporary openTemporary(const QString& realPath, const QList<QByteArray>& pi
         ::close(t.fd);
         t.fd = -1;
         t.notWritten = true;
+        return t;
     }
+    if (changeHooks().after) changeHooks().after();
     return t;
 }
 
@@ -100,17 +104,76 @@ bool isTemporaryName(const QString& fileName)
     return std::all_of(random.begin(), random.end(), [&](QChar c) { return letterOrDigit(c.unicode()); });
 }
 
+bool isTemporaryOf(const QString& path, const QString& realPath)
+{
+    return path.size() == realPath.size() + marker.size() + randomLength + markerEnd.size() && path.startsWith(realPath) &&
+           QStringView(path).mid(realPath.size()).startsWith(marker) && isTemporaryName(QFileInfo(path).fileName());
+}
+
 std::optional<QString> writeTemporary(const QString& realPath, const QByteArray& bytes, bool* notWritten)
 {
     OpenTemporary t = openTemporary(realPath, {bytes});
     if (notWritten) *notWritten = t.notWritten;
     if (t.fd < 0) return std::nullopt;
     if (::close(t.fd) != 0 && errno != EINTR) {
-        ::unlink(t.name.constData());
+        removeFile(QFile::decodeName(t.name));
         if (notWritten) *notWritten = true;
         return std::nullopt;
     }
     return QFile::decodeName(t.name);
+}
+
+ChangeHooks& changeHooks()
+{
+    static ChangeHooks hooks;
+    return hooks;
+}
+
+namespace {
+
+// A change made: the folder it touched made durable, and a test told.
+bool made(const QString& realPath)
+{
+    syncFolder(QFileInfo(realPath).path());
+    if (changeHooks().after) changeHooks().after();
+    return true;
+}
+
+bool refused(const QString& realPath)
+{
+    if (!changeHooks().refuse || !changeHooks().refuse(realPath)) return false;
+    errno = EIO;
+    return true;
+}
+
+} // namespace
+
+bool renameFile(const QString& fromRealPath, const QString& toRealPath)
+{
+    if (refused(toRealPath)) return false;
+    if (::rename(QFile::encodeName(fromRealPath).constData(), QFile::encodeName(toRealPath).constData()) != 0) return false;
+    return made(toRealPath);
+}
+
+bool renameNew(const QString& fromRealPath, const QString& toRealPath)
+{
+    if (refused(toRealPath)) return false;
+    const QByteArray from = QFile::encodeName(fromRealPath), to = QFile::encodeName(toRealPath);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) != 0) {
+        if (errno != EINVAL && errno != ENOSYS) return false;
+        // A file system that cannot refuse a rename over a file: a new link cannot be made
+        // over one either.
+        if (::link(from.constData(), to.constData()) != 0) return false;
+        ::unlink(from.constData());
+    }
+    return made(toRealPath);
+}
+
+bool removeFile(const QString& realPath)
+{
+    if (refused(realPath)) return false;
+    if (::unlink(QFile::encodeName(realPath).constData()) != 0) return false;
+    return made(realPath);
 }
 
 void syncFolder(const QString& realFolder)
@@ -141,29 +204,27 @@ Replaced replaceFile(const QString& realPath, const QList<QByteArray>& pieces, f
     if (t.fd < 0) return t.notWritten ? Replaced::notWritten : Replaced::notCreated;
     if (left) *left = filestamp::ofOpen(t.fd); // a rename keeps the file's identity, size and time
     // The lock is held until the rename, so a start-up tidy never takes a save in progress.
-    const bool ok = ::rename(t.name.constData(), QFile::encodeName(path).constData()) == 0;
-    if (!ok) ::unlink(t.name.constData());
+    const bool ok = renameFile(QFile::decodeName(t.name), path);
+    if (!ok) removeFile(QFile::decodeName(t.name));
     ::close(t.fd);
-    if (!ok) return Replaced::notWritten;
-    syncFolder(QFileInfo(path).path());
-    return Replaced::whole;
+    return ok ? Replaced::whole : Replaced::notWritten;
 }
 
 int removeSaveLeftovers(const QString& programFolder)
 {
-    const QString folder = paths::resolve(programFolder);
     int removed = 0;
-    const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
-    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!isTemporaryName(entry)) continue;
-        const QByteArray file = QFile::encodeName(dir.filePath(entry));
-        const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-        if (fd < 0) continue;
-        // A save still running holds its lock: its file is not a leftover.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::unlink(file.constData()) == 0) ++removed;
-        ::close(fd);
+    for (const QString& folder : paths::resolveEvery(programFolder)) {
+        const QDir dir(folder.isEmpty() ? QStringLiteral(".") : folder);
+        for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!isTemporaryName(entry)) continue;
+            const QString file = dir.filePath(entry);
+            const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+            if (fd < 0) continue;
+            // A save still running holds its lock: its file is not a leftover.
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && removeFile(file)) ++removed;
+            ::close(fd);
+        }
     }
-    if (removed > 0) syncFolder(dir.path());
     return removed;
 }
 
@@ -183,46 +244,10 @@ Version versionOf(const struct stat& st) { return {filestamp::ofStatus(st), file
 // while the file on disk is the same: same identity, size and times, and its bytes changed far
 // enough back that a change within the same clock tick could not go unseen. Every read still
 // looks at the file on disk, so a file replaced, changed or removed since is seen at once.
-class KeptFiles {
-public:
-    std::optional<QByteArray> find(const QString& realPath, const Version& now)
-    {
-        QMutexLocker lock(&mutex_);
-        const auto it = kept_.constFind(realPath);
-        if (it == kept_.constEnd() || it->version != now) return std::nullopt;
-        return it->bytes;
-    }
-
-    void keep(const QString& realPath, const Version& version, const QByteArray& bytes)
-    {
-        QMutexLocker lock(&mutex_);
-        const auto old = kept_.constFind(realPath);
-        if (old != kept_.constEnd()) total_ -= old->bytes.size();
-        kept_.remove(realPath);
-        if (bytes.size() > kLargest || filestamp::tooRecentToTrust(version.stamp.modifiedNs)) return;
-        if (total_ + bytes.size() > kTotal) { // full: start again rather than keep track of ages
-            kept_.clear();
-            total_ = 0;
-        }
-        kept_.insert(realPath, {version, bytes});
-        total_ += bytes.size();
-    }
-
-private:
-    static constexpr qsizetype kLargest = 256 * 1024;
-    static constexpr qsizetype kTotal = 8 * 1024 * 1024;
-    struct Kept {
-        Version version;
-        QByteArray bytes;
-    };
-    QMutex mutex_;
-    QHash<QString, Kept> kept_;
-    qsizetype total_ = 0;
-};
-
-KeptFiles& keptFiles()
+StampedCache<QString, Version, QByteArray>& keptFiles()
 {
-    static KeptFiles k;
+    static StampedCache<QString, Version, QByteArray> k({0, 256 * 1024, 8 * 1024 * 1024},
+                                                        [](const QByteArray& bytes) { return bytes.size(); });
     return k;
 }
 
@@ -243,25 +268,36 @@ QByteArray readResolved(const QString& realPath, const QString& programPath)
     // The size is a hint (one byte more, so that its end is seen without growing): a file that
     // grows or shrinks while it is read is read to its end.
     QByteArray bytes(S_ISREG(st.st_mode) ? qsizetype(st.st_size) + 1 : 0, Qt::Uninitialized);
-    readToEnd(fd, bytes);
+    const bool whole = readToEnd(fd, bytes);
     ::close(fd);
-    if (S_ISREG(st.st_mode) && bytes.size() == st.st_size) keptFiles().keep(realPath, versionOf(st), bytes);
+    if (!whole) throw FileError::cannotOpen(programPath);
+    if (S_ISREG(st.st_mode) && bytes.size() == st.st_size) {
+        const Version version = versionOf(st);
+        keptFiles().keep(realPath, version, version.stamp.modifiedNs, bytes);
+    } else {
+        keptFiles().forget(realPath);
+    }
     return bytes;
 }
 
 } // namespace
 
-void readToEnd(int fd, QByteArray& bytes)
+bool readToEnd(int fd, QByteArray& bytes)
 {
     qsizetype have = 0;
     for (;;) {
         if (have == bytes.size()) bytes.resize(std::max<qsizetype>(4096, bytes.size() * 2));
         const ssize_t n = ::read(fd, bytes.data() + have, size_t(bytes.size() - have));
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0) { // an error, not the end: the bytes so far are no whole file
+            bytes.truncate(have);
+            return false;
+        }
+        if (n == 0) break;
         have += n;
     }
     bytes.truncate(have);
+    return true;
 }
 
 QByteArray readBytes(const QString& programPath) { return readResolved(paths::resolve(programPath), programPath); }
@@ -286,8 +322,6 @@ void saveBytes(const QString& programPath, const QByteArray& bytes)
     case Replaced::notWritten: throw FileError::unableToWrite(programPath);
     }
 }
-
-void saveText(const QString& programPath, const QString& text) { saveBytes(programPath, cp936::encode(text)); }
 
 QByteArray crlfText(const QString& text)
 {
@@ -325,7 +359,25 @@ QStringList splitLines(const QString& text)
     return out;
 }
 
-QStringList readList(const QString& programPath) { return splitLines(readText(programPath)); }
+QString lineText(QByteArrayView line)
+{
+    // A character cut at the end reads as nothing on its own; followed by a line end, it
+    // reads as a replacement mark, as a cut character inside the file does.
+    QByteArray ended(line.data(), line.size());
+    ended += '\n';
+    QString text = cp936::decode(ended);
+    text.chop(1);
+    return text;
+}
+
+QStringList listEntries(const QByteArray& bytes)
+{
+    // A last line without its line end is ended here, so a character cut there shows.
+    const bool ended = bytes.isEmpty() || bytes.endsWith('\n') || bytes.endsWith('\r');
+    return splitLines(cp936::decode(ended ? bytes : bytes + '\n'));
+}
+
+QStringList readList(const QString& programPath) { return listEntries(readBytes(programPath)); }
 
 QByteArray listBytes(const QStringList& entries)
 {

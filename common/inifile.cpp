@@ -6,8 +6,11 @@
 #include "common/paths.h"
 
 #include "common/file_stamp.h"
+#include "common/recovery.h"
+#include "common/stamped_cache.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -235,35 +238,20 @@ QString IniFile::currentPath() const { return paths::resolve(path_); }
 
 namespace {
 
-// The copies of settings files this process last read or wrote, newest first, each with the
-// stamp of the file it was read from or written to.
-struct SharedCopy {
-    QString path;
-    filestamp::Stamp stamp;
-    IniFile::Document document;
-    // The file was written within the time its file system may leave its time unchanged by a
-    // change (2 s on the coarsest): a change made in that time after this copy was taken would
-    // keep the stamp, so the copy is not trusted and the next read reads the file again.
-    bool suspect = false;
-};
-
-constexpr std::size_t kSharedFiles = 4;
-
-std::vector<SharedCopy>& sharedCopies()
+// The copies of settings files this process last read or wrote, each with the stamp of the
+// file it was read from or written to. A copy of a file written within the time its file
+// system may leave its time unchanged by a change (2 s on the coarsest) is not kept: a change
+// made in that time would keep the stamp.
+StampedCache<QString, filestamp::Stamp, IniFile::Document>& sharedCopies()
 {
-    static std::vector<SharedCopy> copies;
+    static StampedCache<QString, filestamp::Stamp, IniFile::Document> copies({4});
     return copies;
 }
 
 void share(const QString& path, const filestamp::Stamp& stamp, const IniFile::Document& document)
 {
-    std::vector<SharedCopy>& copies = sharedCopies();
-    std::erase_if(copies, [&](const SharedCopy& c) {
-        return c.path == path || (c.stamp.device == stamp.device && c.stamp.inode == stamp.inode);
-    });
-    if (!stamp.exists) return;
-    copies.insert(copies.begin(), SharedCopy{path, stamp, document, filestamp::tooRecentToTrust(stamp.modifiedNs)});
-    if (copies.size() > kSharedFiles) copies.pop_back();
+    if (!stamp.exists || document.unusable()) sharedCopies().forget(path);
+    else sharedCopies().keep(path, stamp, stamp.modifiedNs, document);
 }
 
 // A buffer for a large file is faulted in at once, in large pages where the system gives
@@ -284,19 +272,20 @@ void prepareForRead(QByteArray& bytes)
 #endif
 }
 
-// The file's bytes and the stamp of what was read (taken before reading: a change made while
-// it is read gives the file a later stamp).
-QByteArray readStamped(const QString& path, filestamp::Stamp* stamp)
+// The file's document and the stamp of what was read (taken before reading: a change made
+// while it is read gives the file a later stamp). A file that is gone reads as empty; one that
+// is there but cannot be read whole, as unreadable.
+IniFile::Document readStamped(const QString& path, filestamp::Stamp* stamp)
 {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
+    if (fd < 0) return errno == ENOENT ? IniFile::Document() : IniFile::Document::unreadable();
     *stamp = filestamp::ofOpen(fd);
     QByteArray bytes;
     bytes.resize(qsizetype(std::max<qint64>(stamp->size, 0)) + 1); // one byte more: its end is seen without growing
     prepareForRead(bytes);
-    files::readToEnd(fd, bytes);
+    const bool whole = files::readToEnd(fd, bytes);
     ::close(fd);
-    return bytes;
+    return whole ? IniFile::Document(bytes) : IniFile::Document::unreadable();
 }
 
 } // namespace
@@ -307,19 +296,52 @@ IniFile::Document IniFile::document() const
     const QString path = currentPath();
     const filestamp::Stamp now = filestamp::ofReal(path);
     if (!now.exists) return Document();
-    for (const SharedCopy& c : sharedCopies())
-        if (!c.suspect && c.stamp == now) return c.document;
+    if (checked_ && checked_->first == now) { // read a moment ago by the start-up check
+        const Document d = std::move(checked_->second);
+        checked_.reset();
+        return d;
+    }
+    checked_.reset();
+    if (std::optional<Document> kept = sharedCopies().find(path, now)) return *kept;
     filestamp::Stamp read;
-    Document d(readStamped(path, &read));
+    const Document d = readStamped(path, &read);
     share(path, read, d);
     return d;
 }
 
+IniFile::Document IniFile::Document::unreadable()
+{
+    Document d;
+    d.unreadable_ = true;
+    return d;
+}
+
+std::optional<QString> IniFile::setAsideIfUnreadable()
+{
+    const QString path = currentPath();
+    const QFileInfo there(path);
+    if (!there.exists()) return std::nullopt;
+    if (there.isFile()) {
+        Document d = document();
+        // What the check read serves the read that follows, so start-up reads the file once.
+        if (!d.unusable()) {
+            checked_.emplace(filestamp::ofReal(path), std::move(d));
+            return std::nullopt;
+        }
+    }
+    sharedCopies().forget(path);
+    const std::optional<QString> moved = recovery::setAside(path);
+    if (!moved)
+        return QStringLiteral("设置文件 %1 无法读取，也没能改名保留。这次用默认设置，退出时不写设置。").arg(shown_);
+    const QString shownMoved = shown_.left(shown_.size() - there.fileName().size()) + QFileInfo(*moved).fileName();
+    return QStringLiteral("设置文件 %1 无法读取，已改名为 %2 保留。这次用默认设置，退出时写一个新的设置文件。")
+        .arg(shown_, shownMoved);
+}
+
 void IniFile::store(const Document& document)
 {
-    // A file with NUL bytes is no settings file this program or a text editor wrote (a
-    // UTF-16 file, a binary one): its lines cannot be told apart, so it is left whole.
-    if (document.holdsNul()) throw FileError::unableToWrite(shown_);
+    // A file that could not be read whole, or whose lines cannot be told apart, is left whole.
+    if (document.unusable()) throw FileError::unableToWrite(shown_);
     const QString path = currentPath();
     filestamp::Stamp written;
     if (files::replaceFile(path, document.pieces(), &written) != files::Replaced::whole)

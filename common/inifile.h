@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVector>
 #include <optional>
+#include <utility>
+
+#include "common/file_stamp.h"
 
 class IniStep;
 
@@ -47,6 +50,16 @@ class IniFile {
 public:
     // `realPath` is a file-system path; `shownPath` is how failures name it.
     explicit IniFile(const QString& realPath, const QString& shownPath = QString());
+    // A step in progress points at this object: it is never copied or moved.
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    // At start-up, before a window reads its settings: a file that is there but that cannot
+    // be read as a settings file (a read error, bytes no settings file holds) is renamed
+    // beside itself with its bytes, so the window starts from the defaults and its exit writes
+    // a fresh file. Returns what the user is told (where the old file went); nothing where the
+    // file is missing or fine.
+    std::optional<QString> setAsideIfUnreadable();
 
     QString readString(const QString& section, const QString& key, const QString& def) const;
     int readInteger(const QString& section, const QString& key, int def) const;
@@ -64,7 +77,7 @@ public:
 
     QString fileName() const { return path_; }
 
-    // Integer text as the profile functions read it; nullopt-like: returns `def` on garbage.
+    // Integer text as the profile functions read it; `def` for anything else.
     static int parseInteger(const QString& text, int def);
 
     // The file's bytes with an index of its sections (the first section of each name); a
@@ -74,6 +87,9 @@ public:
     class Document {
     public:
         explicit Document(const QByteArray& bytes = QByteArray());
+        // The document of a file that is there but could not be read whole: it reads as
+        // empty and is never written back.
+        static Document unreadable();
         bool lookup(const QString& section, const QString& key, QString* value) const;
         // False when the key already holds exactly that line: nothing changed.
         bool set(const QString& section, const QString& key, const QString& line);
@@ -81,7 +97,9 @@ public:
         // file: what no step changed is a piece of the bytes read (valid while the document is).
         QList<QByteArray> pieces() const;
         QByteArray bytes() const { return pieces().join(); }
-        bool holdsNul() const { return bytes_.contains('\0'); } // the bytes read
+        // A file that could not be read whole, or with NUL bytes: no settings file this program
+        // or a text editor wrote (a UTF-16 file, a binary one), whose lines cannot be told apart.
+        bool unusable() const { return unreadable_ || bytes_.contains('\0'); }
 
     private:
         struct Lines {
@@ -96,6 +114,7 @@ public:
         };
         const Lines& load(qsizetype section) const;
         QByteArray bytes_;
+        bool unreadable_ = false;
         qsizetype preambleEnd_ = 0;             // lines before the first section
         mutable std::optional<bool> crlf_;      // every line of bytes_ ends with CR LF (asked on writing)
         QVector<Section> sections_;
@@ -116,6 +135,8 @@ private:
         bool changed = false;
     };
     Copy* step_ = nullptr; // the copy of the open step, if any
+    // What the start-up check read, with the stamp it was read at, until the next read.
+    mutable std::optional<std::pair<filestamp::Stamp, Document>> checked_;
 };
 
 // One step of a window's life on a settings file: the file is read when the step begins;

@@ -1,5 +1,6 @@
 #include "common/paths.h"
 #include "common/file_stamp.h"
+#include "common/stamped_cache.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 
 #include <QHash>
-#include <QMutex>
 
 #include <algorithm>
 #include <dirent.h>
@@ -58,43 +58,24 @@ QStringList listFolder(const QString& dir)
 // unseen. A folder written a moment ago is listed again, so what our own saves or another
 // program create or remove is always seen. A folder is known by its identity on the disk, so
 // no name needs to be made absolute to look it up.
-class Listings {
-public:
-    // `st` is the folder's status, looked at a moment ago.
-    QStringList entries(const QString& dir, const struct stat& st)
-    {
-        const Key key{quint64(st.st_dev), quint64(st.st_ino)};
-        const qint64 changed = filestamp::ofStatus(st).modifiedNs;
-        const qint64 statusChanged = filestamp::statusChangedNs(st);
-        QMutexLocker lock(&mutex_);
-        auto it = cache_.constFind(key);
-        if (it != cache_.constEnd() && it->changed == changed && it->statusChanged == statusChanged) return it->entries;
-        QStringList list = listFolder(dir);
-        if (!filestamp::tooRecentToTrust(changed)) cache_.insert(key, {changed, statusChanged, list});
-        else cache_.remove(key);
-        return list;
-    }
-
-private:
-    struct Key {
-        quint64 device;
-        quint64 inode;
-        bool operator==(const Key&) const = default;
-    };
-    friend size_t qHash(const Key& k, size_t seed = 0) { return qHashMulti(seed, k.device, k.inode); }
-    struct Entry {
-        qint64 changed;
-        qint64 statusChanged;
-        QStringList entries;
-    };
-    QMutex mutex_;
-    QHash<Key, Entry> cache_;
-};
-
-Listings& listings()
+using FolderId = std::pair<quint64, quint64>;     // device, inode
+using FolderTimes = std::pair<qint64, qint64>;    // entries changed, status changed
+StampedCache<FolderId, FolderTimes, QStringList>& listings()
 {
-    static Listings l;
+    static StampedCache<FolderId, FolderTimes, QStringList> l;
     return l;
+}
+
+// The entries of the folder `dir`, whose status `st` was looked at a moment ago.
+QStringList entriesOf(const QString& dir, const struct stat& st)
+{
+    const FolderId id{quint64(st.st_dev), quint64(st.st_ino)};
+    const qint64 changed = filestamp::ofStatus(st).modifiedNs;
+    const FolderTimes times{changed, filestamp::statusChangedNs(st)};
+    if (std::optional<QStringList> kept = listings().find(id, times)) return *kept;
+    const QStringList list = listFolder(dir);
+    listings().keep(id, times, changed, list);
+    return list;
 }
 
 // One resolution of one or more paths: each folder on the way is looked at once (a folder the
@@ -111,7 +92,7 @@ public:
         auto it = entries_.constFind(dir);
         if (it == entries_.constEnd()) {
             const std::optional<struct stat> st = status(dir);
-            it = entries_.insert(dir, st ? listings().entries(dir, *st) : QStringList());
+            it = entries_.insert(dir, st ? entriesOf(dir, *st) : QStringList());
         }
         QStringList found;
         for (const QString& e : *it)
@@ -170,6 +151,16 @@ Resolved resolveParts(Walk& walk, const QString& folder, const QStringList& part
     return first;
 }
 
+// Every spelling of the whole path under which it exists.
+void everyExisting(Walk& walk, const QString& folder, const QStringList& parts, qsizetype i, QStringList& out)
+{
+    if (i == parts.size()) {
+        out << folder;
+        return;
+    }
+    for (const QString& c : walk.spellings(folder, parts[i])) everyExisting(walk, joined(folder, c), parts, i + 1, out);
+}
+
 QString resolveWith(Walk& walk, const QString& base, const QString& programPath)
 {
     QString p = programPath;
@@ -200,6 +191,21 @@ QStringList resolveAll(const QStringList& programPaths)
 }
 
 QString resolve(const QString& programPath) { return resolveIn(QString(), programPath); }
+
+QStringList resolveEvery(const QString& programPath)
+{
+    QString p = programPath;
+    p.replace('\\', '/');
+    Walk walk;
+    QStringList found;
+    if (p.startsWith('/')) {
+        const QFileInfo file(p);
+        everyExisting(walk, file.path(), {file.fileName()}, 0, found);
+    } else {
+        everyExisting(walk, QString(), p.split('/', Qt::SkipEmptyParts), 0, found);
+    }
+    return found.isEmpty() ? QStringList{resolveWith(walk, QString(), programPath)} : found;
+}
 
 QString programFolder()
 {

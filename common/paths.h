@@ -13,6 +13,10 @@ namespace paths {
 
 QString resolve(const QString& programPath);
 
+// Every spelling of `programPath` that exists on disk ("Tem" and "tem" side by side), in
+// code-unit order; where none exists, the path resolve() gives.
+QStringList resolveEvery(const QString& programPath);
+
 // Several paths resolved at once, in their order: a folder they share is looked at once.
 QStringList resolveAll(const QStringList& programPaths);
 

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace recovery {
 namespace {
 
@@ -19,7 +21,8 @@ bool takesNewFiles(const QString& realFolder)
     return dir.isDir() && dir.isWritable() && (dir.permissions() & QFileDevice::WriteOwner);
 }
 
-QString freeName(const QString& inFolder, QChar separator, const QString& fileName, const QDateTime& when)
+QString freeName(const QString& inFolder, QChar separator, const QString& fileName, const QDateTime& when,
+                 const QString& word = QStringLiteral("recovered"))
 {
     const qsizetype dot = fileName.lastIndexOf('.');
     const QString base = dot > 0 ? fileName.left(dot) : fileName;
@@ -27,7 +30,7 @@ QString freeName(const QString& inFolder, QChar separator, const QString& fileNa
     const QString stamp = when.toString(QStringLiteral("yyyy-MM-dd HHmm"));
     for (int n = 1;; ++n) {
         const QString tag = n == 1 ? stamp : stamp + ' ' + QString::number(n);
-        const QString name = base + QStringLiteral(" (recovered ") + tag + ')' + suffix;
+        const QString name = base + QStringLiteral(" (") + word + ' ' + tag + ')' + suffix;
         const QString path = inFolder.isEmpty() ? name : inFolder + separator + name;
         if (!files::exists(path)) return path;
     }
@@ -39,6 +42,16 @@ QString copyName(const QString& programPath, const QDateTime& when)
 {
     const qsizetype cut = programPath.lastIndexOf('\\');
     return freeName(cut < 0 ? QString() : programPath.left(cut), '\\', programPath.mid(cut + 1), when);
+}
+
+std::optional<QString> setAside(const QString& path, const QDateTime& when)
+{
+    const qsizetype cut = std::max(path.lastIndexOf('\\'), path.lastIndexOf('/'));
+    const QChar separator = cut < 0 ? QChar('\\') : path[cut];
+    const QString moved = freeName(cut < 0 ? QString() : path.left(cut), separator, path.mid(cut + 1), when,
+                                   QStringLiteral("set aside"));
+    if (!files::renameNew(paths::resolve(path), paths::resolve(moved))) return std::nullopt;
+    return moved;
 }
 
 QString folder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovered"); }

@@ -4,11 +4,12 @@
 #include "common/fileerror.h"
 #include "common/files.h"
 #include "common/paths.h"
+#include "common/recovery.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <cstdio>
+#include <QSet>
 
 namespace userlists {
 
@@ -37,85 +38,143 @@ void checkRemovable(const QString& programPath)
 
 QByteArray encoded(const QString& realPath) { return QFile::encodeName(realPath); }
 
-void step()
+QString programPathOf(const QString& realPath) { return QString(realPath).replace('/', '\\'); }
+
+QString folderOf(const QString& programPath) { return programPath.section('\\', 0, -2); }
+
+QString asciiLower(QString s)
 {
-    if (StagedWrites::afterEachStep()) StagedWrites::afterEachStep()();
+    for (QChar& c : s)
+        if (c >= 'A' && c <= 'Z') c = QChar(c.unicode() - 'A' + 'a');
+    return s;
 }
 
-QString folderOf(const QString& realPath) { return QFileInfo(realPath).path(); }
+// The stores whose changes one journal holds: the favourites, or the eight categories of works.
+std::vector<UserList> storesOf(const QString& journalFile)
+{
+    std::vector<UserList> all{UserList::favourites()};
+    for (int c = 1; c <= 8; ++c) all.push_back(UserList::works(c));
+    std::vector<UserList> out;
+    for (const UserList& l : all)
+        if (asciiLower(l.journalFile()) == asciiLower(journalFile)) out.push_back(l);
+    return out;
+}
+
+// What a journal of a store may name: the store's list files and slot files, and staged files
+// of ours beside them, as paths relative to the working folder inside the store's folder.
+class Fence {
+public:
+    explicit Fence(const QString& journalFile)
+    {
+        for (const UserList& l : storesOf(journalFile)) {
+            own_.insert(asciiLower(l.listFile()));
+            for (int f = 0; f < l.fieldCount(); ++f)
+                for (int p = 0; p < slotCount; ++p) own_.insert(asciiLower(*l.slotFile(f, p)));
+        }
+        folder_ = QFileInfo(paths::resolve(folderOf(journalFile))).canonicalFilePath();
+    }
+
+    bool ownsTarget(const QString& path) const
+    {
+        if (path.isEmpty() || path.startsWith('/') || path.contains('\\')) return false;
+        const QStringList parts = path.split('/');
+        for (const QString& part : parts)
+            if (part.isEmpty() || part == "." || part == "..") return false;
+        return own_.contains(asciiLower(programPathOf(path))) && insideFolder(path);
+    }
+
+    bool ownsStaged(const QString& staged, const QString& target) const
+    {
+        return ownsTarget(target) && files::isTemporaryOf(staged, target) && !QFileInfo(staged).isSymLink();
+    }
+
+private:
+    // No link on the way leads out of the store's folder.
+    bool insideFolder(const QString& path) const
+    {
+        const QString folder = QFileInfo(QFileInfo(path).path()).canonicalFilePath();
+        if (folder.isEmpty()) return true; // not there: nothing can be moved there
+        return !folder_.isEmpty() && (folder == folder_ || folder.startsWith(folder_ + '/'));
+    }
+
+    QSet<QString> own_; // program paths, ASCII letters in lower case
+    QString folder_;    // the store's folder, every link resolved
+};
 
 struct Journal {
-    bool whole = false;
+    bool whole = false;  // the header, its lines, the end line, a final line end
+    bool fenced = false; // every line names the store's own files
     std::vector<std::pair<QString, QString>> renames; // staged, target (real paths)
     QStringList removals;
 };
 
-Journal readJournal(const QString& realPath)
+Journal readJournal(const QString& realPath, const QString& journalFile)
 {
     Journal j;
     QFile f(realPath);
     if (!f.open(QIODevice::ReadOnly)) return j;
-    const QList<QByteArray> lines = f.readAll().split('\n');
-    // A whole journal: the header, its lines, the end line, and a final line end.
-    if (lines.size() < 3 || lines.first() != journalHeader || lines.last() != "" || lines[lines.size() - 2] != journalEnd)
-        j.whole = false;
-    else
-        j.whole = true;
-    for (const QByteArray& line : lines) {
-        const QList<QByteArray> parts = line.split('\t');
-        if (parts.size() == 3 && parts[0] == "rename")
-            j.renames.emplace_back(QFile::decodeName(parts[1]), QFile::decodeName(parts[2]));
-        else if (parts.size() == 2 && parts[0] == "remove")
-            j.removals << QFile::decodeName(parts[1]);
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) return j;
+    QList<QByteArray> lines = bytes.split('\n');
+    j.whole = lines.size() >= 3 && lines.last().isEmpty() && lines[lines.size() - 2] == journalEnd;
+    if (lines.value(0) != journalHeader) return j;
+    if (j.whole) lines.resize(lines.size() - 2);
+    else if (lines.last().isEmpty()) lines.removeLast();
+    const Fence fence(journalFile);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> parts = lines[i].split('\t');
+        const QString first = QFile::decodeName(parts.value(1));
+        if (parts.size() == 3 && parts[0] == "rename") {
+            const QString target = QFile::decodeName(parts[2]);
+            if (!fence.ownsStaged(first, target)) return j;
+            j.renames.emplace_back(first, target);
+        } else if (parts.size() == 2 && parts[0] == "remove") {
+            if (!fence.ownsTarget(first)) return j;
+            j.removals << first;
+        } else {
+            return j;
+        }
     }
+    j.fenced = true;
     return j;
 }
 
 // Carries out a journal; every step may already have been done by the run that wrote it.
-// Returns whether every step succeeded.
-bool carryOut(const Journal& j)
+// Returns the first file that could not be moved or removed (nothing when every step was made).
+std::optional<QString> carryOut(const Journal& j)
 {
-    bool ok = true;
+    std::optional<QString> failed;
     for (const auto& [staged, target] : j.renames) {
         if (!QFileInfo::exists(staged)) continue; // renamed before the stop
-        if (std::rename(encoded(staged).constData(), encoded(target).constData()) != 0) {
-            ok = false;
-            continue;
-        }
-        files::syncFolder(folderOf(target));
-        step();
+        if (!files::renameFile(staged, target) && !failed) failed = target;
     }
     for (const QString& target : j.removals) {
-        if (!QFileInfo::exists(target)) continue;
-        if (!QFile::remove(target)) {
-            ok = false;
-            continue;
-        }
-        files::syncFolder(folderOf(target));
-        step();
+        if (!QFileInfo(target).exists() && !QFileInfo(target).isSymLink()) continue;
+        if (!files::removeFile(target) && !failed) failed = target;
     }
-    return ok;
+    return failed;
 }
 
-void dropJournal(const QString& realPath)
+// A journal still there before a change begins is finished first; one that cannot be, stops it.
+void finishPending(const QString& journalFile)
 {
-    QFile::remove(realPath);
-    files::syncFolder(folderOf(realPath));
-    step();
+    const FinishedChange before = finishChange(journalFile);
+    if (before.kind == FinishedChange::failed) throw FileError::cannotCreate(before.place);
+    if (before.kind == FinishedChange::setAside) {
+        QString message = finishedChangeMessage(journalFile, before);
+        message.chop(1); // the message box adds its own full stop
+        throw FileError(message);
+    }
 }
 
 } // namespace
 
-std::function<void()>& StagedWrites::afterEachStep()
-{
-    static std::function<void()> hook;
-    return hook;
-}
+StagedWrites::StagedWrites(QString journalFile) : journal_(std::move(journalFile)) { finishPending(journal_); }
 
 StagedWrites::~StagedWrites()
 {
     if (journalWritten_) return; // the journal names them: the next start finishes the change
-    for (const Staged& s : writes_) QFile::remove(s.staged);
+    for (const Staged& s : writes_) files::removeFile(s.staged);
 }
 
 void StagedWrites::write(const QString& programPath, const QByteArray& bytes)
@@ -128,20 +187,21 @@ void StagedWrites::write(const QString& programPath, const QByteArray& bytes)
     removals_.removeAll(target);
     for (auto it = writes_.begin(); it != writes_.end(); ++it) {
         if (it->target == target) {
-            QFile::remove(it->staged);
+            files::removeFile(it->staged);
             writes_.erase(it);
             break;
         }
     }
     if (info.exists()) {
         QFile old(target);
-        if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes) return;
+        if (old.open(QIODevice::ReadOnly) && old.size() == bytes.size() && old.readAll() == bytes &&
+            old.error() == QFileDevice::NoError)
+            return;
     }
     bool notWritten = false;
     const std::optional<QString> staged = files::writeTemporary(target, bytes, &notWritten);
     if (!staged) throw notWritten ? FileError::unableToWrite(programPath) : FileError::cannotCreate(programPath);
     writes_.push_back({target, *staged});
-    step();
 }
 
 void StagedWrites::remove(const QString& programPath)
@@ -150,7 +210,7 @@ void StagedWrites::remove(const QString& programPath)
     const QString target = paths::resolve(programPath);
     for (auto it = writes_.begin(); it != writes_.end(); ++it) {
         if (it->target == target) {
-            QFile::remove(it->staged);
+            files::removeFile(it->staged);
             writes_.erase(it);
             break;
         }
@@ -163,8 +223,8 @@ void StagedWrites::commit()
 {
     if (empty()) return;
     const QString journal = paths::resolve(journal_);
-    // A change this run could not finish goes first, so that this one starts from it.
-    if (QFileInfo::exists(journal)) finishChange(journal_);
+    // A journal that came meanwhile goes first, or stops this change; it is never written over.
+    if (QFileInfo::exists(journal)) finishPending(journal_);
 
     QByteArray text = journalHeader + '\n';
     for (const Staged& s : writes_) text += "rename\t" + encoded(s.staged) + '\t' + encoded(s.target) + '\n';
@@ -173,47 +233,58 @@ void StagedWrites::commit()
     bool notWritten = false;
     const std::optional<QString> temporary = files::writeTemporary(journal, text, &notWritten);
     if (!temporary) throw notWritten ? FileError::unableToWrite(journal_) : FileError::cannotCreate(journal_);
-    step();
-    if (std::rename(encoded(*temporary).constData(), encoded(journal).constData()) != 0) {
-        QFile::remove(*temporary);
+    if (!files::renameNew(*temporary, journal)) {
+        files::removeFile(*temporary);
         throw FileError::cannotCreate(journal_);
     }
-    files::syncFolder(folderOf(journal));
     journalWritten_ = true;
-    step();
 
     Journal planned;
-    planned.whole = true;
+    planned.whole = planned.fenced = true;
     for (const Staged& s : writes_) planned.renames.emplace_back(s.staged, s.target);
     planned.removals = removals_;
-    const bool ok = carryOut(planned);
-    if (!ok) {
-        // The journal stays: the next change of the store, or the next start, finishes it.
-        for (const auto& [staged, target] : planned.renames)
-            if (QFileInfo::exists(staged)) throw FileError::cannotCreate(QString(target).replace('/', '\\'));
-        throw FileError::cannotCreate(QString(planned.removals.value(0)).replace('/', '\\'));
-    }
+    // On a failure the journal stays: the next change of the store, or the next start,
+    // finishes it.
+    if (const std::optional<QString> failed = carryOut(planned)) throw FileError::cannotCreate(programPathOf(*failed));
     writes_.clear();
     removals_.clear();
     journalWritten_ = false;
-    dropJournal(journal);
+    files::removeFile(journal);
 }
 
-bool finishChange(const QString& journalFile)
+FinishedChange finishChange(const QString& journalFile)
 {
     const QString journal = paths::resolve(journalFile);
-    if (!QFileInfo::exists(journal)) return false;
-    const Journal j = readJournal(journal);
+    const QFileInfo there(journal);
+    if (!there.exists() && !there.isSymLink()) return {};
+    const Journal j = there.isFile() && !there.isSymLink() ? readJournal(journal, journalFile) : Journal{};
+    if (!j.fenced) {
+        // Not one of ours as it stands: nothing it names is touched, and its bytes are kept.
+        const std::optional<QString> moved = recovery::setAside(journalFile);
+        if (!moved) return {FinishedChange::failed, journalFile};
+        return {FinishedChange::setAside, *moved};
+    }
     if (!j.whole) {
         // Cut off while it was written: nothing has moved yet; only our staged files go.
-        for (const auto& [staged, target] : j.renames)
-            if (files::isTemporaryName(QFileInfo(staged).fileName())) QFile::remove(staged);
-        dropJournal(journal);
-        return false;
+        for (const auto& [staged, target] : j.renames) files::removeFile(staged);
+        files::removeFile(journal);
+        return {FinishedChange::dropped, QString()};
     }
-    if (!carryOut(j)) return false; // kept for the next try; every target it moved stays moved
-    dropJournal(journal);
-    return true;
+    // A step that fails keeps the journal for the next try; every target it moved stays moved.
+    if (const std::optional<QString> failed = carryOut(j)) return {FinishedChange::failed, programPathOf(*failed)};
+    if (!files::removeFile(journal)) return {FinishedChange::failed, journalFile};
+    return {FinishedChange::finished, QString()};
+}
+
+QString finishedChangeMessage(const QString& journalFile, const FinishedChange& what)
+{
+    switch (what.kind) {
+    case FinishedChange::setAside:
+        return QStringLiteral("改动记录 %1 已损坏或写有别处的文件，没有照它改动任何文件；它已改名为 %2。").arg(journalFile, what.place);
+    case FinishedChange::failed:
+        return QStringLiteral("上次未完成的改动没能做完：%1。下次改动或下次启动时再做。").arg(FileError::cannotCreate(what.place).message());
+    default: return QString();
+    }
 }
 
 // ----- the lists ----------------------------------------------------------------------------
@@ -288,7 +359,7 @@ QList<int> UserList::stageEdit(StagedWrites& batch, const QStringList& oldTitles
     const QList<int> origin = followEntries(oldTitles, newTitles);
     // A list left as it was is not written at all, nor are its slots.
     const std::optional<QByteArray> oldList = readIfPresent(listFile_);
-    if (newTitles == oldTitles && oldList && files::splitLines(cp936::decode(*oldList)) == newTitles) return origin;
+    if (newTitles == oldTitles && oldList && files::listEntries(*oldList) == newTitles) return origin;
 
     // Everything that moves is read before anything is staged.
     const int oldSlots = std::min<int>(int(oldTitles.size()), slotCount);
@@ -326,17 +397,18 @@ void UserList::stageClear(StagedWrites& batch, int oldCount) const
     batch.write(listFile_, QByteArray());
 }
 
-void recoverStores()
+QStringList recoverStores()
 {
     std::vector<UserList> stores{UserList::favourites()};
     for (int c = 1; c <= 8; ++c) stores.push_back(UserList::works(c));
     // The journals first: the staged files they name are ours too, and still wanted. A journal
     // that could not be carried out all the way keeps its store's staged files for the next try.
-    QStringList finished, folders;
+    QStringList finished, folders, messages;
     for (const UserList& store : stores) {
         const QString journal = store.journalFile();
         if (!finished.contains(journal)) {
-            finishChange(journal);
+            const QString message = finishedChangeMessage(journal, finishChange(journal));
+            if (!message.isEmpty()) messages << message;
             finished << journal;
         }
         if (files::exists(journal)) continue;
@@ -344,6 +416,7 @@ void recoverStores()
             if (!folders.contains(folder)) folders << folder;
     }
     for (const QString& folder : folders) files::removeSaveLeftovers(folder);
+    return messages;
 }
 
 // ----- entries that follow their lines ------------------------------------------------------
@@ -434,7 +507,7 @@ QByteArray listBytesKeeping(const QByteArray& oldBytes, const QString& text)
 {
     // Each old line under the text it reads as, in file order.
     QHash<QString, QList<QByteArray>> kept;
-    for (const QByteArray& line : byteLines(oldBytes)) kept[cp936::decode(line)] << line;
+    for (const QByteArray& line : byteLines(oldBytes)) kept[files::lineText(line)] << line;
 
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -23,9 +23,14 @@ std::optional<QString> slotNumber(int position);
 // carries it out, syncing each folder after its rename. A change cut off before the journal
 // was whole leaves every target as it was, and its staged files are tidied at the next
 // start; one cut off after it is finished there by finishChange().
+//
+// A journal still there when a change begins (a change of this run that could not be
+// finished, or one another copy left) is finished first, so the new change starts from it;
+// when it cannot be finished, or is not a journal of this store, the new change does not
+// begin (a file error says why) and no new journal is ever written over it.
 class StagedWrites {
 public:
-    explicit StagedWrites(QString journalFile) : journal_(std::move(journalFile)) {}
+    explicit StagedWrites(QString journalFile);
     StagedWrites(const StagedWrites&) = delete;
     StagedWrites& operator=(const StagedWrites&) = delete;
     ~StagedWrites(); // staged files that no journal names are removed
@@ -35,10 +40,6 @@ public:
     void remove(const QString& programPath);
     void commit();
     bool empty() const { return writes_.empty() && removals_.isEmpty(); }
-
-    // Called after every step that changes the disk (a staged file, the journal, each rename
-    // and removal): a test stops a change there and looks at what a crash would leave.
-    static std::function<void()>& afterEachStep();
 
 private:
     struct Staged {
@@ -51,14 +52,33 @@ private:
     bool journalWritten_ = false;
 };
 
-// The journal of a store at start-up: a whole one is carried out, any other removed with the
-// staged files it names. Returns whether a change was finished.
-bool finishChange(const QString& journalFile);
+// What became of a store's journal found on disk.
+struct FinishedChange {
+    enum Kind {
+        none,     // no journal
+        finished, // a whole journal carried out
+        dropped,  // one cut off while it was written: nothing had moved; its staged files went
+        setAside, // damaged, or naming files that are not the store's own: nothing carried out,
+                  // the journal renamed beside itself (`place`)
+        failed,   // a step could not be made (`place`, the file): the journal stays for the next try
+    };
+    Kind kind = none;
+    QString place; // program path
+};
+
+// Carries out or drops the journal of a store. Only lines that name the store's own files in
+// its own folder are ever carried out: relative paths without "..", no link leading out of
+// the folder, each a list file or slot file of the store or a staged file of ours beside one.
+FinishedChange finishChange(const QString& journalFile);
+
+// What the user is told of a journal set aside or a change that could not be finished.
+QString finishedChangeMessage(const QString& journalFile, const FinishedChange& what);
 
 // At start-up, before anything of the stores is read: a change of either store cut off after
 // its journal was whole is finished, one cut off before is dropped, and the temporary files
-// that cut-off saves left in the stores' folders are removed (only names of ours).
-void recoverStores();
+// that cut-off saves left in the stores' folders are removed (only names of ours). Returns
+// the messages for the user (journals set aside, changes that could not be finished).
+QStringList recoverStores();
 
 // One list of a store with its list file and slot files.
 class UserList {

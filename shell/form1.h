@@ -806,7 +806,7 @@ private:
 
     // FormCreate's steps (shell/form1_lifecycle.cpp). A step that cannot read a file adds
     // the failure to `failures` and goes on.
-    void removeSaveLeftovers();
+    void removeSaveLeftovers(QStringList& failures);
     void loadStoreLists(QStringList& failures);
     void loadDrafts(QStringList& failures);
     void loadStateFiles(QStringList& failures);

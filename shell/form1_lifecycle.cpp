@@ -42,7 +42,10 @@ void TForm1::FormCreate()
     // Every start begins from the first category's view, whatever later steps manage to
     // restore, so no path through start-up leaves a mixture of two views.
     showFirstStartView();
-    removeSaveLeftovers();
+    // A file that cannot be read is reported with the others once start-up is done, and
+    // start-up goes on: one missing file must not leave the rest of the window unrestored.
+    QStringList failures;
+    removeSaveLeftovers(failures);
 
     showSplash(); // 1: shown since the window's creation began (again at a later create)
     createdUpTo_ = StartStep::Splash;
@@ -51,9 +54,6 @@ void TForm1::FormCreate()
     suiTabSheet9->setTabVisible(false);
     createdUpTo_ = StartStep::HiddenTabs;
 
-    // A file that cannot be read is reported with the others once start-up is done, and
-    // start-up goes on: one missing file must not leave the rest of the window unrestored.
-    QStringList failures;
     loadStoreLists(failures);
     createdUpTo_ = StartStep::StoreLists;
     loadDrafts(failures);
@@ -64,6 +64,9 @@ void TForm1::FormCreate()
     createdUpTo_ = StartStep::Catalogues;
 
     settings_ = std::make_unique<IniFile>(settingsFilePath());
+    // A settings file that cannot be read goes aside with its bytes; the window starts from
+    // the defaults and exit writes a fresh one.
+    if (const std::optional<QString> setAside = settings_->setAsideIfUnreadable()) failures << *setAside;
     createdUpTo_ = StartStep::SettingsFile;
 
     restoreSettings(failures); // LinkPages to StartPage
@@ -105,10 +108,11 @@ void TForm1::showFirstStartView()
 }
 
 // What a save cut off at the wrong instant left behind goes (only names our saves make), and
-// a change of a store cut off half-way is finished or dropped as a whole.
-void TForm1::removeSaveLeftovers()
+// a change of a store cut off half-way is finished or dropped as a whole; a journal that is
+// not one of the store's own is set aside, and the user told where.
+void TForm1::removeSaveLeftovers(QStringList& failures)
 {
-    userlists::recoverStores();
+    failures << userlists::recoverStores();
     for (const QString& folder :
          {QStringLiteral("save"), QStringLiteral("tem"), QFileInfo(settingsFilePath()).path(), recovery::folder()})
         files::removeSaveLeftovers(folder);

@@ -342,3 +342,32 @@ TEST_F(TonwickTest, AViewFileChangedOnDiskMeanwhileKeepsItsBytes)
     EXPECT_EQ(messages().texts(), QStringList{"tem\\shiwen3.dat 在 Tonwick 运行期间被别的程序改过，没有覆盖它。\n"
                                               "曲谱里的文字已另存为 tem\\" + copies[0]});
 }
+
+namespace {
+
+// A shiwen.ini that cannot be read (binary bytes) goes aside with its bytes: Tonwick starts
+// where the defaults put it, says once where the old file went, and exit writes a fresh file
+// that the next start reads without a word.
+TEST_F(TonwickTest, AnUnreadableSettingsFileIsSetAsideAndAFreshOneWritten)
+{
+    const QByteArray binary("\xff\xfe[\x00p\x00]\x00", 8);
+    wf.write("shiwen.ini", binary);
+    {
+        auto form = start();
+        ASSERT_EQ(messages().texts().size(), 1);
+        const QStringList aside = QDir(wf.path()).entryList({"shiwen (set aside *).ini"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(wf.read(aside[0]), binary);
+        EXPECT_EQ(messages().texts()[0], QStringLiteral("设置文件 shiwen.ini 无法读取，已改名为 %1 保留。这次用默认设置，退出时写一个新的设置文件。")
+                                             .arg(aside[0]));
+        form->moveTo(70, 80);
+        EXPECT_TRUE(form->close());
+    }
+    EXPECT_EQ(messages().texts().size(), 1); // exit wrote the settings without a word
+    EXPECT_NE(settings().readInteger("位置", "left", -1), -1);
+    auto again = start();
+    EXPECT_EQ(messages().texts().size(), 1);
+}
+
+} // namespace
+

@@ -183,4 +183,38 @@ TEST(SaveLeftovers, ASaveStillRunningKeepsItsFile)
     EXPECT_EQ(files::removeSaveLeftovers("tem"), 1);
 }
 
+TEST(SaveLeftovers, BothSpellingsOfAFolderAreTidied)
+{
+    harness::WorkFolder wf;
+    for (const char* name : {"Tem/13.dat.velmora~Ab12Cd9z.tmp", "tem/14.dat.velmora~Ab12Cd9z.tmp", "tem/14.dat"}) {
+        QDir().mkpath(wf.path() + '/' + QString::fromLatin1(name).section('/', 0, 0));
+        QFile f(wf.path() + '/' + QString::fromLatin1(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    EXPECT_EQ(files::removeSaveLeftovers("TEM"), 2);
+    EXPECT_EQ(folderEntries(wf.path() + "/Tem"), QStringList());
+    EXPECT_EQ(folderEntries(wf.path() + "/tem"), QStringList{"14.dat"});
+}
+
+// A read that fails is an error, never the end of the file: what came before it is no whole file.
+TEST(ReadErrors, AFailingReadIsNoEndOfFile)
+{
+    // Reading this file from its start fails with EIO: nothing is mapped at address 0.
+    const int fd = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    QByteArray bytes(16, Qt::Uninitialized);
+    EXPECT_FALSE(files::readToEnd(fd, bytes));
+    ::close(fd);
+    EXPECT_THROW(files::readBytes("/proc/self/mem"), FileError);
+
+    harness::WorkFolder wf;
+    wf.write("tem/13.dat", "whole");
+    const int good = ::open(QFile::encodeName(wf.file("tem/13.dat")).constData(), O_RDONLY | O_CLOEXEC);
+    QByteArray read(2, Qt::Uninitialized);
+    EXPECT_TRUE(files::readToEnd(good, read));
+    ::close(good);
+    EXPECT_EQ(read, "whole");
+}
+
 } // namespace

@@ -4,9 +4,12 @@
 #include "tests/harness/fakes.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <functional>
+#include <type_traits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -364,5 +367,58 @@ TEST(IniShared, EachWindowSeesWhatTheOthersWrote)
     EXPECT_FALSE(IniFile(wf.file("Tcini.ini")).readBool("guide", "visible", true));
     EXPECT_EQ(wf.read("Tcini.ini"), QByteArray("[guide]\r\nvisible=0\r\n[weizhi]\r\ntop=44\r\n"));
 }
+
+// At start-up a settings file that cannot be read as one goes aside with its bytes, so the
+// window starts from the defaults and its exit writes a fresh file; a readable or missing file
+// stays where it is.
+TEST(IniSetAside, OnlyAFileThatCannotBeReadGoesAside)
+{
+    const struct {
+        const char* what;
+        std::function<void(const harness::WorkFolder&)> make;
+        bool setAside;
+    } cases[] = {
+        {"missing", [](const harness::WorkFolder&) {}, false},
+        {"a settings file", [](const harness::WorkFolder& wf) { wf.write("Tcini.ini", "[Temp]\r\nitem26=7\r\n"); }, false},
+        {"not even one line", [](const harness::WorkFolder& wf) { wf.write("Tcini.ini", ""); }, false},
+        {"binary bytes", [](const harness::WorkFolder& wf) { wf.write("Tcini.ini", QByteArray("[Temp]\x00\x01", 8)); }, true},
+        {"a read error", [](const harness::WorkFolder& wf) { QFile::link("/proc/self/mem", wf.path() + "/Tcini.ini"); }, true},
+        {"a folder", [](const harness::WorkFolder& wf) { QDir(wf.path()).mkdir("Tcini.ini"); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::WorkFolder wf;
+        c.make(wf);
+        IniFile ini(wf.path() + "/Tcini.ini", QStringLiteral("Tcini.ini"));
+        const std::optional<QString> message = ini.setAsideIfUnreadable();
+        const QStringList aside = QDir(wf.path()).entryList({"Tcini (set aside *).ini"}, QDir::AllEntries | QDir::System);
+        EXPECT_EQ(message.has_value(), c.setAside);
+        EXPECT_EQ(aside.size(), c.setAside ? 1 : 0);
+        if (!c.setAside) continue;
+        EXPECT_EQ(*message, QStringLiteral("设置文件 Tcini.ini 无法读取，已改名为 %1 保留。这次用默认设置，退出时写一个新的设置文件。").arg(aside.value(0)));
+        EXPECT_EQ(ini.readInteger("Temp", "item26", 5), 5);
+        harness::writeKey(ini, "Temp", "item26", 9);
+        EXPECT_EQ(wf.read("Tcini.ini"), "[Temp]\r\nitem26=9\r\n");
+        EXPECT_FALSE(ini.setAsideIfUnreadable().has_value());
+    }
+}
+
+// A settings file whose read fails part-way is never written back from what was read.
+TEST(IniSetAside, AFileWithAReadErrorIsNeverWrittenBack)
+{
+    harness::WorkFolder wf;
+    ASSERT_TRUE(QFile::link("/proc/self/mem", wf.path() + "/Tcini.ini"));
+    IniFile ini(wf.path() + "/Tcini.ini", QStringLiteral("Tcini.ini"));
+    EXPECT_EQ(ini.readInteger("Temp", "item26", 5), 5);
+    try {
+        harness::writeKey(ini, "Temp", "item26", 9);
+        ADD_FAILURE() << "written";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Unable to write to Tcini.ini"));
+    }
+    EXPECT_TRUE(QFileInfo(wf.path() + "/Tcini.ini").isSymLink());
+}
+
+static_assert(!std::is_copy_constructible_v<IniFile> && !std::is_copy_assignable_v<IniFile>);
 
 } // namespace

@@ -178,7 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"no_final_line_end", "a\r\nb", {"a", "b"}},
                     ListCase{"empty_file", "", {}},
                     ListCase{"only_a_line_end", "\r\n", {""}},
-                    ListCase{"gbk", QByteArray::fromHex("c6bdd8c60d0a"), {QStringLiteral("平仄")}}),
+                    ListCase{"gbk", QByteArray::fromHex("c6bdd8c60d0a"), {QStringLiteral("平仄")}},
+                    // a last line cut in the middle of a character is still an entry
+                    ListCase{"last_line_only_a_lead_byte", QByteArray::fromHex("c6bd0d0ab0"), {QStringLiteral("平"), QStringLiteral("\uFFFD")}},
+                    ListCase{"last_line_ends_in_a_lead_byte", QByteArray::fromHex("610d0ac6bdb0"), {"a", QStringLiteral("平\uFFFD")}},
+                    ListCase{"a_lead_byte_before_a_line_end", QByteArray::fromHex("c6bdb00d0a61"), {QStringLiteral("平\uFFFD"), "a"}},
+                    ListCase{"last_line_ends_in_half_a_four_byte_character", QByteArray::fromHex("0d0a8130"), {"", QStringLiteral("\uFFFD0")}}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ListFileWrite, FollowsEachEntryWithCrLf)

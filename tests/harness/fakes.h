@@ -13,23 +13,28 @@ namespace harness {
 
 // Writes one settings key as a run of the program leaves it: an edit step of its own,
 // committed at once.
-inline void writeKey(IniFile ini, const QString& section, const QString& key, const QString& value)
+inline void writeKey(IniFile& ini, const QString& section, const QString& key, const QString& value)
 {
     IniStep edit = ini.edit();
     edit.writeString(section, key, value);
     edit.commit();
 }
-inline void writeKey(IniFile ini, const QString& section, const QString& key, const char* value)
+inline void writeKey(IniFile& ini, const QString& section, const QString& key, const char* value)
 {
-    writeKey(std::move(ini), section, key, QString::fromUtf8(value));
+    writeKey(ini, section, key, QString::fromUtf8(value));
 }
-inline void writeKey(IniFile ini, const QString& section, const QString& key, int value)
+inline void writeKey(IniFile& ini, const QString& section, const QString& key, int value)
 {
-    writeKey(std::move(ini), section, key, QString::number(value));
+    writeKey(ini, section, key, QString::number(value));
 }
-inline void writeKey(IniFile ini, const QString& section, const QString& key, bool value)
+inline void writeKey(IniFile& ini, const QString& section, const QString& key, bool value)
 {
-    writeKey(std::move(ini), section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+    writeKey(ini, section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+template <class Value>
+void writeKey(IniFile&& ini, const QString& section, const QString& key, Value value)
+{
+    writeKey(ini, section, key, value);
 }
 
 // Records every message box; answers with `answer` (the button index).

@@ -104,6 +104,12 @@ TEST_P(ExitFaults, NothingTypedIsLostAndNoCloseTrapsTheUser)
 
 const QString closeAgain = QStringLiteral("其余内容都已保存。再次关闭即可退出。");
 
+QString settingsSetAside()
+{
+    return QStringLiteral("设置文件 .*/Tcini\\.ini 无法读取，已改名为 .*/Tcini \\(set aside \\d{4}-\\d\\d-\\d\\d \\d{4}( \\d+)?\\)\\.ini 保留。"
+                          "这次用默认设置，退出时写一个新的设置文件。");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExitFaults,
     testing::Values(
@@ -317,6 +323,70 @@ INSTANTIATE_TEST_SUITE_P(
                   [](TForm1&, const Folder& wf) {
                       for (const auto& [path, ours] : startUpTidyCases())
                           EXPECT_EQ(QFile::exists(wf.file(path)), !ours) << path.toStdString();
+                  }},
+        // The tidy covers both spellings of a folder where both exist.
+        FaultCase{"start_up_tidies_both_spellings_of_the_state_folder",
+                  [](const Folder& wf) {
+                      QDir(wf.path()).mkdir("Tem");
+                      QFile upper(wf.path() + "/Tem/13.dat.velmora~abcdefgh.tmp");
+                      ASSERT_TRUE(upper.open(QIODevice::WriteOnly));
+                      upper.write("x");
+                      QFile lower(wf.path() + "/tem/14.dat.velmora~abcdefgh.tmp");
+                      ASSERT_TRUE(lower.open(QIODevice::WriteOnly));
+                      lower.write("x");
+                  },
+                  {},
+                  {true},
+                  {},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_FALSE(QFile::exists(wf.path() + "/Tem/13.dat.velmora~abcdefgh.tmp"));
+                      EXPECT_FALSE(QFile::exists(wf.path() + "/tem/14.dat.velmora~abcdefgh.tmp"));
+                  }},
+        // A journal planted in a store (or copied with a synced folder) that names a file
+        // outside the store is not carried out: the draft it names keeps its bytes, the
+        // journal is set aside and the start-up message says where.
+        FaultCase{"planted_journal_is_set_aside_and_touches_nothing",
+                  [](const Folder& wf) {
+                      wf.write("data\\作品\\velmora.journal", "velmora journal 1\nremove\tdata/作品/../../save/tc3.rtf\nend\n");
+                  },
+                  {},
+                  {true},
+                  {QRegularExpression::escape(QStringLiteral("改动记录 data\\作品\\velmora.journal 已损坏或写有别处的文件，没有照它改动任何文件；它已改名为 "
+                                                             "data\\作品\\velmora (set aside ")) +
+                   QStringLiteral("\\d{4}-\\d\\d-\\d\\d \\d{4}( \\d+)?\\)\\.journal。")},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_TRUE(wf.read("save\\tc3.rtf").contains("draft 3"));
+                      EXPECT_FALSE(QFile::exists(wf.file("data\\作品\\velmora.journal")));
+                      EXPECT_EQ(QDir(wf.file("data\\作品")).entryList({"velmora (set aside *).journal"}).size(), 1);
+                  }},
+        // A settings file that cannot be read (binary bytes; a read error) goes aside with its
+        // bytes, the window starts from the defaults, the user is told once where the old file
+        // went, and exit writes a fresh settings file.
+        FaultCase{"binary_settings_file_is_set_aside_and_a_fresh_one_written",
+                  [](const Folder& wf) { wf.write("Tcini.ini", QByteArray("\x00\x01\xfe[Temp]\x00", 10)); },
+                  {},
+                  {true},
+                  {settingsSetAside()},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_TRUE(wf.read("Tcini.ini").contains("ziliao15"));
+                      const QStringList aside = QDir(wf.path()).entryList({"Tcini (set aside *).ini"});
+                      ASSERT_EQ(aside.size(), 1);
+                      EXPECT_EQ(wf.read(aside[0]), QByteArray("\x00\x01\xfe[Temp]\x00", 10));
+                  }},
+        FaultCase{"settings_file_with_a_read_error_is_set_aside_and_a_fresh_one_written",
+                  [](const Folder& wf) {
+                      wf.remove("Tcini.ini");
+                      ASSERT_TRUE(QFile::link("/proc/self/mem", wf.path() + "/Tcini.ini")); // reads fail with EIO
+                  },
+                  {},
+                  {true},
+                  {settingsSetAside()},
+                  [](TForm1&, const Folder& wf) {
+                      EXPECT_FALSE(QFileInfo(wf.path() + "/Tcini.ini").isSymLink());
+                      EXPECT_TRUE(wf.read("Tcini.ini").contains("ziliao15"));
+                      const QStringList aside = QDir(wf.path()).entryList({"Tcini (set aside *).ini"}, QDir::System | QDir::Files);
+                      ASSERT_EQ(aside.size(), 1);
+                      EXPECT_EQ(QFileInfo(wf.path() + '/' + aside[0]).symLinkTarget(), QStringLiteral("/proc/self/mem"));
                   }},
         // Fault 10: a start with a missing file shows the first category's view, consistent.
         FaultCase{"first_start_view_after_a_failed_step",

@@ -231,3 +231,24 @@ TEST_F(AddWork, StyleMarksFlipOnEveryClickAndGiveOneStyleAlone)
 }
 
 } // namespace
+
+namespace {
+
+// A list file whose last title ends in half a character (a lone lead byte, no line end): the
+// started window shows that title with a replacement mark, and adding a work keeps its bytes.
+TEST_F(AddWork, ALastTitleCutInACharacterIsShownAndKeptByTheNextAdd)
+{
+    putWork(1, 0, "Alpha", "{\\rtf1\\ansi Alpha}");
+    putWork(1, 1, "Beta", "{\\rtf1\\ansi Beta}");
+    wf.write("data\\作品\\zuopin1.dat", "Alpha\r\nBeta\xb0");
+    form.reset();
+    form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
+    form->favouriteEditor = editor.get();
+    EXPECT_EQ(form->suiListBox2->items(), (QStringList{"Alpha", QStringLiteral("Beta\uFFFD")}));
+
+    addOne("Gamma", "Gamma body");
+    ASSERT_EQ(form->suiListBox2->count(), 3);
+    EXPECT_EQ(read("data\\作品\\zuopin1.dat"), "Alpha\r\nBeta\xb0\r\nGamma\r\n");
+}
+
+} // namespace

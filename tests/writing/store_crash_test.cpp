@@ -71,17 +71,18 @@ protected:
         return out;
     }
 
-    // Runs `change` with a copy of the working folder taken after every step it makes on
-    // disk: each copy is what a kill at that instant leaves.
+    // Runs `change` with a copy of the working folder taken after every change the file layer
+    // makes on disk (a temporary file written, a rename, a removal): each copy is what a kill
+    // at that instant leaves.
     std::vector<std::unique_ptr<QTemporaryDir>> stopAtEveryStep(const std::function<void()>& change)
     {
         std::vector<std::unique_ptr<QTemporaryDir>> copies;
-        userlists::StagedWrites::afterEachStep() = [&] {
+        files::changeHooks().after = [&] {
             copies.push_back(std::make_unique<QTemporaryDir>());
             copyTree(wf.path(), copies.back()->path());
         };
         change();
-        userlists::StagedWrites::afterEachStep() = nullptr;
+        files::changeHooks().after = nullptr;
         return copies;
     }
 
@@ -295,6 +296,55 @@ TEST_F(StoreCrash, ClearingTheFavourites)
         TForm7(*form).showModal();
         ASSERT_EQ(form->suiListBox1->count(), 0);
     });
+}
+
+// A change the disk refused half-way (one rename failed, its journal kept), then another
+// change of the same store: while the disk still refuses, the second change stops with a
+// message and the first journal stays as it was; once it can, the second change finishes the
+// first before its own. Stopped at any step of that, a restart never shows half of the first.
+TEST_F(StoreCrash, AnUnfinishedChangeThenAnother)
+{
+    const QString refused = paths::resolve(QStringLiteral("data\\收藏\\例句\\02.txt"));
+    struct Restore {
+        ~Restore() { files::changeHooks().refuse = nullptr; }
+    } restore;
+    files::changeHooks().refuse = [&](const QString& path) { return path == refused; };
+    form->suiListBox1->setItemIndex(1);
+    form->suiListBox1Click();
+    form->Memo1->setText("example-Golf, first");
+    form->RichEdit8->setPlainText("metre-Golf, first");
+    EXPECT_THROW(form->V2Click(), FileError);
+    const QByteArray journal = read("data\\收藏\\velmora.journal");
+    ASSERT_FALSE(journal.isEmpty());
+    EXPECT_TRUE(read("data\\收藏\\格律\\02.txt").contains("first"));
+    EXPECT_FALSE(read("data\\收藏\\例句\\02.txt").contains("first"));
+
+    form->Memo1->setText("example-Golf, second");
+    try {
+        form->V2Click();
+        ADD_FAILURE() << "a change began over an unfinished one";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot create file data\\收藏\\例句\\02.txt"));
+    }
+    EXPECT_EQ(read("data\\收藏\\velmora.journal"), journal);
+
+    files::changeHooks().refuse = nullptr;
+    const auto copies = stopAtEveryStep([&] {
+        form->Memo1->setText("example-Golf, third");
+        form->V2Click();
+    });
+    EXPECT_GE(copies.size(), 4u);
+    for (std::size_t k = 0; k <= copies.size(); ++k) {
+        SCOPED_TRACE("stopped after step " + std::to_string(k + 1) + " of " + std::to_string(copies.size()));
+        const QString folder = k < copies.size() ? copies[k]->path() : wf.path();
+        restartAndCheck(folder, before);
+        QFile example(folder + QStringLiteral("/data/收藏/例句/02.txt")), metre(folder + QStringLiteral("/data/收藏/格律/02.txt"));
+        ASSERT_TRUE(example.open(QIODevice::ReadOnly) && metre.open(QIODevice::ReadOnly));
+        const QByteArray exampleText = example.readAll();
+        EXPECT_TRUE(exampleText == "example-Golf, first" || exampleText == "example-Golf, third") << exampleText.toStdString();
+        EXPECT_TRUE(metre.readAll().contains("metre-Golf, first"));
+    }
+    EXPECT_EQ(read("data\\收藏\\例句\\02.txt"), "example-Golf, third");
 }
 
 } // namespace

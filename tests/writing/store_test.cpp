@@ -4,10 +4,12 @@
 #include "common/codec.h"
 #include "common/fileerror.h"
 #include "common/files.h"
+#include "common/paths.h"
 #include "common/user_lists.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using userlists::UserList;
 
@@ -196,25 +198,151 @@ TEST_F(StoreFiles, ClearingRemovesTheClearedEntriesSlotFilesOnly)
 }
 
 // A journal cut off while it was written (no end line): nothing of the change has moved, so
-// the change is dropped with its staged files; a file the journal names that is not one of
-// ours stays, and so does every target.
+// the change is dropped with its staged files; every target stays.
 TEST_F(StoreFiles, ATornJournalIsDroppedWithItsStagedFilesOnly)
 {
     putWork(1, 0, "old title", "old content");
     wf.write("data\\作品\\zuopin1.dat", "old title\r\n");
     const QString staged = QStringLiteral("data/作品/1/标题/01.rtf.velmora~aaaaaaaa.tmp");
     wf.write(staged, "new title");
-    wf.write("data\\作品\\1\\内容\\mine.rtf", "the user's");
     wf.write("data\\作品\\velmora.journal", "velmora journal 1\n"
                                               "rename\t" + staged.toUtf8() + "\tdata/作品/1/标题/01.rtf\n"
-                                              "rename\tdata/作品/1/内容/mine.rtf\tdata/作品/1/内容/01.rtf\n"
                                               "remove\tdata/作品/zuopin1.dat\n");
-    userlists::recoverStores();
+    EXPECT_EQ(userlists::recoverStores(), QStringList());
     EXPECT_EQ(work(1, 0), "old title|old content");
     EXPECT_EQ(wf.read("data\\作品\\zuopin1.dat"), "old title\r\n");
-    EXPECT_EQ(wf.read("data\\作品\\1\\内容\\mine.rtf"), "the user's");
     EXPECT_FALSE(QFile::exists(wf.file(staged)));
     EXPECT_FALSE(QFile::exists(wf.file("data\\作品\\velmora.journal")));
+}
+
+// A journal is data from disk like any other (damaged, planted, copied with a synced folder):
+// one with any line that names something other than the store's own files in its own folder
+// is not carried out at all; it is set aside with its bytes and the user is told where.
+TEST_F(StoreFiles, AJournalNamingAnythingButTheStoresOwnFilesIsSetAsideUntouched)
+{
+    const QString outside = QDir(wf.path()).absoluteFilePath("../outside-" + QFileInfo(wf.path()).fileName() + ".txt");
+    const struct {
+        const char* what;
+        QByteArray line;
+    } cases[] = {
+        {"a path that climbs out", "remove\tdata/作品/../../save/tc3.rtf\n"},
+        {"an absolute path", "remove\t" + QFile::encodeName(outside) + "\n"},
+        {"a state file moved out", "rename\ttem/01.dat\t../stolen.dat\n"},
+        {"a file of the folder that is no file of the store", "remove\tdata/作品/notes.txt\n"},
+        {"a file of the other store", "remove\tdata/收藏/标题/01.txt\n"},
+        {"the user's file renamed over a slot", "rename\tdata/作品/1/内容/mine.rtf\tdata/作品/1/内容/01.rtf\n"},
+        {"a staged name of another target", "rename\tdata/作品/1/标题/02.rtf.velmora~aaaaaaaa.tmp\tdata/作品/1/标题/01.rtf\n"},
+        {"a slot reached through a link that leads out", "remove\tdata/作品/2/内容/01.rtf\n"},
+        {"a line of no kind", "truncate\tdata/作品/zuopin1.dat\n"},
+        {"a line cut short", "remove\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::WorkFolder here(QStringLiteral("shell"));
+        QFile out(outside);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("outside");
+        out.close();
+        here.write("data\\作品\\notes.txt", "notes");
+        here.write("data\\作品\\1\\内容\\mine.rtf", "the user's");
+        here.write("data\\作品\\1\\内容\\01.rtf", "content 1");
+        here.write("data/作品/1/标题/02.rtf.velmora~aaaaaaaa.tmp", "staged");
+        // The second category's content folder is a link to a folder outside the store.
+        const QString away = QDir(wf.path()).absoluteFilePath("../away-" + QFileInfo(here.path()).fileName());
+        QDir().mkpath(away);
+        QFile awayFile(away + "/01.rtf");
+        ASSERT_TRUE(awayFile.open(QIODevice::WriteOnly));
+        awayFile.write("away");
+        awayFile.close();
+        here.write("data\\收藏\\标题\\01.txt", "favourite");
+        QDir(here.file("data\\作品\\2\\内容")).removeRecursively();
+        QDir().mkpath(here.file("data\\作品\\2"));
+        ASSERT_TRUE(QFile::link(away, here.file("data\\作品\\2\\内容")));
+        const QByteArray journal = "velmora journal 1\n" + c.line + "end\n";
+        here.write("data\\作品\\velmora.journal", journal);
+        const QByteArray save3 = here.read("save\\tc3.rtf"), state1 = here.read("tem\\01.dat");
+
+        const QStringList messages = userlists::recoverStores();
+
+        EXPECT_EQ(here.read("save\\tc3.rtf"), save3);
+        EXPECT_EQ(here.read("tem\\01.dat"), state1);
+        EXPECT_FALSE(QFile::exists(here.path() + "/../stolen.dat"));
+        EXPECT_TRUE(QFile::exists(outside));
+        EXPECT_EQ(here.read("data\\作品\\notes.txt"), "notes");
+        EXPECT_EQ(here.read("data\\作品\\1\\内容\\mine.rtf"), "the user's");
+        EXPECT_EQ(here.read("data\\作品\\1\\内容\\01.rtf"), "content 1");
+        EXPECT_EQ(here.read("data\\收藏\\标题\\01.txt"), "favourite");
+        EXPECT_TRUE(QFile::exists(away + "/01.rtf"));
+        EXPECT_FALSE(QFile::exists(here.file("data\\作品\\velmora.journal")));
+        const QStringList aside = QDir(here.file("data\\作品")).entryList({"velmora (set aside *).journal"});
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(here.read("data/作品/" + aside[0]), journal);
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(QStringLiteral("data\\作品\\") + aside[0])) << messages[0].toStdString();
+        QFile::remove(outside);
+        QDir(away).removeRecursively();
+    }
+}
+
+// A change that could not be finished (a rename the disk refused) keeps its journal; the next
+// change of the store finishes it first, and while it cannot, stops with a message and never
+// writes its own journal over it.
+TEST_F(StoreFiles, AnUnfinishedChangeIsFinishedBeforeTheNextOrStopsIt)
+{
+    putWork(3, 0, "A", "a");
+    wf.write("data\\作品\\zuopin3.dat", "A\r\n");
+    const QString refusedTarget = paths::resolve(QStringLiteral("data\\作品\\3\\内容\\01.rtf"));
+    struct Restore {
+        ~Restore() { files::changeHooks().refuse = nullptr; }
+    } restore;
+    files::changeHooks().refuse = [&](const QString& path) { return path == refusedTarget; };
+    {
+        userlists::StagedWrites batch(UserList::works(3).journalFile());
+        UserList::works(3).stageSlot(batch, 0, {"A2", "a2"});
+        EXPECT_THROW(batch.commit(), FileError);
+    }
+    EXPECT_EQ(work(3, 0), "A2|a"); // half of it: the journal holds the rest
+    const QByteArray journal = wf.read("data\\作品\\velmora.journal");
+    ASSERT_TRUE(journal.contains("01.rtf.velmora~"));
+
+    // The disk still refuses: the next change does not begin.
+    try {
+        userlists::StagedWrites batch(UserList::works(3).journalFile());
+        ADD_FAILURE() << "a change began over an unfinished one";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Cannot create file data\\作品\\3\\内容\\01.rtf"));
+    }
+    EXPECT_EQ(wf.read("data\\作品\\velmora.journal"), journal);
+
+    // Once it can, the next change finishes the first, then makes its own.
+    files::changeHooks().refuse = nullptr;
+    {
+        userlists::StagedWrites batch(UserList::works(3).journalFile());
+        EXPECT_EQ(work(3, 0), "A2|a2");
+        UserList::works(3).stageList(batch, {"A2"});
+        batch.commit();
+    }
+    EXPECT_EQ(work(3, 0), "A2|a2");
+    EXPECT_EQ(wf.read("data\\作品\\zuopin3.dat"), "A2\r\n");
+    EXPECT_FALSE(QFile::exists(wf.file("data\\作品\\velmora.journal")));
+    EXPECT_EQ(QDir(wf.file("data\\作品\\3\\内容")).entryList(QDir::Files), QStringList{"01.rtf"});
+}
+
+// A list whose last title ends in half a character still shows that title (with a replacement
+// mark), and a later write of the list keeps its bytes.
+TEST_F(StoreFiles, ALastTitleCutInACharacterIsShownAndKeptWhole)
+{
+    wf.write("data\\作品\\zuopin6.dat", "\xb4\xba\xcf\xfe\r\nBeta\xb0");
+    const QStringList titles = UserList::works(6).loadTitles();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("春晓"), QStringLiteral("Beta\uFFFD")}));
+    {
+        userlists::StagedWrites batch(UserList::works(6).journalFile());
+        UserList::works(6).stageList(batch, titles + QStringList{"Gamma"});
+        batch.commit();
+    }
+    EXPECT_EQ(wf.read("data\\作品\\zuopin6.dat"), "\xb4\xba\xcf\xfe\r\nBeta\xb0\r\nGamma\r\n");
+    wf.write("data\\作品\\zuopin6.dat", "One\r\n\xb0");
+    EXPECT_EQ(UserList::works(6).loadTitles(), (QStringList{"One", QStringLiteral("\uFFFD")}));
 }
 
 // A whole journal found at start is carried out, also where the run that wrote it had done
