@@ -5,6 +5,7 @@
 // without one they are skipped.
 #include "tests/harness/fakes.h"
 #include "tests/harness/x_windows.h"
+#include "ui/rtf/rtf.h"
 #include "ui/running_copy.h"
 
 #include <QDir>
@@ -13,7 +14,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <QTextDocument>
+#include <csignal>
 #include <map>
+#include <signal.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +92,14 @@ protected:
     bool closeAndWait(x::Window window)
     {
         x::askToClose(dpy_, window);
+        return program_.waitForFinished(60000) && program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0;
+    }
+
+    // Sends the program `signal`, as a logout does, and waits for it to end: whether it ended
+    // by itself with exit code 0.
+    bool signalAndWait(int signal)
+    {
+        ::kill(pid_t(program_.processId()), signal);
         return program_.waitForFinished(60000) && program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0;
     }
 
@@ -189,6 +201,46 @@ TEST_F(ProgramEndOnX, TonwickWritesEveryFileWholeGivesTheFolderUpAndTheNextStart
     expectWritten(files, views);
     expectFolderGivenUp(QStringLiteral("Tonwick"));
     expectASecondRunLeavesThemAlone(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"), files);
+}
+
+// A logout or a shutdown sends SIGTERM (and SIGHUP): the program saves as its close does and
+// ends with exit code 0.
+TEST_F(ProgramEndOnX, VelmoraEndsOnTheSignalsOfALogoutAsItsCloseDoes)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        writeVelmoraSettings();
+        QStringList drafts;
+        const QStringList files = removeVelmoraFiles(&drafts);
+        const x::Window window = start(QStringLiteral("Velmora"), QStringLiteral("Velmora 6.2"));
+        ASSERT_NE(window, 0u);
+        ASSERT_TRUE(signalAndWait(signal));
+        expectWritten(files, drafts);
+        EXPECT_TRUE(wf_.read(QStringLiteral("Tcini.ini")).contains("[Temp]"));
+        expectFolderGivenUp(QStringLiteral("Velmora"));
+    }
+}
+
+TEST_F(ProgramEndOnX, TonwickEndsOnTheSignalsOfALogoutKeepingWhatWasTyped)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        wf_.remove(QStringLiteral("shiwen.ini"));
+        const x::Window window = start(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"));
+        ASSERT_NE(window, 0u);
+        // typed into the pane of 曲谱, the tab every start shows
+        const QPoint at = x::placeOf(dpy_, window) + QPoint(100, 300);
+        ASSERT_TRUE(x::clickAt(dpy_, at.x(), at.y())) << "libXtst.so.6 is missing";
+        QThread::msleep(300);
+        for (const char key : {'q', 'u', 'i', 't'}) ASSERT_TRUE(x::pressKey(dpy_, key));
+        QThread::msleep(500);
+        ASSERT_TRUE(signalAndWait(signal));
+        QTextDocument pane;
+        rtf::read(wf_.read(QStringLiteral("tem\\shiwen3.dat")), pane);
+        EXPECT_TRUE(pane.toPlainText().contains(QStringLiteral("quit"))) << pane.toPlainText().toStdString();
+        EXPECT_TRUE(wf_.read(QStringLiteral("shiwen.ini")).endsWith("\r\n")) << "the settings were written whole";
+        expectFolderGivenUp(QStringLiteral("Tonwick"));
+    }
 }
 
 // The UTF-8 copy of a rhyme book handed to the desktop's viewer goes with the run.
