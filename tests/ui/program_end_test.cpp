@@ -263,6 +263,8 @@ TEST_F(ProgramEndOnX, TonwickTakesTheViewerCopiesItMadeAway)
     };
     for (int waited = 0; waited < 10000 && !copies(); waited += 100) QThread::msleep(100);
     ASSERT_TRUE(copies()) << "the rhyme book was handed over as a copy";
+    // where the desktop finds no program for a text file, Tonwick says so: answered as OK does
+    answerMessages([this] { return program_.state() == QProcess::NotRunning; });
     ASSERT_TRUE(closeAndWait(window));
     EXPECT_TRUE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
