@@ -5,7 +5,9 @@
 #include "shell/splash.h"
 #include "ui/application.h"
 #include "ui/control.h"
+#include "ui/platform.h"
 #include "ui/running_copy.h"
+#include "ui/session_end.h"
 #include "ui/web/webbrowser.h"
 #include "writing/avatar_chooser.h"
 #include "writing/long_lived_windows.h"
@@ -18,13 +20,25 @@ int main(int argc, char** argv)
 {
     ui::useProgramFontConfiguration();
     ui::prepareWebEngine();
-    QApplication app(argc, argv);
+    ui::PlatformArguments arguments(argc, argv); // an X display where the desktop also offers one
+    QApplication app(arguments.argc(), arguments.argv());
     ui::setupLook(app);
     ui::loadQtTranslations(app);
     ui::setApplicationTitle(QStringLiteral("Velmora"));
     // One copy per working folder, held until the last file is written; a second start only
     // brings the running window to the front.
     ui::RunningCopy runningCopy(QStringLiteral("Velmora"), QDir::currentPath());
+    // A logout or shutdown ends the program as a close of its window does. Before the window
+    // is up nothing the user typed is open: the program ends at once (its lock given up first).
+    TForm1* window = nullptr;
+    const ui::SessionEnd sessionEnd([&] {
+        if (window) {
+            window->close();
+            return;
+        }
+        runningCopy.release();
+        ui::endProcess(0);
+    });
     if (!ui::startAsOnlyCopy(runningCopy)) return 0;
     shellPictures::load();
     // The shipped pages are the only local pages the browsers open, and all they may read.
@@ -44,6 +58,7 @@ int main(int argc, char** argv)
     form1->prepareShow();
     form1->waitForSplash(); // the window was built while the splash showed; it shows as the splash ends
     form1->show();
+    window = form1.get();
     const int result = app.exec();
     notepad->saveOnExit();
     // Every file is written and closed now (the window's close saved the rest), and no window

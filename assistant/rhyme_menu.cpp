@@ -4,6 +4,7 @@
 
 #include "common/fileerror.h"
 #include "common/files.h"
+#include "ui/dialogs.h"
 #include "ui/services.h"
 
 #include <QDir>
@@ -32,11 +33,16 @@ void TForm1::openRhymeBook(int index)
     const QString programPath = rhymeBookFiles()[index];
     const QString text = files::readText(programPath);
     if (!readableCopies_) readableCopies_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Tonwick-XXXXXX"));
-    const QString copy = readableCopies_->filePath(programPath.section('\\', -1));
+    const QString name = programPath.section('\\', -1);
+    const QString copy = readableCopies_->filePath(name);
     const QByteArray bytes = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
     const auto saved = readableCopies_->isValid() ? files::replaceFile(copy, bytes) : files::Replaced::notCreated;
     if (saved != files::Replaced::whole) throw saved == files::Replaced::notCreated ? FileError::cannotCreate(copy) : FileError::unableToWrite(copy);
-    ui::services().shell().open(copy);
+    // Where no program opens a text file the hand-over shows nothing by itself: say so.
+    ui::services().shell().open(copy, [name] {
+        ui::showMessage(QStringLiteral("没有打开“%1”：桌面找不到能打开文本文件的程序，或那个程序没能打开它。").arg(name),
+                        ui::MessageIcon::Warning);
+    });
 }
 
 void TForm1::removeViewerCopies() { readableCopies_.reset(); }

@@ -7,6 +7,7 @@
 #include "ui/menus.h"
 #include "ui/richedit.h"
 #include "ui/stdctrls.h"
+#include "ui/tracked_files.h"
 
 #include <QTemporaryDir>
 #include <array>
@@ -132,10 +133,6 @@ private:
 
     // assistant/window.cpp
     void writeSettings();
-    // Saves a pane's text where it can go when its view file cannot take it; adds the
-    // message lines. Returns whether the text was kept somewhere.
-    bool saveElsewhere(Book book, const QByteArray& text, QStringList& lines);
-    void reportFailures(const QStringList& lines, bool recovered = false);
     void moveOntoScreen(int left, int top);
     enum class EditCommand { Cut, Copy, Paste };
     void editCommand(EditCommand command); // on the focused pane or search box: 剪切, 复制, 粘贴
@@ -145,18 +142,9 @@ private:
     std::unique_ptr<IniFile> settings_; // opened by the start sequence, kept for the run
     std::array<ui::ComboBox*, kBookCount> combos_{};
     std::array<ui::RichEdit*, kBookCount> panes_{};
-    // How start-up found each view file: a file that could not be read is never written
-    // over; one that did not exist is made at exit.
-    enum class ViewState { Restored, Missing, Unreadable };
-    std::array<ViewState, kBookCount> viewState_{};
-    // Each pane's count of changes, and the count its file (or the copy beside it) holds: a
-    // pane whose count moved on since is written at exit.
-    std::array<std::shared_ptr<const quint64>, kBookCount> changes_{};
-    std::array<quint64, kBookCount> savedChanges_{};
-    std::array<filestamp::Stamp, kBookCount> viewStamp_{}; // each view file as start-up read it
+    ui::TrackedFiles tracked_; // the view files as start-up found them
     std::array<bool, kBookCount> listRead_{};
     std::array<int, kBookCount> storedList_{};
-    bool keptOpenOnce_ = false; // typed text could be saved nowhere: the first close did not quit
     std::unique_ptr<QTemporaryDir> readableCopies_;
 };
 

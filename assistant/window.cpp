@@ -1,10 +1,9 @@
 // Tonwick's window behaviour: start and exit, moving, rolling up, the two options.
 #include "assistant/tonwick_form.h"
 
-#include "assistant/recovered_copy.h"
-#include "common/file_stamp.h"
 #include "common/fileerror.h"
 #include "common/files.h"
+#include "common/recovery.h"
 #include "common/paths.h"
 #include "ui/dialogs.h"
 #include "ui/screen_place.h"
@@ -54,27 +53,16 @@ void TForm1::FormCreate()
     // Each step that fails is reported and the others still run: one missing file must
     // not leave the lists, the settings and the other panes unrestored.
     QStringList failures;
-    const auto attempt = [&](const std::function<void()>& step) {
-        try {
-            step();
-            return true;
-        } catch (const FileError& e) {
-            failures << e.message() + '.';
-            return false;
-        }
-    };
+    tracked_.clear();
     for (Book book : kBooks) {
-        const int i = static_cast<int>(book);
-        viewStamp_[i] = filestamp::of(viewFile(book)); // before reading: a change made meanwhile counts
-        if (attempt([&] { pane(book)->loadFromFile(viewFile(book)); })) viewState_[i] = ViewState::Restored;
-        else viewState_[i] = files::exists(viewFile(book)) ? ViewState::Unreadable : ViewState::Missing;
-        changes_[i] = ui::countChanges(pane(book)->editor()->document());
-        savedChanges_[i] = *changes_[i];
+        ui::RichEdit* p = pane(book);
+        tracked_.load(viewFile(book), viewFile(book), [&] { p->loadFromFile(viewFile(book)); }, failures);
+        tracked_.watch(viewFile(book), p->editor()->document(), [p] { return p->toRtf(); });
     }
     // Filling a combo box selects nothing and loads nothing.
     for (Book book : kBooks)
         listRead_[static_cast<int>(book)] =
-            attempt([&] { combo(book)->setItems(files::readList(tableText(bookTable(book).catalogue))); });
+            ui::attempt(failures, [&] { combo(book)->setItems(files::readList(tableText(bookTable(book).catalogue))); });
 
     settings_ = std::make_unique<IniFile>(settingsFile_, QStringLiteral("shiwen.ini"));
     // One that cannot be read goes aside with its bytes: the defaults hold, exit writes a fresh file.
@@ -98,7 +86,7 @@ void TForm1::FormCreate()
     }
     CheckBox1->setChecked(settings_->read(kTranslucent));
     CheckBox2->setChecked(settings_->read(kNoTitle));
-    if (!failures.isEmpty()) reportFailures(failures);
+    if (!failures.isEmpty()) ui::showFailures(failures, true);
 }
 
 void TForm1::moveOntoScreen(int left, int top)
@@ -110,74 +98,26 @@ void TForm1::moveOntoScreen(int left, int top)
     moveTo(at.x(), at.y());
 }
 
+// Every file that can be saved is saved, each whole or not at all; what failed, and where
+// typed text went instead, is named in one message. The first close that meets a failure is
+// refused so that the user can act (copy out text that could be kept nowhere); the next close
+// with nothing new failing quits.
 void TForm1::FormClose(ui::CloseAction& action)
 {
-    // Every file that can be saved is saved, each whole or not at all; what failed, and
-    // where typed text went instead, is named in one message. The window closes, unless
-    // typed text could be kept nowhere: then it stays open once, so that the user can copy
-    // the text out, and the next close quits.
-    QStringList lines;
-    bool recovered = false;
-    bool lost = false;
+    ui::TrackedFiles::Report report;
     for (Book book : kBooks) {
-        const int i = static_cast<int>(book);
-        const quint64 revision = *changes_[i];
-        const bool changed = revision != savedChanges_[i];
-        // A file another program changed (or made) on disk while Tonwick ran keeps what it
-        // wrote, as an unreadable file does; the pane's text goes beside it.
-        const bool theirs = viewState_[i] != ViewState::Unreadable && filestamp::changedSince(viewFile(book), viewStamp_[i]);
-        if (theirs && changed)
-            lines << QStringLiteral("%1 在 Tonwick 运行期间被别的程序改过，没有覆盖它。").arg(viewFile(book));
-        if (viewState_[i] != ViewState::Unreadable && !theirs) { // an unreadable file is never written over
-            if (!changed && viewState_[i] == ViewState::Restored) continue; // its bytes stay as they are
-            try {
-                if (viewState_[i] == ViewState::Missing) QDir().mkpath(QFileInfo(paths::resolve(viewFile(book))).path());
-                files::saveBytes(viewFile(book), pane(book)->toRtf());
-                viewState_[i] = ViewState::Restored;
-                savedChanges_[i] = revision;
-                viewStamp_[i] = filestamp::of(viewFile(book));
-                continue;
-            } catch (const FileError& e) {
-                lines << e.message() + '.';
-            }
-        }
-        if (!changed) continue;
-        if (saveElsewhere(book, pane(book)->toRtf(), lines)) {
-            recovered = true;
-            savedChanges_[i] = revision; // kept: a later close makes no second copy
-        } else {
-            lost = true;
-        }
+        // a first run (or a user) may have left no "tem": the view file makes its folder
+        if (tracked_.state(viewFile(book)) == ui::TrackedFiles::State::Missing)
+            QDir().mkpath(QFileInfo(paths::resolve(viewFile(book))).path());
+        tracked_.save(viewFile(book), tableText(bookTable(book).tab) + QStringLiteral("里的文字"), report);
     }
     try {
         writeSettings();
-    } catch (const FileError& e) {
-        lines << e.message() + '.';
+    } catch (const std::exception& e) {
+        report.lines << ui::exceptionMessage(e) + '.';
+        report.failed << settingsFile_;
     }
-    if (lost && !keptOpenOnce_) {
-        keptOpenOnce_ = true;
-        action = ui::CloseAction::None;
-        lines << QStringLiteral("窗口没有关闭，可先把这些文字复制出来；再关闭一次即退出。");
-    }
-    if (!lines.isEmpty()) reportFailures(lines, recovered && !lost);
-}
-
-bool TForm1::saveElsewhere(Book book, const QByteArray& text, QStringList& lines)
-{
-    const QString tab = tableText(bookTable(book).tab);
-    try {
-        const QString where = saveRecoveredCopy(viewFile(book), text);
-        lines << QStringLiteral("%1里的文字已另存为 %2").arg(tab, where);
-        return true;
-    } catch (const FileError& e) {
-        lines << e.message() + '.' << QStringLiteral("%1里的文字未能保存。").arg(tab);
-        return false;
-    }
-}
-
-void TForm1::reportFailures(const QStringList& lines, bool recovered)
-{
-    ui::showFailures(lines, !recovered);
+    tracked_.endClose(report, action);
 }
 
 void TForm1::writeSettings()

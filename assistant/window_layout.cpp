@@ -168,7 +168,7 @@ void TForm1::buildPages()
         box->setCaptionSpacing(3);
         box->setColors(kStrip, kCaption);
         box->widget()->setFont(songti(12));
-        box->widget()->setFocusPolicy(Qt::NoFocus);
+        box->widget()->setFocusPolicy(Qt::TabFocus); // reached by Tab, ticked by Space
         box->widget()->raise();
         box->widget()->ensurePolished(); // measured with its style and font
     }
@@ -181,6 +181,7 @@ void TForm1::buildPages()
     CheckBox2->setBounds(translucencyLeft - kOptionGap - hideTitleWidth, kOptionTop, hideTitleWidth, kOptionHeight);
     CheckBox1->onClick = [this] { CheckBox1Click(); };
     CheckBox2->onClick = [this] { CheckBox2Click(); };
+
 }
 
 ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& caption)
@@ -254,6 +255,7 @@ ui::TabSheet* TForm1::buildPage(Book book, const QString& name, const QString& c
         Edit3->widget()->setPalette(QGuiApplication::palette()); // the program's colours, not the white panel's
         Edit3->setHint(QStringLiteral("查找词谱"));
         suiButton1->widget()->setFixedSize(52, 22);
+        suiButton1->widget()->setFocusPolicy(Qt::TabFocus); // after the box it searches with, pressed by Space
         suiButton1->setLook({.rest = {kStrip, kCaption},
                              .hover = {Qt::white, kCaption},
                              .down = {QColor(220, 220, 220), kCaption},

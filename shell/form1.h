@@ -7,7 +7,7 @@
 #include "ui/stdctrls.h"
 #include "ui/viewer.h"
 #include "ui/web/webbrowser.h"
-#include "shell/tracked_files.h"
+#include "ui/tracked_files.h"
 
 #include <QSet>
 #include <QStringList>
@@ -821,8 +821,7 @@ private:
     std::unique_ptr<TForm2> splash_; // shown from the window's creation (or FormCreate's first step) until it closes
     std::unique_ptr<IniFile> settings_;
     StartStep createdUpTo_ = StartStep(0);
-    TrackedFiles tracked_;         // the drafts and state files as start-up found them
-    QSet<QString> failedAtClose_;  // what the last refused close named
+    ui::TrackedFiles tracked_; // the drafts and state files as start-up found them
     int patternFrameHeight_ = 144;
     QList<ViewerPage*> viewerPages_;
 };

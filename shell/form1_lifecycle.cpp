@@ -27,6 +27,7 @@
 using workfolder::draftPath;
 using workfolder::stateFileReadPath;
 using workfolder::stateFileWritePath;
+using ui::attempt;
 
 QString TForm1::settingsFilePath() const
 {
@@ -37,7 +38,6 @@ void TForm1::FormCreate()
 {
     createdUpTo_ = StartStep::None;
     tracked_.clear();
-    failedAtClose_.clear();
     settings_.reset();
     // Every start begins from the first category's view, whatever later steps manage to
     // restore, so no path through start-up leaves a mixture of two views.
@@ -307,14 +307,15 @@ void TForm1::newsPageTimerTimer()
 // the rest already saved.
 void TForm1::FormClose(ui::CloseAction& action)
 {
-    TrackedFiles::Report report;
+    ui::TrackedFiles::Report report;
     const QStringList tabs = suiTabControl2->tabs();
     for (int i = 1; i <= 8; ++i) {
         const QString tab = tabs.value(i - 1);
-        tracked_.save(draftPath(i), tab.isEmpty() ? QStringLiteral("草稿%1").arg(i) : QStringLiteral("草稿“%1”").arg(tab), report);
+        const QString draft = tab.isEmpty() ? QStringLiteral("草稿%1").arg(i) : QStringLiteral("草稿“%1”").arg(tab);
+        tracked_.save(draftPath(i), draft + QStringLiteral("的内容"), report);
     }
     for (int nn = 1; nn <= 28; ++nn)
-        tracked_.save(stateFileWritePath(nn), QStringLiteral("“%1”").arg(stateFileWritePath(nn)), report);
+        tracked_.save(stateFileWritePath(nn), QStringLiteral("“%1”的内容").arg(stateFileWritePath(nn)), report);
     if (settings_) {
         try {
             saveSettings();
@@ -323,18 +324,7 @@ void TForm1::FormClose(ui::CloseAction& action)
             report.failed << settingsFilePath();
         }
     }
-    if (report.lines.isEmpty()) {
-        failedAtClose_.clear();
-        return;
-    }
-    const bool alreadyNamed =
-        std::all_of(report.failed.cbegin(), report.failed.cend(), [this](const QString& f) { return failedAtClose_.contains(f); });
-    const bool refuse = !report.failed.isEmpty() && !alreadyNamed;
-    failedAtClose_ = report.failed;
-    QStringList lines = report.lines;
-    if (refuse) lines << QString() << QStringLiteral("其余内容都已保存。再次关闭即可退出。");
-    ui::showFailures(lines, !report.failed.isEmpty() || report.lost);
-    if (refuse) action = ui::CloseAction::None;
+    tracked_.endClose(report, action);
 }
 
 // Every key the window keeps, in the file's order, written to the file in one rewrite.

@@ -3,6 +3,8 @@
 #include "ui/services.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -190,6 +192,20 @@ void PopupMenu::attachTo(Control* control)
     }
     connect(w, &QWidget::customContextMenuRequested, this,
             [this, w](const QPoint& pos) { menu_->popup(w->mapToGlobal(pos)); });
+    // Shift+F10 asks for the menu as the Menu key does: at the text cursor of the focused
+    // control, else in its middle.
+    auto* keyboardMenu = new QAction(w);
+    keyboardMenu->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    keyboardMenu->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(keyboardMenu, &QAction::triggered, w, [w] {
+        QWidget* target = QApplication::focusWidget();
+        if (!target || (target != w && !w->isAncestorOf(target))) target = w;
+        const QRect cursor = target->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QPoint at = cursor.isValid() ? cursor.center() : target->rect().center();
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, at, target->mapToGlobal(at));
+        QCoreApplication::sendEvent(target, &request);
+    });
+    w->addAction(keyboardMenu);
 }
 
 } // namespace ui

@@ -7,15 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSocketNotifier>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QWidget>
 
-#include <cstring>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <sys/un.h>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ui {
@@ -27,30 +27,10 @@ QString canonical(const QString& folder)
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : c;
 }
 
-// The user's private runtime folder (made when missing), else the temporary folder.
-QString runtimeFolder()
-{
-    QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (runtime.isEmpty()) runtime = QDir::tempPath();
-    QDir().mkpath(runtime);
-    return runtime;
-}
-
-// The address of a socket file; false when its path is too long for one.
-bool socketAddress(const QString& path, sockaddr_un& address)
-{
-    const QByteArray name = QFile::encodeName(path);
-    std::memset(&address, 0, sizeof address);
-    if (name.isEmpty() || name.size() >= qsizetype(sizeof address.sun_path)) return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
-    return true;
-}
-
 } // namespace
 
-RunningCopy::RunningCopy(const QString& program, const QString& folder)
-    : program_(program), folder_(canonical(folder))
+RunningCopy::RunningCopy(const QString& program, const QString& folder, const QString& runtimeFolder)
+    : program_(program), folder_(canonical(folder)), runtime_(runtimeFolder)
 {
 }
 
@@ -58,13 +38,24 @@ RunningCopy::~RunningCopy() { release(); }
 
 void RunningCopy::release()
 {
-    requests_.reset();
-    if (listener_ >= 0) {
-        ::close(listener_);
-        listener_ = -1;
-        QFile::remove(socketFile_); // ours while the lock is held
+    server_.reset(); // closing the server removes its socket file
+    if (lockFd_ >= 0) {
+        // Removed while still held: a start that opened the file meanwhile finds, once it
+        // holds the lock, that its file is no longer the lock file, and makes a new one.
+        ::unlink(QFile::encodeName(lockPath_).constData());
+        ::close(lockFd_);
+        lockFd_ = -1;
     }
-    if (lock_) lock_->unlock();
+}
+
+// The user's private runtime folder (made when missing), else the temporary folder.
+QString RunningCopy::runtimeFolder() const
+{
+    QString runtime = runtime_;
+    if (runtime.isEmpty()) runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (runtime.isEmpty()) runtime = QDir::tempPath();
+    QDir().mkpath(runtime);
+    return runtime;
 }
 
 QString RunningCopy::serverName() const
@@ -75,80 +66,86 @@ QString RunningCopy::serverName() const
 
 QString RunningCopy::socketPath() const { return runtimeFolder() + '/' + serverName(); }
 
-QString RunningCopy::lockFile() const { return lock_ ? lock_->fileName() : QString(); }
-
-bool RunningCopy::held() const { return lock_ && lock_->isLocked(); }
-
-bool RunningCopy::take()
+// The kernel lock on the open file is what guards the folder, not what the file holds: the
+// lock goes with the process, however it ends, and a file no process holds is taken at once.
+RunningCopy::Lock RunningCopy::lockAt(const QString& path)
 {
-    if (held()) return true;
-    // A running copy's lock never grows stale by age, however long it runs: only a lock
-    // whose process is gone is taken over.
-    auto tryAt = [this](const QString& path) {
-        lock_ = std::make_unique<QLockFile>(path);
-        lock_->setStaleLockTime(0);
-        lock_->tryLock(0);
-        return lock_->error();
-    };
-    QLockFile::LockError error = tryAt(folder_ + '/' + program_.toLower() + QStringLiteral(".lock"));
-    if (error == QLockFile::PermissionError) {
-        // A folder that takes no new file: the lock goes to the user's runtime folder, named
-        // after the folder, so two copies of this user are still kept apart.
-        error = tryAt(runtimeFolder() + '/' + serverName() + QStringLiteral(".lock"));
+    const QByteArray name = QFile::encodeName(path);
+    for (int tries = 0; tries < 8; ++tries) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) return Lock::NotMade;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EWOULDBLOCK ? Lock::InUse : Lock::NotMade;
+        }
+        // The copy that held the lock may have removed its file between our open and our
+        // lock: a lock on a file no longer at the path guards nothing, so try again.
+        struct stat held {};
+        struct stat there {};
+        if (::fstat(fd, &held) == 0 && ::stat(name.constData(), &there) == 0 && held.st_dev == there.st_dev &&
+            held.st_ino == there.st_ino) {
+            // The process id, for a person who looks; nothing reads it (a full disk may keep
+            // it out, and the lock holds all the same).
+            const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+            if (::ftruncate(fd, 0) == 0) {
+                [[maybe_unused]] const ssize_t written = ::write(fd, pid.constData(), size_t(pid.size()));
+            }
+            lockFd_ = fd;
+            lockPath_ = path;
+            return Lock::Held;
+        }
+        ::close(fd);
     }
-    if (error == QLockFile::NoError) {
-        listen();
-        return true;
+    return Lock::NotMade;
+}
+
+RunningCopy::Start RunningCopy::take()
+{
+    if (held()) return Start::Taken;
+    Lock lock = lockAt(folder_ + '/' + program_.toLower() + QStringLiteral(".lock"));
+    if (lock == Lock::NotMade) {
+        // A folder that takes no new file (read-only, full): the lock goes to the user's
+        // runtime folder, named after the folder, so two copies of this user are still kept apart.
+        lock = lockAt(runtimeFolder() + '/' + serverName() + QStringLiteral(".lock"));
     }
-    if (error != QLockFile::LockFailedError) {
-        // No lock could be made at all: the run goes on unguarded rather than not at all.
-        lock_.reset();
-        return true;
+    switch (lock) {
+    case Lock::Held: listen(); return Start::Taken;
+    case Lock::InUse: askToFront(); return Start::InUse;
+    case Lock::NotMade: break;
     }
-    lock_.reset();
-    askToFront();
-    return false;
+    return Start::Unguarded;
 }
 
 void RunningCopy::askToFront() const
 {
-    sockaddr_un address;
-    if (!socketAddress(socketPath(), address)) return;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return;
-    const timeval wait{1, 0}; // a running copy that takes no request keeps no one waiting
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
-        ::send(fd, "raise\n", 6, MSG_NOSIGNAL);
-    ::close(fd);
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    // a running copy that takes no request keeps no one waiting
+    if (!socket.waitForConnected(1000)) return;
+    socket.write("raise\n");
+    socket.waitForBytesWritten(1000);
+    socket.disconnectFromServer();
 }
 
 void RunningCopy::listen()
 {
-    sockaddr_un address;
-    const QString file = socketPath();
-    if (!socketAddress(file, address)) return; // no raising then; the lock still guards
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return;
-    // We hold the lock, so a socket of that name is a leftover of a killed run.
-    ::unlink(address.sun_path);
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0) {
-        ::close(fd);
-        return;
-    }
-    listener_ = fd;
-    socketFile_ = file;
-    requests_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    QObject::connect(requests_.get(), &QSocketNotifier::activated, requests_.get(), [this] { answer(); });
-}
-
-// Every start waiting on the socket asks the same: one raise answers them all.
-void RunningCopy::answer()
-{
-    bool asked = false;
-    for (int request; (request = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0; asked = true)
-        ::close(request);
-    if (asked) bringToFront();
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString path = socketPath();
+    QLocalServer::removeServer(path); // we hold the lock, so a socket there is a leftover of a killed run
+    if (!server->listen(path)) return; // no raising then; the lock still guards
+    // Every start waiting on the socket asks the same: one raise answers them all.
+    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] {
+        bool asked = false;
+        while (QLocalSocket* request = server_->nextPendingConnection()) {
+            asked = true;
+            request->disconnectFromServer();
+            request->deleteLater();
+        }
+        if (asked) bringToFront();
+    });
+    server_ = std::move(server);
 }
 
 void RunningCopy::bringToFront()
@@ -175,9 +172,23 @@ QString folderInUseMessage(const QString& program, const QString& folder)
         .arg(QDir::toNativeSeparators(folder), program);
 }
 
+QString unguardedMessage(const QString& program, const QString& folder)
+{
+    return QStringLiteral("无法为文件夹 %1 建立锁文件（磁盘已满或不可写），%2 照常打开，"
+                          "但发现不了在同一文件夹里运行的另一个 %2。\n\n"
+                          "请不要在这个文件夹里再打开一个 %2：两个同时使用一个文件夹，退出时会互相覆盖所写的内容。")
+        .arg(QDir::toNativeSeparators(folder), program);
+}
+
 bool startAsOnlyCopy(RunningCopy& copy)
 {
-    if (copy.take()) return true;
+    switch (copy.take()) {
+    case RunningCopy::Start::Taken: return true;
+    case RunningCopy::Start::Unguarded:
+        showMessage(unguardedMessage(copy.program(), copy.folder()), MessageIcon::Warning);
+        return true;
+    case RunningCopy::Start::InUse: break;
+    }
     showMessage(folderInUseMessage(copy.program(), copy.folder()), MessageIcon::Warning);
     return false;
 }

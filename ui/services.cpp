@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -120,12 +121,32 @@ public:
 
 class DesktopShell : public ShellService {
 public:
-    bool open(const QString& target) override
+    void open(const QString& target, std::function<void()> failed) override
     {
-        const QUrl url = target.contains(QStringLiteral("://")) || target.startsWith(QStringLiteral("mailto:"))
-                             ? QUrl(target)
-                             : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
-        return QDesktopServices::openUrl(url);
+        const bool address = target.contains(QStringLiteral("://")) || target.startsWith(QStringLiteral("mailto:"));
+        // The desktop's opener says by its exit code whether a program took the target; Qt's
+        // own hand-over knows only that the opener started.
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty()) {
+            const QUrl url = address ? QUrl(target) : QUrl::fromLocalFile(QFileInfo(target).absoluteFilePath());
+            if (!QDesktopServices::openUrl(url) && failed) failed();
+            return;
+        }
+        auto* process = new QProcess(qApp);
+        process->setProgram(opener);
+        process->setArguments({address ? target : QFileInfo(target).absoluteFilePath()});
+        process->setStandardInputFile(QProcess::nullDevice());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(process, &QProcess::finished, process, [process, failed](int code, QProcess::ExitStatus status) {
+            if ((status != QProcess::NormalExit || code != 0) && failed) failed();
+            process->deleteLater();
+        });
+        QObject::connect(process, &QProcess::errorOccurred, process, [process, failed](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart) return;
+            if (failed) failed();
+            process->deleteLater();
+        });
+        process->start();
     }
 };
 

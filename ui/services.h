@@ -48,11 +48,13 @@ public:
     virtual QString text() const = 0;
 };
 
-// Hands a web address, mail link or file to the desktop, as the "open" verb does.
+// Hands a web address, mail link or file to the desktop, as the "open" verb does. `failed`
+// runs later, on the window thread, when the desktop's opener ends without having handed the
+// target to a program (it found none, or the program it found failed).
 class ShellService {
 public:
     virtual ~ShellService() = default;
-    virtual bool open(const QString& target) = 0;
+    virtual void open(const QString& target, std::function<void()> failed = {}) = 0;
 };
 
 // Starts a program (a real file path) with arguments, detached, in the current folder.

@@ -6,7 +6,9 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QUrl>
+#include <QTest>
 #include <QTextEdit>
+#include <QWindow>
 
 using namespace tonwick;
 using assistant_test::TonwickTest;
@@ -53,6 +55,37 @@ TEST_F(TonwickTest, AMissingRhymeBookIsShownAndNothingIsOpened)
     form->O2->click();
     EXPECT_EQ(messages().texts(), QStringList{"Cannot open file data\\诗词常识\\词韵简编.txt."});
     EXPECT_TRUE(harness::fakes().shell->opened.isEmpty());
+}
+
+// Where the desktop finds no program for text files, the hand-over shows nothing by itself.
+TEST_F(TonwickTest, ARhymeBookNoProgramOpensIsSaid)
+{
+    writeText("data\\诗词常识\\平水韵部.txt", "平水韵\n一东\n");
+    harness::fakes().shell->handOverFails = true;
+    auto form = start();
+    form->N3->click();
+    EXPECT_EQ(messages().texts(),
+              QStringList{"没有打开“平水韵部.txt”：桌面找不到能打开文本文件的程序，或那个程序没能打开它。"});
+}
+
+// Shift+F10 brings the menu up over the focused pane, as the Menu key does (the window system
+// turns that key into the request itself).
+TEST_F(TonwickTest, ShiftF10OpensTheMenuOfTheFocusedPane)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->widget()));
+    for (ui::RichEdit* pane : {form->RichEdit4, form->RichEdit1}) {
+        SCOPED_TRACE(pane->name().toStdString());
+        form->zong->setActivePage(form->zong->pages().at(pane == form->RichEdit1 ? 0 : 3));
+        pane->editor()->setFocus();
+        QTest::keyClick(form->widget()->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = form->PopupMenu1->menu();
+        EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+        const QRect shown(pane->editor()->mapToGlobal(QPoint()), pane->editor()->size());
+        EXPECT_TRUE(shown.contains(menu->pos())) << "at the pane's text cursor";
+        menu->hide();
+    }
 }
 
 TEST_F(TonwickTest, CopyAndPasteActOnTheFocusedPane)

@@ -15,6 +15,20 @@ class TonwickTest : public harness::UiTest {
 protected:
     harness::WorkFolder wf{QStringLiteral("assistant")};
 
+    // Messages carry the program's name, as the program's entry sets it.
+    void SetUp() override
+    {
+        harness::UiTest::SetUp();
+        previousTitle_ = ui::applicationTitle();
+        ui::setApplicationTitle(QStringLiteral("Tonwick"));
+    }
+    void TearDown() override
+    {
+        ui::setApplicationTitle(previousTitle_);
+        harness::UiTest::TearDown();
+    }
+    QString previousTitle_;
+
     QString settingsPath() const { return wf.path() + QStringLiteral("/shiwen.ini"); }
     IniFile settings() const { return IniFile(settingsPath()); }
 

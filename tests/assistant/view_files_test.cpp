@@ -180,20 +180,27 @@ TEST_F(TonwickTest, AReadOnlyViewFileKeepsItsBytesAndTheTypedTextIsSavedBesideIt
     QFile(wf.file("tem\\shiwen3.dat")).setPermissions(QFileDevice::ReadOwner);
     const QByteArray before = wf.read("tem\\shiwen3.dat");
 
-    EXPECT_TRUE(form->close());
-    EXPECT_FALSE(form->visible());
+    EXPECT_FALSE(form->close()) << "the first close that meets a failure is refused, so that the user can act";
+    EXPECT_TRUE(form->visible());
     EXPECT_EQ(wf.read("tem\\shiwen3.dat"), before);
     const QStringList copies = filesStartingWith(wf.file("tem"), "shiwen3 (recovered ");
     ASSERT_EQ(copies.size(), 1);
     EXPECT_TRUE(QRegularExpression("^shiwen3 \\(recovered \\d{4}-\\d\\d-\\d\\d \\d{4}\\)\\.dat$").match(copies[0]).hasMatch())
         << copies[0].toStdString();
     EXPECT_EQ(rtfText(wf.read("tem\\" + copies[0])), "曲谱里新打的字");
-    EXPECT_EQ(messages().texts(),
-              QStringList{"Cannot create file tem\\shiwen3.dat.\n曲谱里的文字已另存为 tem\\" + copies[0]});
+    EXPECT_EQ(messages().texts(), QStringList{"Cannot create file tem\\shiwen3.dat.\n曲谱里的文字已另存为 tem\\" + copies[0] +
+                                              "\n\n其余内容都已保存。再次关闭即可退出。"});
     // Everything else is saved as usual.
     EXPECT_EQ(rtfText(wf.read("tem\\shiwen2.dat")), "词谱里新打的字");
     EXPECT_EQ(settings().readInteger("位置", "left", 0), 60);
     EXPECT_EQ(settings().readInteger("位置", "top", 0), 70);
+
+    // The second close quits, and makes no second copy of the same text.
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->visible());
+    EXPECT_EQ(filesStartingWith(wf.file("tem"), "shiwen3 (recovered ").size(), 1);
+    ASSERT_EQ(messages().texts().size(), 2);
+    EXPECT_EQ(messages().texts()[1], "Cannot create file tem\\shiwen3.dat.\n曲谱里的文字已另存为 tem\\" + copies[0]);
 }
 
 TEST_F(TonwickTest, WhenTheFolderTakesNoNewFileTheTextGoesToTheRecoveryFolder)
@@ -207,7 +214,7 @@ TEST_F(TonwickTest, WhenTheFolderTakesNoNewFileTheTextGoesToTheRecoveryFolder)
     const QFile::Permissions folderPermissions = QFile(wf.file("tem")).permissions();
     QFile(wf.file("tem")).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
 
-    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->close()); // refused once: the user may act on the message
     const QString recovery = recoveryFolder();
     QFile(wf.file("tem")).setPermissions(folderPermissions);
     if (oldDataHome.isNull()) qunsetenv("XDG_DATA_HOME");
@@ -221,7 +228,8 @@ TEST_F(TonwickTest, WhenTheFolderTakesNoNewFileTheTextGoesToTheRecoveryFolder)
     QFile copy(found[0]);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(rtfText(copy.readAll()), "曲谱里新打的字");
-    EXPECT_EQ(messages().texts(), QStringList{"Cannot create file tem\\shiwen3.dat.\n曲谱里的文字已另存为 " + found[0]});
+    EXPECT_EQ(messages().texts(), QStringList{"Cannot create file tem\\shiwen3.dat.\n曲谱里的文字已另存为 " + found[0] +
+                                              "\n\n其余内容都已保存。再次关闭即可退出。"});
 }
 
 TEST(RecoveredCopy, IsNamedAfterTheFileAndTheTimeAndNeverTakesAnExistingName)

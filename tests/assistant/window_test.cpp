@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
 #include <QTextDocument>
+#include <QTextEdit>
+#include <QWindow>
 
 using namespace tonwick;
 using assistant_test::TonwickTest;
@@ -300,4 +303,21 @@ TEST_F(TonwickTest, TheTwoOptionsShowTheirWholeCaptionsApartAndInsideTheWindow)
         EXPECT_GT(hideTitle.left(), end);
     }
     EXPECT_EQ(strips, 1); // the shown tab's
+}
+
+// The two options are reached by Tab from the pane and ticked by Space, as the mouse ticks them.
+TEST_F(TonwickTest, TheOptionsAreTickedFromTheKeyboard)
+{
+    auto form = start();
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form->widget()));
+    form->RichEdit4->editor()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->widget()->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->CheckBox2->widget());
+    QTest::keyClick(form->widget()->windowHandle(), Qt::Key_Space);
+    EXPECT_FALSE(form->Label1->visible()) << "隐藏标题 ticked";
+    QTest::keyClick(form->widget()->windowHandle(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->CheckBox1->widget());
+    QTest::keyClick(form->widget()->windowHandle(), Qt::Key_Space);
+    EXPECT_EQ(form->opacity(), 180) << "半透效果 ticked";
 }

@@ -66,12 +66,13 @@ public:
 
 class RecordingShell : public ui::ShellService {
 public:
-    bool open(const QString& target) override
+    void open(const QString& target, std::function<void()> failed) override
     {
         opened << target;
-        return true;
+        if (handOverFails && failed) failed();
     }
     QStringList opened;
+    bool handOverFails = false; // the desktop finds no program for what it is handed
 };
 
 class RecordingProcess : public ui::ProcessService {

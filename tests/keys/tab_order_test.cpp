@@ -145,14 +145,17 @@ TEST_F(TabOrder, TheAddWorkDialogIsReadInReadingOrder)
 
 class TonwickTabOrder : public assistant_test::TonwickTest {};
 
-// Tonwick: the book tabs, the list above the pane, the pane, and the search box under it where
-// the book has one.
+// Tonwick: the book tabs, the list above the pane, the pane, the search box and its button
+// under it where the book has one, and last the two options, which lie over the pages.
 TEST_F(TonwickTabOrder, EachBookIsReadInReadingOrderAndEveryStepIsMarked)
 {
     auto t = start();
     t->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(t->widget()));
-    const QStringList orders[] = {{"c1", "RichEdit1"}, {"c2", "RichEdit2"}, {"c3", "RichEdit3", "Edit3"}, {"c4", "RichEdit4"}};
+    const QStringList orders[] = {{"c1", "RichEdit1", "CheckBox2", "CheckBox1"},
+                                  {"c2", "RichEdit2", "CheckBox2", "CheckBox1"},
+                                  {"c3", "RichEdit3", "Edit3", "suiButton1", "CheckBox2", "CheckBox1"},
+                                  {"c4", "RichEdit4", "CheckBox2", "CheckBox1"}};
     ASSERT_EQ(t->zong->pages().size(), 4);
     for (int book = 0; book < 4; ++book) {
         SCOPED_TRACE(book);

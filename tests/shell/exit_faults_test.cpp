@@ -103,6 +103,7 @@ TEST_P(ExitFaults, NothingTypedIsLostAndNoCloseTrapsTheUser)
 }
 
 const QString closeAgain = QStringLiteral("其余内容都已保存。再次关闭即可退出。");
+const QString copyItOut = QStringLiteral("窗口没有关闭，可先把这些文字复制出来；再关闭一次即退出。"); // typed text kept nowhere
 
 QString settingsSetAside()
 {
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                   // the second close names the same failures and quits
                   {QRegularExpression::escape("Unable to write to save\\tc1.rtf."),
                    QStringLiteral("Unable to write to .*/recovered/tc1 \\(recovered .*\\).rtf."),
-                   QStringLiteral("草稿“one”的内容未能保存。"), QStringLiteral("Unable to write to .*Tcini.ini."), closeAgain,
+                   QStringLiteral("草稿“one”的内容未能保存。"), QStringLiteral("Unable to write to .*Tcini.ini."), copyItOut,
                    QRegularExpression::escape("Unable to write to save\\tc1.rtf."),
                    QStringLiteral("Unable to write to .*/recovered/tc1 \\(recovered .*\\).rtf."),
                    QStringLiteral("草稿“one”的内容未能保存。"), QStringLiteral("Unable to write to .*Tcini.ini.")},

@@ -3,8 +3,11 @@
 #include "tests/harness/fakes.h"
 #include "shell/form1.h"
 
-#include <QTest>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <csignal>
 
 using harness::fakes;
 
@@ -59,6 +62,31 @@ TEST_F(MainWindowAux, CompanionStartsFromTheProgramFolderNeverTheWorkingFolder)
     window->FlatSpeedButton27->click();
     EXPECT_EQ(fakes().process->started, QStringList{QDir(paths::programFolder()).filePath("Tonwick")});
     EXPECT_TRUE(fakes().process->lastArguments.isEmpty());
+    EXPECT_TRUE(fakes().messages->texts().isEmpty());
+}
+
+// The button with the desktop's own process service: the companion beside the program starts,
+// in the working folder (where it takes its lock), and ends as a logout ends it.
+TEST_F(MainWindowAux, TheCompanionButtonStartsTheRealTonwickInTheWorkingFolder)
+{
+    ASSERT_TRUE(QFile::exists(QDir(paths::programFolder()).filePath("Tonwick"))) << "the build puts Tonwick beside the tests";
+    ui::services().setProcess(nullptr); // the desktop's own
+    const QString lock = wf.file("tonwick.lock");
+    window->FlatSpeedButton27->click();
+    qint64 pid = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QFile f(lock);
+            pid = f.open(QIODevice::ReadOnly) ? f.readLine().trimmed().toLongLong() : 0;
+            return pid > 0;
+        },
+        30000))
+        << "Tonwick took the working folder";
+    EXPECT_EQ(QFileInfo(QString("/proc/%1/exe").arg(pid)).canonicalFilePath(),
+              QFileInfo(QDir(paths::programFolder()).filePath("Tonwick")).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(QString("/proc/%1/cwd").arg(pid)).canonicalFilePath(), QFileInfo(wf.path()).canonicalFilePath());
+    ::kill(pid_t(pid), SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !QFile::exists(lock); }, 30000)) << "it ended and gave the folder up";
     EXPECT_TRUE(fakes().messages->texts().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 // without one they are skipped.
 #include "tests/harness/fakes.h"
 #include "tests/harness/x_windows.h"
+#include "ui/rtf/rtf.h"
 #include "ui/running_copy.h"
 
 #include <QDir>
@@ -13,7 +14,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
+#include <QTextDocument>
+#include <csignal>
 #include <map>
+#include <signal.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -88,6 +92,14 @@ protected:
     bool closeAndWait(x::Window window)
     {
         x::askToClose(dpy_, window);
+        return program_.waitForFinished(60000) && program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0;
+    }
+
+    // Sends the program `signal`, as a logout does, and waits for it to end: whether it ended
+    // by itself with exit code 0.
+    bool signalAndWait(int signal)
+    {
+        ::kill(pid_t(program_.processId()), signal);
         return program_.waitForFinished(60000) && program_.exitStatus() == QProcess::NormalExit && program_.exitCode() == 0;
     }
 
@@ -191,6 +203,46 @@ TEST_F(ProgramEndOnX, TonwickWritesEveryFileWholeGivesTheFolderUpAndTheNextStart
     expectASecondRunLeavesThemAlone(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"), files);
 }
 
+// A logout or a shutdown sends SIGTERM (and SIGHUP): the program saves as its close does and
+// ends with exit code 0.
+TEST_F(ProgramEndOnX, VelmoraEndsOnTheSignalsOfALogoutAsItsCloseDoes)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        writeVelmoraSettings();
+        QStringList drafts;
+        const QStringList files = removeVelmoraFiles(&drafts);
+        const x::Window window = start(QStringLiteral("Velmora"), QStringLiteral("Velmora 6.2"));
+        ASSERT_NE(window, 0u);
+        ASSERT_TRUE(signalAndWait(signal));
+        expectWritten(files, drafts);
+        EXPECT_TRUE(wf_.read(QStringLiteral("Tcini.ini")).contains("[Temp]"));
+        expectFolderGivenUp(QStringLiteral("Velmora"));
+    }
+}
+
+TEST_F(ProgramEndOnX, TonwickEndsOnTheSignalsOfALogoutKeepingWhatWasTyped)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGHUP");
+        wf_.remove(QStringLiteral("shiwen.ini"));
+        const x::Window window = start(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"));
+        ASSERT_NE(window, 0u);
+        // typed into the pane of 曲谱, the tab every start shows
+        const QPoint at = x::placeOf(dpy_, window) + QPoint(100, 300);
+        ASSERT_TRUE(x::clickAt(dpy_, at.x(), at.y())) << "libXtst.so.6 is missing";
+        QThread::msleep(300);
+        for (const char key : {'q', 'u', 'i', 't'}) ASSERT_TRUE(x::pressKey(dpy_, key));
+        QThread::msleep(500);
+        ASSERT_TRUE(signalAndWait(signal));
+        QTextDocument pane;
+        rtf::read(wf_.read(QStringLiteral("tem\\shiwen3.dat")), pane);
+        EXPECT_TRUE(pane.toPlainText().contains(QStringLiteral("quit"))) << pane.toPlainText().toStdString();
+        EXPECT_TRUE(wf_.read(QStringLiteral("shiwen.ini")).endsWith("\r\n")) << "the settings were written whole";
+        expectFolderGivenUp(QStringLiteral("Tonwick"));
+    }
+}
+
 // The UTF-8 copy of a rhyme book handed to the desktop's viewer goes with the run.
 TEST_F(ProgramEndOnX, TonwickTakesTheViewerCopiesItMadeAway)
 {
@@ -211,6 +263,8 @@ TEST_F(ProgramEndOnX, TonwickTakesTheViewerCopiesItMadeAway)
     };
     for (int waited = 0; waited < 10000 && !copies(); waited += 100) QThread::msleep(100);
     ASSERT_TRUE(copies()) << "the rhyme book was handed over as a copy";
+    // where the desktop finds no program for a text file, Tonwick says so: answered as OK does
+    answerMessages([this] { return program_.state() == QProcess::NotRunning; });
     ASSERT_TRUE(closeAndWait(window));
     EXPECT_TRUE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

@@ -1,5 +1,5 @@
 // One running copy per working folder: a second start on a folder in use goes no further and
-// brings the running window to the front; a lock left by a killed run is taken over.
+// brings the running window to the front; a lock file no running copy holds never stops a start.
 #include "tests/harness/fakes.h"
 #include "ui/running_copy.h"
 
@@ -37,7 +37,7 @@ protected:
     {
         window.showMinimized();
         auto copy = std::make_unique<ui::RunningCopy>(program, folder.path());
-        EXPECT_TRUE(copy->take());
+        EXPECT_EQ(copy->take(), ui::RunningCopy::Start::Taken);
         copy->setWindow(&window);
         return copy;
     }
@@ -64,7 +64,7 @@ TEST_F(RunningCopies, TheFolderIsFreeOnceTheRunningCopyHasEnded)
 {
     {
         ui::RunningCopy first(QStringLiteral("Tonwick"), folder.path());
-        ASSERT_TRUE(first.take());
+        ASSERT_EQ(first.take(), ui::RunningCopy::Start::Taken);
     }
     EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/tonwick.lock")));
     ui::RunningCopy next(QStringLiteral("Tonwick"), folder.path());
@@ -78,14 +78,15 @@ TEST_F(RunningCopies, EachProgramAndEachFolderHasItsOwnLock)
     ui::RunningCopy velmora(QStringLiteral("Velmora"), folder.path());
     ui::RunningCopy tonwick(QStringLiteral("Tonwick"), folder.path());
     ui::RunningCopy elsewhere(QStringLiteral("Velmora"), other.path());
-    EXPECT_TRUE(velmora.take());
-    EXPECT_TRUE(tonwick.take());
-    EXPECT_TRUE(elsewhere.take());
+    EXPECT_EQ(velmora.take(), ui::RunningCopy::Start::Taken);
+    EXPECT_EQ(tonwick.take(), ui::RunningCopy::Start::Taken);
+    EXPECT_EQ(elsewhere.take(), ui::RunningCopy::Start::Taken);
     EXPECT_EQ(velmora.raised() + tonwick.raised() + elsewhere.raised(), 0);
 }
 
-// The lock a killed run leaves names a process that no longer exists.
-TEST_F(RunningCopies, ALockLeftByAKilledRunIsTakenOver)
+// Whatever a lock file holds, only a running copy's hold on it keeps a start out: a crash
+// between making the file and writing it, a killed run, a file of someone else's.
+TEST_F(RunningCopies, ALockFileNoRunningCopyHoldsNeverStopsAStart)
 {
     QProcess gone;
     gone.start(QStringLiteral("sleep"), {QStringLiteral("30")});
@@ -94,16 +95,53 @@ TEST_F(RunningCopies, ALockLeftByAKilledRunIsTakenOver)
     gone.kill();
     ASSERT_TRUE(gone.waitForFinished());
 
-    QFile left(folder.path() + QStringLiteral("/velmora.lock"));
-    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
-    left.write(QByteArray::number(pid) + '\n' + QCoreApplication::applicationName().toUtf8() + '\n' +
-               QSysInfo::machineHostName().toUtf8() + '\n');
-    left.close(); // fresh: only the process that is gone makes it stale
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QFile::Permissions permissions;
+    };
+    const QFile::Permissions usual = QFile::ReadOwner | QFile::WriteOwner;
+    const Case cases[] = {
+        {"empty, as a crash right after making it leaves it", QByteArray(), usual},
+        {"naming a killed run", QByteArray::number(pid) + "\nVelmora\nhost\n", usual},
+        {"naming this very process, which holds no lock on it", QByteArray::number(QCoreApplication::applicationPid()) + '\n',
+         usual},
+        {"not text at all", QByteArray("\xff\xfe\x00\x01garbage", 11), usual},
+        {"unreadable, and not writable either", QByteArray("123\n"), QFile::Permissions()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages().requests.clear();
+        const QString lock = folder.path() + QStringLiteral("/velmora.lock");
+        QFile left(lock);
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        left.write(c.bytes);
+        left.close();
+        left.setPermissions(c.permissions);
 
-    ui::RunningCopy next(QStringLiteral("Velmora"), folder.path());
-    EXPECT_TRUE(ui::startAsOnlyCopy(next));
-    EXPECT_TRUE(next.held());
-    EXPECT_TRUE(messages().requests.empty());
+        ui::RunningCopy next(QStringLiteral("Velmora"), folder.path());
+        EXPECT_TRUE(ui::startAsOnlyCopy(next));
+        EXPECT_TRUE(next.held());
+        EXPECT_TRUE(messages().requests.empty());
+        // and it keeps the folder from the next start
+        ui::RunningCopy second(QStringLiteral("Velmora"), folder.path());
+        EXPECT_EQ(second.take(), ui::RunningCopy::Start::InUse);
+        next.release();
+        QFile::setPermissions(lock, usual);
+        QFile::remove(lock);
+    }
+}
+
+// A folder and a runtime folder that take no file: the program runs, and says that a second
+// copy cannot be detected.
+TEST_F(RunningCopies, WithNoPlaceForALockTheProgramRunsAndSaysASecondCopyCannotBeDetected)
+{
+    const QString noFile = QStringLiteral("/proc/self/no-such-folder");
+    ui::RunningCopy copy(QStringLiteral("Tonwick"), QStringLiteral("/proc/self"), noFile);
+    EXPECT_TRUE(ui::startAsOnlyCopy(copy));
+    EXPECT_FALSE(copy.held());
+    ASSERT_EQ(messages().requests.size(), 1u);
+    EXPECT_TRUE(messages().texts().first().contains(QStringLiteral("发现不了在同一文件夹里运行的另一个 Tonwick")));
 }
 
 // The real program in a process of its own. Tonwick takes the folder it starts in; a copy of
@@ -145,6 +183,10 @@ TEST_F(RunningCopies, ASecondStartOfTheProgramBringsTheRunningWindowForwardAndTo
 
 TEST_F(RunningCopies, TheRunningProgramHoldsItsFolderAndAKilledOneLetsTheNextStartTakeIt)
 {
+    // an empty lock file, as a crash between making and writing it leaves: the start takes it
+    QFile empty(folder.path() + QStringLiteral("/tonwick.lock"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
     RealTonwick running(folder.path());
     ASSERT_TRUE(running.process().waitForStarted());
     ASSERT_TRUE(waitFor([&] { // the lock names the running process
@@ -164,9 +206,8 @@ TEST_F(RunningCopies, TheRunningProgramHoldsItsFolderAndAKilledOneLetsTheNextSta
     EXPECT_EQ(messages().requests.size(), 1u);
 }
 
-// The program loads neither network nor print support at start: the running-copy check
-// needs no network library, and printing loads its plugin when it is asked for.
-TEST_F(RunningCopies, TheRunningProgramHasLoadedNoNetworkNorPrintSupport)
+// The program loads no print support at start: printing loads its plugin when it is asked for.
+TEST_F(RunningCopies, TheRunningProgramHasLoadedNoPrintSupport)
 {
     RealTonwick running(folder.path());
     ASSERT_TRUE(running.process().waitForStarted());
@@ -178,7 +219,6 @@ TEST_F(RunningCopies, TheRunningProgramHasLoadedNoNetworkNorPrintSupport)
         loaded = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         return loaded.contains("libQt6Widgets") && QFile::exists(folder.path() + QStringLiteral("/tonwick.lock"));
     }));
-    EXPECT_FALSE(loaded.contains("libQt6Network"));
     EXPECT_FALSE(loaded.contains("libQt6PrintSupport"));
 }
 

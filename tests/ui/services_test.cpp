@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -259,6 +262,52 @@ TEST_F(RealServices, PageSetupChoicesApplyToTheNextPrint)
     EXPECT_FALSE(ui::services().dialogs().print(QStringLiteral("作品一"), QStringLiteral("床前明月光")));
     EXPECT_EQ(printing, seen) << "the same printer";
     EXPECT_EQ(orientation, QPageLayout::Landscape);
+}
+
+// The desktop's shell service as it is, with a stand-in for the desktop's opener on PATH that
+// notes what it was handed: a web address or a mail link goes as it is, a file as its full
+// path, and an opener that finds no program (exit code 3) is reported back.
+TEST_F(RealServices, TheShellHandsAddressesAsTheyAreAndFilesByTheirFullPathAndHearsAFailure)
+{
+    QTemporaryDir bin;
+    const QString noted = bin.filePath(QStringLiteral("handed"));
+    QFile opener(bin.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + noted.toUtf8() +
+                 "'\ncase \"$1\" in *.none) exit 3;; esac\nexit 0\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(bin.path()) + ':' + path);
+
+    struct Case {
+        const char* name;
+        QString target;
+        QString handed;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"a web address", QStringLiteral("https://example.org/诗?a=1"), QStringLiteral("https://example.org/诗?a=1"), false},
+        {"a mail link", QStringLiteral("mailto:poet@example.org"), QStringLiteral("mailto:poet@example.org"), false},
+        {"a file by its folder-relative name", QStringLiteral("平水韵部.txt"), QDir::current().filePath(QStringLiteral("平水韵部.txt")),
+         false},
+        {"a file no program opens", QStringLiteral("/tmp/韵书.none"), QStringLiteral("/tmp/韵书.none"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(noted);
+        bool failed = false;
+        ui::services().shell().open(c.target, [&failed] { failed = true; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(noted); }, 10000));
+        // the opener's end reaches the window thread
+        if (c.fails) EXPECT_TRUE(QTest::qWaitFor([&failed] { return failed; }, 10000));
+        else QTest::qWait(500);
+        EXPECT_EQ(failed, c.fails);
+        QFile f(noted);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(f.readAll()).trimmed(), c.handed);
+    }
+    qputenv("PATH", path);
 }
 
 } // namespace

@@ -12,12 +12,18 @@
 #include <memory>
 #include <optional>
 
-// The drafts and UI state files as start-up found them, so that exit writes only what it
-// should: a file whose control changed since start-up, or a file that did not exist. A file
+// The guard of the user's text in both programs: the files a program writes at exit (drafts,
+// UI state files, Tonwick's view files) as start-up found them, so that exit writes only what
+// it should: a file whose control changed since start-up, or a file that did not exist. A file
 // that exists but could not be read is never written over, nor one that another program
 // changed (or made) on disk since start-up read it; an untouched file keeps its bytes (the
 // reader may not keep everything a file holds). Typed text that cannot go into its own file
-// goes to a new file beside it, or to the recovery folder.
+// goes to a new file beside it, or to the recovery folder. The close that meets a failure is
+// refused once, so that the user can act; the next close with nothing new failing quits.
+namespace ui {
+
+enum class CloseAction;
+
 // Runs one step of start-up; a failure is added to `failures` as its message, and false is
 // returned, so the next step can run.
 bool attempt(QStringList& failures, const std::function<void()>& step);
@@ -26,7 +32,7 @@ class TrackedFiles {
 public:
     enum class State { Restored, Missing, Unreadable, NotReadYet };
 
-    void clear() { entries_.clear(); }
+    void clear();
 
     // Reads the file through `load`. A failure is added to `failures` and the control keeps
     // what it held; the file is then missing or unreadable.
@@ -44,10 +50,18 @@ public:
     struct Report {
         QStringList lines;     // for the one message: what failed, where typed text went
         QSet<QString> failed;  // the files that could not be written
-        bool lost = false;     // typed text that could not be kept anywhere
+        QSet<QString> unkept;  // the files whose typed text could be kept nowhere
     };
-    // The exit's save of one file; `what` names its control in the message.
+    // The exit's save of one file. `what` names the control's text in the message, as the
+    // subject of "已另存为 …" ("草稿“诗”的内容", "联谱里的文字").
     void save(const QString& writePath, const QString& what, Report& report);
+
+    // The end of one close: names what the report holds in one message and refuses the close
+    // (`action` None) when something failed, or typed text was kept nowhere, that the last
+    // refused close did not already name. While the desktop session ends, nobody is there to
+    // answer: the message goes to the error output, and the close is refused (the message then
+    // shown) only where typed text would be lost.
+    void endClose(const Report& report, CloseAction& action);
 
     State state(const QString& writePath) const { return entries_.value(writePath).state; }
     bool changed(const QString& writePath) const;
@@ -74,4 +88,7 @@ private:
     static bool changed(const Entry& e);
     void copyBeside(const QString& writePath, const QString& what, Entry& e, Report& report);
     QHash<QString, Entry> entries_;
+    QSet<QString> namedAtClose_; // what the last refused close named
 };
+
+} // namespace ui

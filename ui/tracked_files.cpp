@@ -1,10 +1,18 @@
-#include "shell/tracked_files.h"
+#include "ui/tracked_files.h"
 
 #include "common/fileerror.h"
 #include "common/file_stamp.h"
 #include "common/files.h"
 #include "common/recovery.h"
 #include "ui/control.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+#include "ui/session_end.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace ui {
 
 bool attempt(QStringList& failures, const std::function<void()>& step)
 {
@@ -12,9 +20,15 @@ bool attempt(QStringList& failures, const std::function<void()>& step)
         step();
         return true;
     } catch (const std::exception& e) {
-        failures << ui::exceptionMessage(e) + '.';
+        failures << exceptionMessage(e) + '.';
         return false;
     }
+}
+
+void TrackedFiles::clear()
+{
+    entries_.clear();
+    namedAtClose_.clear();
 }
 
 void TrackedFiles::load(const QString& readPath, const QString& writePath, const std::function<void()>& load,
@@ -43,7 +57,7 @@ void TrackedFiles::watch(const QString& writePath, QTextDocument* document, std:
     Entry& e = entries_[writePath];
     e.bytes = std::move(bytes);
     e.document = document;
-    e.revision = ui::countChanges(document);
+    e.revision = countChanges(document);
     e.saved = content(e);
 }
 
@@ -79,7 +93,7 @@ void TrackedFiles::save(const QString& writePath, const QString& what, Report& r
         // Another program wrote the file (or made it) while we ran: what it wrote stays, and
         // what the user typed here goes beside it.
         if (!typed) return;
-        report.lines << QStringLiteral("%1 在 Velmora 运行期间被别的程序改过，没有覆盖它。").arg(writePath);
+        report.lines << QStringLiteral("%1 在 %2 运行期间被别的程序改过，没有覆盖它。").arg(writePath, applicationTitle());
         copyBeside(writePath, what, e, report);
         return;
     }
@@ -100,15 +114,45 @@ void TrackedFiles::copyBeside(const QString& writePath, const QString& what, Ent
 {
     const Content now = content(e);
     if (e.copied == now) { // copied by an earlier close, unchanged since
-        report.lines << QStringLiteral("%1的内容已另存为 %2").arg(what, e.copiedTo);
+        report.lines << QStringLiteral("%1已另存为 %2").arg(what, e.copiedTo);
         return;
     }
     try {
         e.copiedTo = recovery::saveCopy(writePath, e.bytes());
         e.copied = now;
-        report.lines << QStringLiteral("%1的内容已另存为 %2").arg(what, e.copiedTo);
+        report.lines << QStringLiteral("%1已另存为 %2").arg(what, e.copiedTo);
     } catch (const FileError& error) {
-        report.lines << error.message() + '.' << QStringLiteral("%1的内容未能保存。").arg(what);
-        report.lost = true;
+        report.lines << error.message() + '.' << QStringLiteral("%1未能保存。").arg(what);
+        report.unkept << writePath;
     }
 }
+
+void TrackedFiles::endClose(const Report& report, CloseAction& action)
+{
+    if (report.lines.isEmpty()) {
+        namedAtClose_.clear();
+        return;
+    }
+    const bool lost = !report.unkept.isEmpty();
+    const bool failed = lost || !report.failed.isEmpty();
+    const QSet<QString> named = report.failed + report.unkept;
+    const bool news = std::any_of(named.cbegin(), named.cend(), [this](const QString& f) { return !namedAtClose_.contains(f); });
+    // A session that ends keeps the window only for text that would be lost with it.
+    const bool refuse = sessionEnding() ? lost && news : failed && news;
+    namedAtClose_ = named;
+    QStringList lines = report.lines;
+    if (refuse) {
+        lines << QString()
+              << (lost ? QStringLiteral("窗口没有关闭，可先把这些文字复制出来；再关闭一次即退出。")
+                       : QStringLiteral("其余内容都已保存。再次关闭即可退出。"));
+        action = CloseAction::None;
+    }
+    if (sessionEnding()) {
+        std::fprintf(stderr, "%s\n", qPrintable(lines.join('\n')));
+        std::fflush(stderr);
+        if (!refuse) return;
+    }
+    showFailures(lines, failed);
+}
+
+} // namespace ui
