@@ -11,7 +11,9 @@
 // - exits with nothing changed on large files: a 20 MB first draft and a 20 MB theory viewer
 //   text in Velmora (closed as soon as the window shows, and 8 s later, the draft laid out), a
 //   20 MB view file in Tonwick;
-// - Velmora on a 20 MB settings file (start and exit).
+// - Velmora on a 20 MB settings file (start and exit);
+// - the exit of a Velmora that opened on 动态链接 (its web engine started and its page shown),
+//   closed 3 s after its window mapped.
 // Each run starts the program in a copy of the shipped working folder. Run with DISPLAY set, e.g.
 //   start_process_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 // --also=DIR adds every program run of another build (the folder holding its Velmora, Tonwick
@@ -178,7 +180,7 @@ Run runProgram(const Start& start)
 }
 
 enum class Program { Velmora, Tonwick };
-enum class Files { Shipped, LargeDraftAndViewerText, LargeViewFile, LargeSettings };
+enum class Files { Shipped, LargeDraftAndViewerText, LargeViewFile, LargeSettings, WebSectionShown };
 enum class Figure { Start, Exit, StartAndExit }; // the benchmark's time
 
 struct Case {
@@ -198,6 +200,7 @@ constexpr Case kCases[] = {
     {"VelmoraExitUnchangedLargeFiles", Program::Velmora, Files::LargeDraftAndViewerText, true, true, Figure::Exit, 3},
     {"VelmoraExitUnchangedLargeFilesLaidOut", Program::Velmora, Files::LargeDraftAndViewerText, true, true, Figure::Exit, 3, 8000},
     {"VelmoraLargeSettingsFile", Program::Velmora, Files::LargeSettings, true, true, Figure::Start, 3},
+    {"VelmoraExitAfterWebSection", Program::Velmora, Files::WebSectionShown, true, true, Figure::Exit, 3, 3000},
     {"TonwickStartAndClose", Program::Tonwick, Files::Shipped, false, true, Figure::StartAndExit, 5},
     {"TonwickExitUnchangedLargeViewFile", Program::Tonwick, Files::LargeViewFile, false, true, Figure::Exit, 3},
 };
@@ -251,6 +254,13 @@ std::unique_ptr<harness::WorkFolder> caseFolder(const Case& c, const QString& bu
     case Files::LargeSettings:
         writeFile(wf->file(QStringLiteral("Tcini.ini")), benchsupport::bigSettings(wf->read(QStringLiteral("Tcini.ini"))));
         break;
+    case Files::WebSectionShown: {
+        IniFile ini(wf->file(QStringLiteral("Tcini.ini")));
+        auto edit = ini.edit();
+        edit.writeInteger(QStringLiteral("guide"), QStringLiteral("item"), 11); // it opens on 动态链接
+        edit.commit();
+        break;
+    }
     }
     runProgram(once); // a first run on the large files (read into the cache)
     return wf;

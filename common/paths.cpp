@@ -17,18 +17,6 @@
 namespace paths {
 namespace {
 
-bool asciiCaseEqual(const QString& a, const QString& b)
-{
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i) {
-        QChar x = a[i], y = b[i];
-        if (x == y) continue;
-        if (x.unicode() < 128 && y.unicode() < 128 && x.toLower() == y.toLower()) continue;
-        return false;
-    }
-    return true;
-}
-
 bool hasAsciiLetter(const QString& name)
 {
     for (QChar c : name)
@@ -36,17 +24,32 @@ bool hasAsciiLetter(const QString& name)
     return false;
 }
 
-// Every entry of a folder but "." and "..", by name only (nothing about an entry is looked up,
-// which makes a folder of hundreds of documents cheap to list).
-QStringList listFolder(const QString& dir)
+// A name with its ASCII letters in lower case: every spelling of one name without regard to
+// ASCII case has the same key.
+QString asciiFolded(const QString& name)
 {
-    QStringList names;
+    QString key = name;
+    for (QChar& c : key)
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + ('a' - 'A'));
+    return key;
+}
+
+// A folder's entries but "." and "..", by name only (nothing about an entry is looked up,
+// which makes a folder of hundreds of documents cheap to list), found by their folded name:
+// each name's spellings in code-unit order ("Tem" before "tem", "Data" before "data").
+using Spellings = QHash<QString, QStringList>;
+
+Spellings listFolder(const QString& dir)
+{
+    Spellings names;
     DIR* d = ::opendir(QFile::encodeName(dir).constData());
     if (!d) return names;
     while (const dirent* e = ::readdir(d)) {
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
-        names << QFile::decodeName(n);
+        const QString name = QFile::decodeName(n);
+        QStringList& spellings = names[asciiFolded(name)];
+        spellings.insert(std::lower_bound(spellings.begin(), spellings.end(), name), name);
     }
     ::closedir(d);
     return names;
@@ -60,20 +63,20 @@ QStringList listFolder(const QString& dir)
 // no name needs to be made absolute to look it up.
 using FolderId = std::pair<quint64, quint64>;     // device, inode
 using FolderTimes = std::pair<qint64, qint64>;    // entries changed, status changed
-StampedCache<FolderId, FolderTimes, QStringList>& listings()
+StampedCache<FolderId, FolderTimes, Spellings>& listings()
 {
-    static StampedCache<FolderId, FolderTimes, QStringList> l;
+    static StampedCache<FolderId, FolderTimes, Spellings> l;
     return l;
 }
 
 // The entries of the folder `dir`, whose status `st` was looked at a moment ago.
-QStringList entriesOf(const QString& dir, const struct stat& st)
+Spellings entriesOf(const QString& dir, const struct stat& st)
 {
     const FolderId id{quint64(st.st_dev), quint64(st.st_ino)};
     const qint64 changed = filestamp::ofStatus(st).modifiedNs;
     const FolderTimes times{changed, filestamp::statusChangedNs(st)};
-    if (std::optional<QStringList> kept = listings().find(id, times)) return *kept;
-    const QStringList list = listFolder(dir);
+    if (std::optional<Spellings> kept = listings().find(id, times)) return *kept;
+    const Spellings list = listFolder(dir);
     listings().keep(id, times, changed, list);
     return list;
 }
@@ -92,13 +95,9 @@ public:
         auto it = entries_.constFind(dir);
         if (it == entries_.constEnd()) {
             const std::optional<struct stat> st = status(dir);
-            it = entries_.insert(dir, st ? entriesOf(dir, *st) : QStringList());
+            it = entries_.insert(dir, st ? entriesOf(dir, *st) : Spellings());
         }
-        QStringList found;
-        for (const QString& e : *it)
-            if (asciiCaseEqual(e, name)) found << e;
-        std::sort(found.begin(), found.end());
-        return found;
+        return it->value(asciiFolded(name));
     }
 
 private:
@@ -115,7 +114,7 @@ private:
     }
 
     QHash<QString, std::optional<struct stat>> status_;
-    QHash<QString, QStringList> entries_;
+    QHash<QString, Spellings> entries_;
 };
 
 QString joined(const QString& folder, const QString& name)

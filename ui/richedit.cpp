@@ -134,6 +134,14 @@ private:
     LayoutPause pause_;
 };
 
+// How a pane spaces its lines, as a property of each paragraph; none at single spacing.
+QTextBlockFormat spacingFormat(int percent)
+{
+    QTextBlockFormat f;
+    if (percent != 100) f.setLineHeight(percent, QTextBlockFormat::ProportionalHeight);
+    return f;
+}
+
 // A selection this long is formatted with the layout paused.
 constexpr int kLargeChange = 100'000;
 
@@ -182,8 +190,8 @@ void RichEdit::loadFromBytes(const QByteArray& bytes)
     {
         QSignalBlocker quiet(editor());
         TextReplacement replacing(editor());
-        rtf::read(bytes, *editor()->document());
-        applyLineSpacing();
+        // The pane's line spacing goes in with the text, not in a pass of its own after it.
+        rtf::read(bytes, *editor()->document(), spacingFormat(lineSpacing_));
     }
     // RTF the text has not changed since is what it saves: the same document when read back,
     // without writing a large document out again.
@@ -223,8 +231,7 @@ void RichEdit::setLineSpacing(int percent)
 void RichEdit::applyLineSpacing()
 {
     if (lineSpacing_ == 100) return;
-    QTextBlockFormat f;
-    f.setLineHeight(lineSpacing_, QTextBlockFormat::ProportionalHeight);
+    const QTextBlockFormat f = spacingFormat(lineSpacing_);
     QTextDocument* doc = editor()->document();
     // The spacing is how the pane shows its text, not an edit an undo takes back.
     const bool undo = doc->isUndoRedoEnabled();

@@ -104,7 +104,8 @@ TEST_F(StartUpWindows, ABrowserThatRefusesDoesNotStopTheStart)
     EXPECT_TRUE(f.n38->checked());
     f.show();
     f.showSection(11);
-    EXPECT_EQ(messages().texts().size(), 1); // the refusal shows with its section
+    // the refusal shows once its section has painted
+    EXPECT_TRUE(QTest::qWaitFor([&] { return messages().texts().size() == 1; }));
 }
 
 } // namespace

@@ -62,6 +62,42 @@ TEST_F(Panes, RichEditReadsAFileThatIsNotRtfAsPlainTextAndSavesRtf)
     EXPECT_EQ(again.plainText(), QStringLiteral("○○●●○"));
 }
 
+// A pane with its own line spacing shows every paragraph of what it loads at that spacing: the
+// paragraphs of a table's cells and the one after the table, text that is not RTF, a text
+// loaded after another, and its alignment kept beside it.
+TEST_F(Panes, RichEditSpacesEveryParagraphItLoads)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        int blocks; // at least this many
+    };
+    const Case cases[] = {
+        {"paragraphs", "{\\rtf1\\ansi one\\par two\\par {\\b three}\\par\\qc four\\par}", 4},
+        {"a table last", "{\\rtf1\\ansi before\\par\\trowd\\cellx1000\\cellx2000 a\\cell\\cell\\row}", 4},
+        {"a table between", "{\\rtf1\\ansi\\trowd\\cellx1000 a\\par b\\cell\\row\\pard after\\par}", 3},
+        {"not rtf", "one\r\ntwo\r\n", 2},
+        {"empty", "{\\rtf1\\ansi}", 1},
+    };
+    ui::RichEdit edit(&form, "RichEdit1");
+    edit.setLineSpacing(80);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        edit.loadFromBytes(c.bytes);
+        const QTextDocument* doc = edit.editor()->document();
+        int blocks = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++blocks) {
+            EXPECT_EQ(b.blockFormat().lineHeightType(), int(QTextBlockFormat::ProportionalHeight)) << "block " << blocks;
+            EXPECT_EQ(b.blockFormat().lineHeight(), 80) << "block " << blocks;
+        }
+        EXPECT_GE(blocks, c.blocks);
+        EXPECT_FALSE(doc->isUndoAvailable());
+    }
+    edit.loadFromBytes("{\\rtf1\\ansi\\qc centred\\par}");
+    EXPECT_EQ(edit.editor()->document()->begin().blockFormat().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(edit.editor()->document()->begin().blockFormat().lineHeight(), 80);
+}
+
 // A document saved with no change since it was loaded is saved as the RTF it was loaded from
 // (a large one is not written out again); any change to its text or formats, the pane's own
 // line spacing included, is saved through the writer.

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QFile>
 
 namespace {
@@ -29,7 +30,8 @@ TEST_F(WebSections, BrowsersAreMadeWhenTheirSectionIsFirstShown)
     EXPECT_EQ(f->WebBrowser1->location(), linkPage) << "start-up records the address";
     f->show();
     f->showSection(11);
-    EXPECT_TRUE(f->WebBrowser1->hasEngine());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->WebBrowser1->hasEngine(); })) << "made once its section has painted";
+    QApplication::processEvents();
     EXPECT_FALSE(f->WebBrowser2->hasEngine());
     EXPECT_EQ(recorder(f->WebBrowser1).calls, QStringList{"navigate " + linkPage});
 }

@@ -242,6 +242,17 @@ struct TextBuffer {
     }
 };
 
+// Every block of the document takes the paragraphs' properties over its own.
+void mergeIntoEveryBlock(QTextDocument& doc, const QTextBlockFormat& paragraphs)
+{
+    if (paragraphs.propertyCount() == 0) return;
+    QTextCursor c(&doc);
+    c.beginEditBlock(); // within an edit block, moving the cursor lays no line out
+    c.setPosition(doc.characterCount() - 1, QTextCursor::KeepAnchor);
+    c.mergeBlockFormat(paragraphs);
+    c.endEditBlock();
+}
+
 // What a paragraph holds until its mark: runs of text and object characters with their
 // formats; and a table until its end.
 struct Piece {
@@ -268,9 +279,9 @@ struct PendingTable {
 
 class Reader {
 public:
-    Reader(const QByteArray& input, QTextDocument& doc)
+    Reader(const QByteArray& input, QTextDocument& doc, const QTextBlockFormat& paragraphs)
         : begin_(input.constData()), p_(input.constData()), end_(input.constData() + input.size()),
-          doc_(doc), cursor_(&doc), cellBudget_(kFreeCells + input.size() / kInputBytesPerCell)
+          doc_(doc), cursor_(&doc), paragraphs_(paragraphs), cellBudget_(kFreeCells + input.size() / kInputBytesPerCell)
     {
         stack_.reserve(kMaxDepth);
     }
@@ -290,6 +301,7 @@ public:
             }
         }
         finish();
+        if (madeTable_) mergeIntoEveryBlock(doc_, paragraphs_); // a table's cells have blocks of their own
         cursor_.endEditBlock();
     }
 
@@ -985,7 +997,7 @@ private:
     {
         if (inTable && !tablesOff_) enterCell();
         else if (table_) leaveTable();
-        QTextBlockFormat block;
+        QTextBlockFormat block = paragraphs_;
         if (align != Qt::AlignLeft) block.setAlignment(align);
         Para para{block, formatOf(marks), std::move(pieces_), align, marks};
         pieces_.clear();
@@ -1121,7 +1133,8 @@ private:
         flushPending();
         rowEnded_ = false;
         cellEnded_ = false;
-        if (!blockFresh_) cursor_.insertBlock(QTextBlockFormat(), formatOf(st_.chars.shown()));
+        if (!blockFresh_) cursor_.insertBlock(paragraphs_, formatOf(st_.chars.shown()));
+        madeTable_ = true;
         QTextTableFormat format;
         format.setBorder(1);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -1176,6 +1189,7 @@ private:
     const char* const end_;
     QTextDocument& doc_;
     QTextCursor cursor_;
+    const QTextBlockFormat& paragraphs_;
 
     GroupState st_;
     std::vector<GroupState> stack_;
@@ -1221,6 +1235,7 @@ private:
     bool rowEnded_ = false;
     bool cellEnded_ = false;
     bool tablesOff_ = false;
+    bool madeTable_ = false;
     qsizetype cellBudget_;
     std::vector<int> cellEdges_; // \cellx of the row being defined
     int rowGap_ = -1; // \trgaph of the row being defined
@@ -1228,15 +1243,16 @@ private:
 
 } // namespace
 
-void read(const QByteArray& bytes, QTextDocument& doc)
+void read(const QByteArray& bytes, QTextDocument& doc, const QTextBlockFormat& paragraphs)
 {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     if (!bytes.startsWith("{\\rtf")) {
         doc.setPlainText(cp936::decode(bytes));
+        mergeIntoEveryBlock(doc, paragraphs);
     } else {
         doc.clear();
-        Reader(bytes, doc).run();
+        Reader(bytes, doc, paragraphs).run();
     }
     doc.setUndoRedoEnabled(undo);
 }
