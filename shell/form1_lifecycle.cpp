@@ -259,6 +259,7 @@ void TForm1::restoreSettings(QStringList& failures)
     createdUpTo_ = StartStep::Tabs;
 
     restore(StartStep::Selections); // no handler runs; a first start shows its own view
+    attempt(failures, [this] { adoptRestoredWork(); });
     restore(StartStep::ViewerCaptions);
     captionRestoredViewers(); // captions without a key, or whose key was empty
     restore(StartStep::PinnedSidePanels);

@@ -211,20 +211,24 @@ TEST_F(AddWork, OpensWithTheMainWindowsCategoriesAndButtonsOfItsMode)
     TForm3::open(*form, shown, TForm3::Mode::Single);
 }
 
-TEST_F(AddWork, StyleMarksFlipOnEveryClickAndGiveOneStyleAlone)
+// The dialog's toolbar formats as the main window's toolbars do: a style goes on or off in the
+// selection and the other styles stay; its mark shows what the last click gave.
+TEST_F(AddWork, StyleButtonsToggleOneStyleAndKeepTheOthers)
 {
     respond<TForm3>([&](TForm3& d) {
         d.RichEdit1->setPlainText("abc");
         d.RichEdit1->selectAll();
         d.ToolButton10->click(); // italic on
         EXPECT_TRUE(d.RichEdit1->selItalic());
-        d.ToolButton9->click(); // bold on drops the italic
+        EXPECT_TRUE(d.N2->checked());
+        d.ToolButton9->click(); // bold on, the italic stays
         EXPECT_TRUE(d.N1->checked());
         EXPECT_TRUE(d.RichEdit1->selBold());
-        EXPECT_FALSE(d.RichEdit1->selItalic());
-        d.ToolButton9->click(); // off: regular
+        EXPECT_TRUE(d.RichEdit1->selItalic());
+        d.ToolButton9->click(); // bold off
         EXPECT_FALSE(d.N1->checked());
         EXPECT_FALSE(d.RichEdit1->selBold());
+        EXPECT_TRUE(d.RichEdit1->selItalic());
         d.close();
     });
     TForm3::open(*form, shown, TForm3::Mode::Batch);
