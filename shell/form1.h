@@ -637,6 +637,8 @@ public:
     void suiRadioButton9Click();
     // The ticked size radio's size over the three views, as a restored window shows them.
     void showTickedRhymeSize();
+    // The panels of the group the restored tab's box names, where its groups choose them.
+    void showRestoredRhymeGroup();
 
     // writing/drafts.cpp: the rich-text toolbars (writing/rich_text_toolbar.cpp; each acts on
     // its own section's editor), quick save, page setup, printing, the draft dialogs, sending
