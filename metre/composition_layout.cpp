@@ -76,7 +76,7 @@ void TForm1::buildPatternBrowser(QBoxLayout* into)
     left->addWidget(suiPanel5->widget());
 
     MAKE_BY(suiPanel6, layout::titled, suiSideChannel1, QStringLiteral("分类列表"));
-    suiPanel6->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiPanel6->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     left->addWidget(suiPanel6->widget(), 1);
     auto* pictures = new QHBoxLayout;
     pictures->setContentsMargins(0, 0, 2, 0);
@@ -92,7 +92,7 @@ void TForm1::buildPatternBrowser(QBoxLayout* into)
     Image2->setVisible(false);
     layout::column(suiPanel6, 0, 0)->addLayout(pictures);
     MAKE(suiListBox1, suiPanel6);
-    suiListBox1->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox1->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     suiListBox1->onClick = [this] { suiListBox1Click(); };
     suiListBox1->onDblClick = [this] { suiListBox1DblClick(); };
     MAKE(suiListBox10, suiPanel6);
@@ -164,14 +164,14 @@ void TForm1::buildPatternBrowser(QBoxLayout* into)
 void TForm1::buildPatternFrame(QBoxLayout* into)
 {
     MAKE_BY(suiPanel2, layout::titled, Panel2, QStringLiteral("格律图谱"));
-    suiPanel2->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiPanel2->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     into->addWidget(suiPanel2->widget());
     MAKE_BY(suiPanel7, layout::plain, suiPanel2);
-    suiPanel7->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiPanel7->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     layout::column(suiPanel2)->addWidget(suiPanel7->widget(), 1);
     auto* frameColumn = layout::column(suiPanel7, 0, 0);
     MAKE(FlatEdit1, suiPanel7);
-    FlatEdit1->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    FlatEdit1->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     FlatEdit1->setReadOnly(true);
     FlatEdit1->lineEdit()->setAlignment(Qt::AlignCenter);
     FlatEdit1->lineEdit()->setFrame(false);
@@ -195,7 +195,7 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     auto* patternTabs = MAKE_AS(PagedTabControl, suiTabControl3, suiPanel7,
         {QStringLiteral("释疑"), QStringLiteral("例一"), QStringLiteral("例二"), QStringLiteral("例三"),
          QStringLiteral("例四"), QStringLiteral("例五")});
-    suiTabControl3->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiTabControl3->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     suiTabControl3->onChange = [this] { suiTabControl3Change(); };
     MAKE_BY(RichEdit1, readOnlyRich, suiTabControl3);
     MAKE_BY(RichEdit2, readOnlyRich, suiTabControl3);
@@ -207,7 +207,7 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     for (ui::RichEdit* e : {RichEdit1, RichEdit2, RichEdit3, RichEdit4, RichEdit5, RichEdit6}) patternTabs->addPage(e);
     auto* imperialTabs = MAKE_AS(PagedTabControl, suiTabControl4, suiPanel7,
                                  {QStringLiteral("格律和例句"), QStringLiteral("出处")});
-    suiTabControl4->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiTabControl4->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     suiTabControl4->onChange = [this] { suiTabControl4Change(); };
     MAKE_BY(RichEdit12, readOnlyRich, suiTabControl4, QStringLiteral("格律和例句"));
     MAKE_BY(RichEdit13, readOnlyRich, suiTabControl4);
@@ -242,11 +242,11 @@ void TForm1::buildPatternFrame(QBoxLayout* into)
     into->addWidget(suiPanel3->widget());
     MAKE(FlatEdit2, suiPanel3,
          QStringLiteral("平仄规格  ○平声 ●仄声 ◎可平可仄 △押平韵 ▲押仄韵"));
-    FlatEdit2->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    FlatEdit2->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     FlatEdit2->setReadOnly(true);
     MAKE_BY(RichEdit7, readOnlyRich, suiPanel3);
     MAKE_BY(RichEdit8, readOnlyRich, suiPanel3, QStringLiteral("格律"));
-    RichEdit8->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    RichEdit8->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     RichEdit8->setVisible(false);
     // The panel is only 104 high: a flat legend, tight margins and lines no taller than the
     // text leave room for the lines of a four-line pattern without a half-cut line.
@@ -266,10 +266,10 @@ void TForm1::buildLineBrokenMetre(QBoxLayout* into)
     MAKE_BY(suiPanel9, layout::titled, Panel2, QStringLiteral("格律分行"));
     layout::fixWidth(suiPanel9, 200);
     MAKE(FlatEdit3, suiPanel9, QStringLiteral("○平 ●仄 ◎平仄 △平韵 ▲仄韵"));
-    FlatEdit3->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    FlatEdit3->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     FlatEdit3->setReadOnly(true);
     MAKE(richedit9, suiPanel9);
-    richedit9->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    richedit9->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     richedit9->setHint(QStringLiteral("格律"));
     layout::column(suiPanel9)->addWidget(FlatEdit3->widget());
     layout::column(suiPanel9)->addWidget(richedit9->widget(), 1);

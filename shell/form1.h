@@ -22,6 +22,7 @@ class ViewerPage;
 enum class StartStep : int; // shell/form1_state.h
 class QBoxLayout;
 namespace draftCommands { enum class Style; }
+namespace richtext { enum class Command; }
 namespace library { struct LibraryList; }
 namespace works { struct ShownWork; }
 
@@ -40,10 +41,29 @@ struct Form1Options {
     }
 };
 
+// The thirteen formatting buttons that the works toolbar (ToolBar3) and the add-work dialog's
+// toolbar both hold, under the names both windows give them; writing/rich_text_toolbar.cpp
+// makes them.
+struct FormattingButtons {
+    ui::Button* ToolButton1 = nullptr;  // 剪切
+    ui::Button* ToolButton2 = nullptr;  // 复制
+    ui::Button* ToolButton3 = nullptr;  // 粘贴
+    ui::Button* ToolButton12 = nullptr; // 字体设置
+    ui::Button* ToolButton9 = nullptr;  // 加粗
+    ui::Button* ToolButton10 = nullptr; // 倾斜
+    ui::Button* ToolButton11 = nullptr; // 下划线
+    ui::Button* ToolButton20 = nullptr; // 左对齐
+    ui::Button* ToolButton19 = nullptr; // 居中对齐
+    ui::Button* ToolButton21 = nullptr; // 右对齐
+    ui::Button* ToolButton8 = nullptr;  // 字体颜色
+    ui::Button* ToolButton13 = nullptr; // 加大字体
+    ui::Button* ToolButton14 = nullptr; // 减小字体
+};
+
 // Velmora's main window: twelve sections in suiPageControl1. Components are named as the
 // rest of the program knows them. Every handler is declared here, under the file that defines
 // it; each is wired on the line after its component is created, in the layout of its section.
-class TForm1 : public ui::Form {
+class TForm1 : public ui::Form, public FormattingButtons {
     Q_OBJECT
 public:
     explicit TForm1(const Form1Options& options = Form1Options());
@@ -296,19 +316,7 @@ public:
     ui::Panel* ToolBar3 = nullptr;   // rich-text toolbar over the work
     ui::Button* ToolButton156 = nullptr;
     ui::Button* ToolButton101 = nullptr;
-    ui::Button* ToolButton1 = nullptr;
-    ui::Button* ToolButton2 = nullptr;
-    ui::Button* ToolButton3 = nullptr;
-    ui::Button* ToolButton12 = nullptr;
-    ui::Button* ToolButton9 = nullptr;
-    ui::Button* ToolButton10 = nullptr;
-    ui::Button* ToolButton11 = nullptr;
-    ui::Button* ToolButton20 = nullptr;
-    ui::Button* ToolButton19 = nullptr;
-    ui::Button* ToolButton21 = nullptr;
-    ui::Button* ToolButton8 = nullptr;
-    ui::Button* ToolButton13 = nullptr;
-    ui::Button* ToolButton14 = nullptr;
+    // ToolButton1 … ToolButton14: FormattingButtons
     ui::Button* ToolButton171 = nullptr;
     ui::Panel* suiPanel26 = nullptr;
     ui::RichEdit* RichEdit10 = nullptr; // work content
@@ -632,8 +640,21 @@ public:
     // The panels of the group the restored tab's box names, where its groups choose them.
     void showRestoredRhymeGroup();
 
-    // writing/drafts.cpp: the two rich-text toolbars (each on its own section's editor),
-    // quick save, page setup, printing, the draft dialogs, sending a draft to the works
+    // writing/drafts.cpp: the rich-text toolbars (writing/rich_text_toolbar.cpp; each acts on
+    // its own section's editor), quick save, page setup, printing, the draft dialogs, sending
+    // a draft to the works
+    void richTextCommand(const ui::Panel* toolbar, richtext::Command command); // a toolbar's button
+    void toggleBold(const ui::Panel* toolbar);
+    void toggleItalic(const ui::Panel* toolbar);
+    void toggleUnderline(const ui::Panel* toolbar);
+    void alignLeft(const ui::Panel* toolbar);
+    void alignCentre(const ui::Panel* toolbar);
+    void alignRight(const ui::Panel* toolbar);
+    void growFont(const ui::Panel* toolbar);
+    void shrinkFont(const ui::Panel* toolbar);
+    void chooseFont(const ui::Panel* toolbar);
+    void chooseColour(const ui::Panel* toolbar);
+    // The names the window's layout gives the toolbars' handlers
     void ToolButton9Click(const ui::Panel* toolbar);  // 加粗
     void ToolButton10Click(const ui::Panel* toolbar); // 倾斜
     void ToolButton11Click(const ui::Panel* toolbar); // 下划线
@@ -645,7 +666,8 @@ public:
     void ToolButton17Click(const ui::Panel* toolbar); // 字体设置
     void ToolButton30Click(const ui::Panel* toolbar); // 字体颜色
     void editAction(ui::RichEdit* editor, ui::EditCommand command);
-    void ToolButton88Click(); // 快速保存
+    void quickSaveDrafts();   // 快速保存
+    void ToolButton88Click(); // the layout's name of quickSaveDrafts
     void T2Click();           // 页面设置
     void P5Click();           // 打印文本
     void S7Click();           // 修改分类
@@ -688,7 +710,8 @@ public:
     void N11Click();            // 保存作品
     void ToolButton171Click();  // 插入日期
     void Image3MouseMove();
-    void suiListBox9MouseMove(); // the works' add picture back to its idle form
+    void showIdleAddPicture();   // the works' add picture back to its idle form
+    void suiListBox9MouseMove(); // the layout's name of showIdleAddPicture
     void Image4Click();
     void N4Click();  // 添加作品
     void N34Click(); // 批量添加
@@ -697,6 +720,9 @@ public:
     void N15Click(); // 清除当前
     void D5Click();  // 清除全部
     void showSelectedWork(int category);
+    bool saveShownWork();    // false: nothing to save to (said), or not saved
+    bool leaveChangedWork(); // asks 保存 / 不保存 / 取消 for unsaved changes; false: stay
+    void adoptRestoredWork(); // start-up: the highlighted entry of the shown list is the work shown
     // The work the works editors were last filled from; 保存作品 writes there (made by buildWorks).
     std::shared_ptr<works::ShownWork> shownWork;
 

@@ -264,6 +264,7 @@ void TForm1::restoreSettings(QStringList& failures)
 
     restore(StartStep::Selections); // no handler runs; a first start shows its own view
     showRestoredRhymeGroup();
+    attempt(failures, [this] { adoptRestoredWork(); });
     restore(StartStep::ViewerCaptions);
     captionRestoredViewers(); // captions without a key, or whose key was empty
     restore(StartStep::PinnedSidePanels);

@@ -16,7 +16,7 @@ void TForm1::buildComposition()
     // The toolbar wraps onto a second row on a narrow screen, so every tool stays reachable.
     auto* bar = layout::flowRow(Panel23, 3, 2);
     MAKE_BY(FlatSpeedButton8, layout::tool, Panel23, QStringLiteral("快速保存"));
-    FlatSpeedButton8->onClick = [this] { ToolButton88Click(); };
+    FlatSpeedButton8->onClick = [this] { quickSaveDrafts(); };
     MAKE_BY(t2, layout::tool, Panel23, QStringLiteral("页面设置"));
     t2->onClick = [this] { T2Click(); };
     MAKE_BY(p5, layout::tool, Panel23, QStringLiteral("打印文本"));

@@ -99,13 +99,28 @@ void runEditCommand(QLineEdit* editor, EditCommand command)
         if (command == EditCommand::Cut && !editor->isReadOnly()) editor->del();
         break;
     case EditCommand::Paste:
+        if (editor->isReadOnly()) break;
+        // A paste is an undo step of its own, never part of what was typed just before: the
+        // box closes its typing step when its cursor moves.
+        if (!editor->hasSelectedText() && !editor->text().isEmpty()) {
+            const int at = editor->cursorPosition();
+            editor->setCursorPosition(at == 0 ? 1 : 0);
+            editor->setCursorPosition(at);
+        }
         // one line: a box of one line takes the clipboard's first line
-        if (!editor->isReadOnly()) editor->insert(clipboard.text().section('\n', 0, 0).remove('\r'));
+        editor->insert(clipboard.text().section('\n', 0, 0).remove('\r'));
         break;
     case EditCommand::SelectAll: editor->selectAll(); break;
     case EditCommand::Undo: editor->undo(); break;
     case EditCommand::Redo: editor->redo(); break;
     }
+}
+
+void insertAsOneStep(QTextCursor cursor, const QString& text)
+{
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
 }
 
 void runEditCommand(QPlainTextEdit* editor, EditCommand command)
@@ -120,7 +135,7 @@ void runEditCommand(QPlainTextEdit* editor, EditCommand command)
         if (command == EditCommand::Cut && !editor->isReadOnly()) editor->textCursor().removeSelectedText();
         break;
     case EditCommand::Paste:
-        if (!editor->isReadOnly()) editor->insertPlainText(clipboard.text().remove('\r'));
+        if (!editor->isReadOnly()) insertAsOneStep(cursor, clipboard.text().remove('\r'));
         break;
     case EditCommand::SelectAll: editor->selectAll(); break;
     case EditCommand::Undo:

@@ -7,6 +7,7 @@ class QMenu;
 class QAction;
 class QLineEdit;
 class QPlainTextEdit;
+class QTextCursor;
 
 namespace ui {
 
@@ -24,6 +25,10 @@ void routeEditKeys(QWidget* editor, std::function<void(EditCommand)> own);
 // Cut, copy and paste go through the one clipboard of the programs, as the rich edits' do.
 void runEditCommand(QLineEdit* editor, EditCommand command);
 void runEditCommand(QPlainTextEdit* editor, EditCommand command);
+
+// Inserts pasted or dropped text at `cursor` as one undo step of its own, never merged into
+// the typing before it.
+void insertAsOneStep(QTextCursor cursor, const QString& text);
 
 // The routing above for such an editor, whose own commands are the editor's.
 template <class Editor>

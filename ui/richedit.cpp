@@ -31,6 +31,7 @@ void insertRtf(QTextCursor cursor, const QByteArray& rtfBytes)
     cursor.insertFragment(QTextDocumentFragment(&doc));
 }
 
+
 } // namespace
 
 // What the editor keeps but cannot show (an object, a field, a metafile picture) stands in
@@ -93,7 +94,7 @@ protected:
         if (source->hasFormat(QStringLiteral("text/rtf"))) {
             insertRtf(textCursor(), source->data(QStringLiteral("text/rtf")));
         } else {
-            textCursor().insertText(source->text());
+            insertAsOneStep(textCursor(), source->text());
         }
     }
 };
@@ -287,7 +288,7 @@ void RichEdit::pasteFromClipboard()
     if (readOnly()) return;
     const QByteArray rtfBytes = services().clipboard().rtf();
     if (!rtfBytes.isEmpty()) insertRtf(editor()->textCursor(), rtfBytes);
-    else editor()->textCursor().insertText(services().clipboard().text());
+    else insertAsOneStep(editor()->textCursor(), services().clipboard().text());
 }
 
 QString RichEdit::selFontName() const

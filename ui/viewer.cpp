@@ -386,7 +386,7 @@ void Viewer::paste()
     if (editor()->isReadOnly()) return;
     const QString t = services().clipboard().text();
     if (t.isEmpty()) return;
-    editor()->textCursor().insertText(t);
+    insertAsOneStep(editor()->textCursor(), t);
 }
 
 } // namespace ui

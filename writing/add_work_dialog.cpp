@@ -6,6 +6,8 @@
 #include "ui/layout_kit.h"
 #include "ui/dialogs.h"
 #include "writing/dialog_kit.h"
+#include "writing/draft_commands.h"
+#include "writing/rich_text_toolbar.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -34,16 +36,15 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     top->setHorizontalSpacing(6);
     MAKE_BY(Label1, dialogkit::caption, this, QStringLiteral("标题"));
     MAKE(edit1, this);
-    edit1->editor()->setFont(songti(14));
-    edit1->widget()->setFixedHeight(28);
-    edit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dialogkit::titleBox(edit1, 14);
     MAKE_BY(Label2, dialogkit::caption, this, QStringLiteral("分类"));
     MAKE(sz, this);
     sz->widget()->setMinimumWidth(130);
-    top->addWidget(Label1->widget(), 0, 0);
+    // The title box grows downwards with its lines; the rest of the row stays at its top.
+    top->addWidget(Label1->widget(), 0, 0, Qt::AlignTop);
     top->addWidget(edit1->widget(), 0, 1);
-    top->addWidget(Label2->widget(), 0, 2);
-    top->addWidget(sz->widget(), 0, 3);
+    top->addWidget(Label2->widget(), 0, 2, Qt::AlignTop);
+    top->addWidget(sz->widget(), 0, 3, Qt::AlignTop);
     top->setColumnStretch(1, 1);
     column->addLayout(top);
 
@@ -59,44 +60,7 @@ TForm3::TForm3(TForm1& main, works::ShownWork& shown)
     MAKE_BY(ToolBar2, layout::plain, FlatPanel1);
     {
         auto* r = layout::row(ToolBar2, 1, 1);
-        auto add = [r](ui::Button* b) { r->addWidget(b->widget()); };
-        auto separator = [r] {
-            auto* line = new QFrame;
-            line->setFrameShape(QFrame::VLine);
-            line->setFrameShadow(QFrame::Sunken);
-            r->addWidget(line);
-        };
-        add(MAKE_BY(ToolButton1, layout::captionTool, ToolBar2, QStringLiteral("剪切")));
-        ToolButton1->onClick = [this] { ToolButton1Click(); };
-        add(MAKE_BY(ToolButton2, layout::captionTool, ToolBar2, QStringLiteral("复制")));
-        ToolButton2->onClick = [this] { ToolButton2Click(); };
-        add(MAKE_BY(ToolButton3, layout::captionTool, ToolBar2, QStringLiteral("粘贴")));
-        ToolButton3->onClick = [this] { ToolButton3Click(); };
-        separator();
-        add(MAKE_BY(ToolButton12, layout::captionTool, ToolBar2, QStringLiteral("字体设置")));
-        ToolButton12->onClick = [this] { ToolButton12Click(); };
-        add(MAKE_BY(ToolButton9, layout::captionTool, ToolBar2, QStringLiteral("加粗")));
-        ToolButton9->onClick = [this] { ToolButton9Click(); };
-        add(MAKE_BY(ToolButton10, layout::captionTool, ToolBar2, QStringLiteral("倾斜")));
-        ToolButton10->onClick = [this] { ToolButton10Click(); };
-        add(MAKE_BY(ToolButton11, layout::captionTool, ToolBar2, QStringLiteral("下划线")));
-        ToolButton11->onClick = [this] { ToolButton11Click(); };
-        separator();
-        add(MAKE_BY(ToolButton20, layout::captionTool, ToolBar2, QStringLiteral("左对齐")));
-        ToolButton20->onClick = [this] { ToolButton20Click(); };
-        add(MAKE_BY(ToolButton19, layout::captionTool, ToolBar2, QStringLiteral("居中对齐")));
-        ToolButton19->onClick = [this] { ToolButton19Click(); };
-        add(MAKE_BY(ToolButton21, layout::captionTool, ToolBar2, QStringLiteral("右对齐")));
-        ToolButton21->onClick = [this] { ToolButton21Click(); };
-        separator();
-        add(MAKE_BY(ToolButton8, layout::captionTool, ToolBar2, QStringLiteral("字体颜色")));
-        ToolButton8->onClick = [this] { ToolButton8Click(); };
-        add(MAKE_BY(ToolButton13, layout::captionTool, ToolBar2, QStringLiteral("加大字体")));
-        ToolButton13->onClick = [this] { ToolButton13Click(); };
-        add(MAKE_BY(ToolButton14, layout::captionTool, ToolBar2, QStringLiteral("减小字体")));
-        ToolButton14->onClick = [this] { ToolButton14Click(); };
-        add(MAKE_BY(ToolButton6, layout::captionTool, ToolBar2, QStringLiteral("插入日期")));
-        ToolButton6->onClick = [this] { ToolButton6Click(); };
+        richtext::buildAddWorkToolbar(*this, ToolBar2, r, [this](richtext::Command c) { toolbarCommand(c); });
         r->addStretch(1);
     }
     framed->addWidget(ToolBar2->widget());
@@ -180,6 +144,7 @@ bool TForm3::addWork()
     if (!dialogkit::appendEntry(works::store(category), list, title, {content}, works::fullMessage())) return false;
     main_.edit2->setText(title);
     main_.RichEdit10->loadFromBytes(content); // as stored, so a later save keeps the formatting
+    works::markEditorsSaved(main_);
     main_.sz->setItemIndex(index);
     works::showCategoryList(main_, category);
     shown_ = {category, list->count() - 1}; // the entry just added
@@ -201,80 +166,51 @@ void TForm3::suiButton3Click()
 
 void TForm3::suiButton2Click() { close(); }
 
-bool TForm3::titleBoxHasFocus() const { return edit1->editor()->hasFocus(); }
-
-void TForm3::ToolButton1Click()
+// The toolbar acts on the content box; its clipboard buttons on the title box while that has
+// the focus.
+void TForm3::toolbarCommand(richtext::Command command)
 {
-    if (titleBoxHasFocus()) edit1->editor()->cut();
-    else RichEdit1->cutToClipboard();
+    using draftCommands::Style;
+    using richtext::Command;
+    switch (command) {
+    case Command::Cut: return editFocusedBox(ui::EditCommand::Cut);
+    case Command::Copy: return editFocusedBox(ui::EditCommand::Copy);
+    case Command::Paste: return editFocusedBox(ui::EditCommand::Paste);
+    case Command::Font: return chooseFont();
+    case Command::Bold: return N1->setChecked(draftCommands::toggleStyle(*RichEdit1, Style::Bold));
+    case Command::Italic: return N2->setChecked(draftCommands::toggleStyle(*RichEdit1, Style::Italic));
+    case Command::Underline: return N3->setChecked(draftCommands::toggleStyle(*RichEdit1, Style::Underline));
+    case Command::AlignLeft: return RichEdit1->setAlignment(Qt::AlignLeft);
+    case Command::AlignCentre: return RichEdit1->setAlignment(Qt::AlignHCenter);
+    case Command::AlignRight: return RichEdit1->setAlignment(Qt::AlignRight);
+    case Command::Colour: return chooseColour();
+    case Command::Grow: return draftCommands::stepSize(*RichEdit1, +2);
+    case Command::Shrink: return draftCommands::stepSize(*RichEdit1, -2);
+    case Command::DateLine: return RichEdit1->editor()->append(works::dateLine());
+    case Command::SaveWork:
+    case Command::Undo: return; // not on this toolbar
+    }
 }
 
-void TForm3::ToolButton2Click()
+void TForm3::editFocusedBox(ui::EditCommand command)
 {
-    if (titleBoxHasFocus()) edit1->editor()->copy();
-    else RichEdit1->copyToClipboard();
+    if (edit1->editor()->hasFocus()) ui::runEditCommand(edit1->editor(), command);
+    else RichEdit1->edit(command);
 }
 
-void TForm3::ToolButton3Click()
-{
-    if (titleBoxHasFocus()) edit1->editor()->paste();
-    else RichEdit1->pasteFromClipboard();
-}
-
-void TForm3::ToolButton12Click()
+// The font and colour dialogs open with what they last gave in this dialog.
+void TForm3::chooseFont()
 {
     ui::FontChoice choice = font_;
     if (!ui::services().dialogs().chooseFont(choice)) return;
     font_ = choice;
-    const QFont& f = choice.font;
-    RichEdit1->setSelFontName(f.family());
-    RichEdit1->setSelSize(f.pointSize() > 0 ? f.pointSize() : qMax(1, qRound(f.pixelSize() * 0.75)));
-    RichEdit1->setSelBold(f.bold());
-    RichEdit1->setSelItalic(f.italic());
-    RichEdit1->setSelUnderline(f.underline());
-    RichEdit1->setSelStrikeOut(f.strikeOut());
-    RichEdit1->setSelColor(choice.color);
+    draftCommands::applyFont(*RichEdit1, choice);
 }
 
-// The three marks are built on the content box's own style, which is regular: a mark turned
-// on gives that one style alone, turned off gives regular.
-void TForm3::ToolButton9Click()
-{
-    N1->setChecked(!N1->checked());
-    RichEdit1->setSelBold(N1->checked());
-    RichEdit1->setSelItalic(false);
-    RichEdit1->setSelUnderline(false);
-}
-
-void TForm3::ToolButton10Click()
-{
-    N2->setChecked(!N2->checked());
-    RichEdit1->setSelBold(false);
-    RichEdit1->setSelItalic(N2->checked());
-    RichEdit1->setSelUnderline(false);
-}
-
-void TForm3::ToolButton11Click()
-{
-    N3->setChecked(!N3->checked());
-    RichEdit1->setSelBold(false);
-    RichEdit1->setSelItalic(false);
-    RichEdit1->setSelUnderline(N3->checked());
-}
-
-void TForm3::ToolButton20Click() { RichEdit1->setAlignment(Qt::AlignLeft); }
-void TForm3::ToolButton19Click() { RichEdit1->setAlignment(Qt::AlignHCenter); }
-void TForm3::ToolButton21Click() { RichEdit1->setAlignment(Qt::AlignRight); }
-
-void TForm3::ToolButton8Click()
+void TForm3::chooseColour()
 {
     QColor c = colour_;
     if (!ui::services().dialogs().chooseColor(c)) return;
     colour_ = c;
     RichEdit1->setSelColor(c);
 }
-
-void TForm3::ToolButton13Click() { RichEdit1->setSelSize(RichEdit1->selSize() + 2); }
-void TForm3::ToolButton14Click() { RichEdit1->setSelSize(qMax(1, RichEdit1->selSize() - 2)); }
-
-void TForm3::ToolButton6Click() { RichEdit1->editor()->append(works::dateLine()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "shell/form1.h"
 #include "ui/forms.h"
 #include "ui/menus.h"
 #include "ui/richedit.h"
@@ -7,12 +8,13 @@
 #include "writing/works_store.h"
 
 class TForm1;
+namespace richtext { enum class Command; }
 
 // The add-work dialog: a title, a category and a formatted content, checked and added to the
 // works store. Opened in single add (确定 adds one work and closes) or batch add (添加 adds and
 // the dialog stays open for the next one). It opens with whatever the clipboard holds pasted
 // into its content box, which is how a draft is sent to the works.
-class TForm3 : public ui::Form {
+class TForm3 : public ui::Form, public FormattingButtons {
     Q_OBJECT
 public:
     enum class Mode { Single, Batch };
@@ -29,21 +31,8 @@ public:
     void suiButton3Click(); // 清空
     void suiButton2Click(); // 退出
 
-    // The formatting toolbar over the content box.
-    void ToolButton1Click();  // 剪切
-    void ToolButton2Click();  // 复制
-    void ToolButton3Click();  // 粘贴
-    void ToolButton12Click(); // 字体设置
-    void ToolButton9Click();  // 加粗
-    void ToolButton10Click(); // 倾斜
-    void ToolButton11Click(); // 下划线
-    void ToolButton20Click(); // 左对齐
-    void ToolButton19Click(); // 居中对齐
-    void ToolButton21Click(); // 右对齐
-    void ToolButton8Click();  // 字体颜色
-    void ToolButton13Click(); // 加大字体
-    void ToolButton14Click(); // 减小字体
-    void ToolButton6Click();  // 插入日期
+    // A button of the formatting toolbar over the content box (writing/rich_text_toolbar.cpp).
+    void toolbarCommand(richtext::Command command);
 
     ui::Label* Label1 = nullptr; // 标题
     ui::Memo* edit1 = nullptr;
@@ -52,20 +41,7 @@ public:
     ui::Label* Label3 = nullptr; // 内容
     ui::Panel* FlatPanel1 = nullptr;
     ui::Panel* ToolBar2 = nullptr;
-    ui::Button* ToolButton1 = nullptr;
-    ui::Button* ToolButton2 = nullptr;
-    ui::Button* ToolButton3 = nullptr;
-    ui::Button* ToolButton12 = nullptr;
-    ui::Button* ToolButton9 = nullptr;
-    ui::Button* ToolButton10 = nullptr;
-    ui::Button* ToolButton11 = nullptr;
-    ui::Button* ToolButton20 = nullptr;
-    ui::Button* ToolButton19 = nullptr;
-    ui::Button* ToolButton21 = nullptr;
-    ui::Button* ToolButton8 = nullptr;
-    ui::Button* ToolButton13 = nullptr;
-    ui::Button* ToolButton14 = nullptr;
-    ui::Button* ToolButton6 = nullptr;
+    ui::Button* ToolButton6 = nullptr; // 插入日期, after the FormattingButtons
     ui::RichEdit* RichEdit1 = nullptr;
     ui::Button* suiButton1 = nullptr; // 添加
     ui::Button* suiButton4 = nullptr; // 确定
@@ -79,7 +55,9 @@ public:
 private:
     bool checksPass();
     bool addWork(); // false when nothing was added and the dialog should stay
-    bool titleBoxHasFocus() const;
+    void editFocusedBox(ui::EditCommand command);
+    void chooseFont();
+    void chooseColour();
 
     TForm1& main_;
     works::ShownWork& shown_;

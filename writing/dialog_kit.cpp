@@ -4,8 +4,14 @@
 #include "ui/dialogs.h"
 
 #include <QGridLayout>
+#include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QtMath>
+#include <QTextDocument>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace dialogkit {
 ui::Button* button(ui::Form* form, const QString& name, const QString& caption)
@@ -73,6 +79,27 @@ void contentBox(ui::RichEdit* box)
     box->editor()->document()->setDefaultFont(songti(12));
     box->editor()->setFont(songti(12));
     box->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void titleBox(ui::Memo* box, int pixels, int mostLines)
+{
+    QPlainTextEdit* e = box->editor();
+    e->setFont(songti(pixels));
+    e->setLineWrapMode(QPlainTextEdit::NoWrap); // one title line is one line of the box
+    e->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    const auto fit = [e, mostLines] {
+        QTextDocument* doc = e->document();
+        const auto* lines = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
+        qreal height = 0;
+        int n = 0;
+        for (QTextBlock b = doc->begin(); b.isValid() && n < mostLines; b = b.next(), ++n)
+            height += lines->blockBoundingRect(b).height();
+        const QMargins m = e->contentsMargins();
+        e->setFixedHeight(qCeil(height + 2 * doc->documentMargin()) + m.top() + m.bottom() + 1);
+    };
+    // The document reports every change, the user's and those made from code alike.
+    QObject::connect(e->document(), &QTextDocument::contentsChanged, e, fit);
+    fit();
 }
 
 void samePlace(QHBoxLayout* row, ui::Button* first, ui::Button* second)

@@ -37,6 +37,10 @@ void clearingLayout(ui::Form* form, const QString& warning, ui::Label*& Label2, 
 // its vertical scroll bar always shown.
 void contentBox(ui::RichEdit* box);
 
+// A title box in `pixels`-high 宋体 that is as high as the lines it holds, from one up to
+// `mostLines`, and scrolls beyond: a line typed after Enter never hides the lines above it.
+void titleBox(ui::Memo* box, int pixels, int mostLines = 4);
+
 // Two buttons that take turns in one place of a button row.
 void samePlace(QHBoxLayout* row, ui::Button* first, ui::Button* second);
 

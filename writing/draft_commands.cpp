@@ -4,6 +4,7 @@
 #include "shell/tables/working_folder.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace draftCommands {
 
@@ -28,6 +29,7 @@ void applyFont(ui::RichEdit& target, const ui::FontChoice& choice)
     target.setSelUnderline(f.underline());
     target.setSelStrikeOut(f.strikeOut());
     if (f.pointSize() > 0) target.setSelSize(f.pointSize());
+    else if (f.pixelSize() > 0) target.setSelSize(std::max(1, int(std::lround(f.pixelSize() * 0.75))));
     if (choice.color.isValid()) target.setSelColor(choice.color);
 }
 

@@ -1,5 +1,7 @@
 #include "writing/draft_dialogs.h"
 
+#include "common/codec.h"
+
 #include "ui/dialogs.h"
 #include "writing/dialog_kit.h"
 
@@ -106,9 +108,15 @@ void TForm16::FormActivate()
 TForm16::Count TForm16::countOf(const QString& text)
 {
     Count c;
+    const auto countByte = [&c](unsigned char b) {
+        if (b >= 0x21 && b <= 0x7E) ++c.latin;
+        else if (b >= 0x7F) ++c.highBytes;
+    };
     for (const char32_t u : text.toUcs4()) {
-        if (u >= 0x21 && u <= 0x7E) ++c.latin;
-        else if (u >= 0x7F) ++c.chinese;
+        if (u == 0x20AC) countByte(0x80); // the euro sign is one byte in this code page
+        else if (!cp936::isGbk(u)) countByte('?');
+        else
+            for (const char b : cp936::encode(QString::fromUcs4(&u, 1))) countByte(static_cast<unsigned char>(b));
     }
     return c;
 }
@@ -120,15 +128,15 @@ QString TForm16::chineseLine(int n)
 
 QString TForm16::latinLine(int n) { return QStringLiteral("输入了 %1 个英文字符").arg(n); }
 
-// Every character counts once, whatever the encoding takes for it, and both lines show
-// the figure of the draft just counted.
+// A line changes only where the draft holds a byte of its kind; otherwise it keeps what it
+// showed, the design text or the figure of the draft counted before.
 void TForm16::Button1Click()
 {
     const int i = suiComboBox1->itemIndex();
     if (i < 0 || i >= drafts_.size()) return;
     const Count c = countOf(drafts_[i]->plainText());
-    Label1->setCaption(chineseLine(c.chinese));
-    Label2->setCaption(latinLine(c.latin));
+    if (c.highBytes > 0) Label1->setCaption(chineseLine(c.chinese()));
+    if (c.latin > 0) Label2->setCaption(latinLine(c.latin));
 }
 
 void TForm16::suiButton1Click() { close(); }

@@ -31,7 +31,8 @@ private:
     ui::TabControl& tabs_;
 };
 
-// 字数统计: counts the Chinese and the visible Latin characters of one draft.
+// 字数统计: counts one draft's bytes in code page 936, two high bytes to a Chinese character,
+// one visible ASCII byte to an English one.
 class TForm16 : public ui::Form {
     Q_OBJECT
 public:
@@ -42,9 +43,12 @@ public:
     void Button1Click();     // 统计
     void suiButton1Click(); // 关闭
 
+    // The bytes of a text in code page 936: visible ASCII bytes (0x21 to 0x7E) and high
+    // bytes (0x7F and above); a character the code page cannot hold is its "?".
     struct Count {
-        int chinese = 0; // characters beyond ASCII, whatever their encoding
-        int latin = 0;   // visible ASCII characters
+        int highBytes = 0;
+        int latin = 0;
+        int chinese() const { return highBytes / 2; }
     };
     static Count countOf(const QString& text);
     static QString chineseLine(int n);

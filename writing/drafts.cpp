@@ -5,6 +5,7 @@
 #include "writing/avatar_chooser.h"
 #include "writing/draft_commands.h"
 #include "writing/draft_dialogs.h"
+#include "writing/rich_text_toolbar.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -32,36 +33,60 @@ ui::RichEdit* TForm1::formattingTarget(const ui::Panel* toolbar) const
     return e->readOnly() ? nullptr : e;
 }
 
+// A button of either toolbar; which editor it acts on is the toolbar's.
+void TForm1::richTextCommand(const ui::Panel* toolbar, richtext::Command command)
+{
+    using richtext::Command;
+    switch (command) {
+    case Command::SaveWork: return N11Click();
+    case Command::Undo: return editAction(toolbarEditor(toolbar), ui::EditCommand::Undo);
+    case Command::Cut: return editAction(toolbarEditor(toolbar), ui::EditCommand::Cut);
+    case Command::Copy: return editAction(toolbarEditor(toolbar), ui::EditCommand::Copy);
+    case Command::Paste: return editAction(toolbarEditor(toolbar), ui::EditCommand::Paste);
+    case Command::Font: return chooseFont(toolbar);
+    case Command::Bold: return toggleBold(toolbar);
+    case Command::Italic: return toggleItalic(toolbar);
+    case Command::Underline: return toggleUnderline(toolbar);
+    case Command::AlignLeft: return alignLeft(toolbar);
+    case Command::AlignCentre: return alignCentre(toolbar);
+    case Command::AlignRight: return alignRight(toolbar);
+    case Command::Colour: return chooseColour(toolbar);
+    case Command::Grow: return growFont(toolbar);
+    case Command::Shrink: return shrinkFont(toolbar);
+    case Command::DateLine: return ToolButton171Click();
+    }
+}
+
 void TForm1::toggleStyle(const ui::Panel* toolbar, Style style, ui::MenuItem* state)
 {
     if (ui::RichEdit* e = formattingTarget(toolbar)) state->setChecked(draftCommands::toggleStyle(*e, style));
 }
 
-void TForm1::ToolButton9Click(const ui::Panel* toolbar) { toggleStyle(toolbar, Style::Bold, nn1); }
-void TForm1::ToolButton10Click(const ui::Panel* toolbar) { toggleStyle(toolbar, Style::Italic, nn2); }
-void TForm1::ToolButton11Click(const ui::Panel* toolbar) { toggleStyle(toolbar, Style::Underline, nn3); }
+void TForm1::toggleBold(const ui::Panel* toolbar) { toggleStyle(toolbar, Style::Bold, nn1); }
+void TForm1::toggleItalic(const ui::Panel* toolbar) { toggleStyle(toolbar, Style::Italic, nn2); }
+void TForm1::toggleUnderline(const ui::Panel* toolbar) { toggleStyle(toolbar, Style::Underline, nn3); }
 
 void TForm1::align(const ui::Panel* toolbar, Qt::Alignment a)
 {
     if (ui::RichEdit* e = formattingTarget(toolbar)) e->setAlignment(a);
 }
 
-void TForm1::ToolButton20Click(const ui::Panel* toolbar) { align(toolbar, Qt::AlignLeft); }
-void TForm1::ToolButton19Click(const ui::Panel* toolbar) { align(toolbar, Qt::AlignHCenter); }
-void TForm1::ToolButton21Click(const ui::Panel* toolbar) { align(toolbar, Qt::AlignRight); }
+void TForm1::alignLeft(const ui::Panel* toolbar) { align(toolbar, Qt::AlignLeft); }
+void TForm1::alignCentre(const ui::Panel* toolbar) { align(toolbar, Qt::AlignHCenter); }
+void TForm1::alignRight(const ui::Panel* toolbar) { align(toolbar, Qt::AlignRight); }
 
-void TForm1::ToolButton13Click(const ui::Panel* toolbar)
+void TForm1::growFont(const ui::Panel* toolbar)
 {
     if (ui::RichEdit* e = formattingTarget(toolbar)) draftCommands::stepSize(*e, +2);
 }
 
-void TForm1::ToolButton14Click(const ui::Panel* toolbar)
+void TForm1::shrinkFont(const ui::Panel* toolbar)
 {
     if (ui::RichEdit* e = formattingTarget(toolbar)) draftCommands::stepSize(*e, -2);
 }
 
 // The font dialog is shared with the viewer toolbars and opens with the last choice.
-void TForm1::ToolButton17Click(const ui::Panel* toolbar)
+void TForm1::chooseFont(const ui::Panel* toolbar)
 {
     ui::RichEdit* e = formattingTarget(toolbar);
     if (!e) return;
@@ -71,13 +96,24 @@ void TForm1::ToolButton17Click(const ui::Panel* toolbar)
     if (ui::services().dialogs().chooseFont(choice)) draftCommands::applyFont(*e, choice);
 }
 
-void TForm1::ToolButton30Click(const ui::Panel* toolbar)
+void TForm1::chooseColour(const ui::Panel* toolbar)
 {
     ui::RichEdit* e = formattingTarget(toolbar);
     if (!e) return;
     QColor colour;
     if (ui::services().dialogs().chooseColor(colour)) e->setSelColor(colour);
 }
+
+void TForm1::ToolButton9Click(const ui::Panel* toolbar) { toggleBold(toolbar); }
+void TForm1::ToolButton10Click(const ui::Panel* toolbar) { toggleItalic(toolbar); }
+void TForm1::ToolButton11Click(const ui::Panel* toolbar) { toggleUnderline(toolbar); }
+void TForm1::ToolButton20Click(const ui::Panel* toolbar) { alignLeft(toolbar); }
+void TForm1::ToolButton19Click(const ui::Panel* toolbar) { alignCentre(toolbar); }
+void TForm1::ToolButton21Click(const ui::Panel* toolbar) { alignRight(toolbar); }
+void TForm1::ToolButton13Click(const ui::Panel* toolbar) { growFont(toolbar); }
+void TForm1::ToolButton14Click(const ui::Panel* toolbar) { shrinkFont(toolbar); }
+void TForm1::ToolButton17Click(const ui::Panel* toolbar) { chooseFont(toolbar); }
+void TForm1::ToolButton30Click(const ui::Panel* toolbar) { chooseColour(toolbar); }
 
 // 撤销, 剪切, 复制 and 粘贴 of a toolbar or of a draft's menu; only copy acts on a locked editor.
 void TForm1::editAction(ui::RichEdit* e, ui::EditCommand command)
@@ -86,7 +122,9 @@ void TForm1::editAction(ui::RichEdit* e, ui::EditCommand command)
     e->edit(command);
 }
 
-void TForm1::ToolButton88Click()
+void TForm1::ToolButton88Click() { quickSaveDrafts(); }
+
+void TForm1::quickSaveDrafts()
 {
     const QStringList failures = draftCommands::saveDrafts(drafts());
     if (!failures.isEmpty()) ui::showException(failures.join(QStringLiteral(".\n")));

@@ -3,6 +3,7 @@
 #include "ui/layout_kit.h"
 #include "shell/paged_tabs.h"
 #include "shell/tables/working_folder.h"
+#include "writing/rich_text_toolbar.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -13,48 +14,18 @@ void TForm1::buildDrafts(QBoxLayout* into)
 {
     auto* drafts = MAKE_AS(PagedTabControl, suiTabControl2, Panel2, workfolder::defaultDraftTabNames());
     suiTabControl2->onChange = [this] { suiTabControl2Change(); };
-    suiTabControl2->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiTabControl2->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     into->addWidget(drafts->frame(), 1);
     MAKE_BY(ToolBar2, layout::plain, Panel2);
     {
         auto* r = layout::row(ToolBar2, 1, 1);
-        auto add = [&](ui::Button* b) {
-            // The row may narrow below its captions on small screens (the hint still names
-            // the button), so the line-broken metre beside the drafts never pushes the
-            // window past the screen.
+        // The row may narrow below its captions on small screens (the hint still names the
+        // button), so the line-broken metre beside the drafts never pushes the window past
+        // the screen.
+        for (ui::Button* b : richtext::buildDraftsToolbar(*this, ToolBar2, r, [this](richtext::Command c) {
+                 richTextCommand(ToolBar2, c);
+             }))
             b->widget()->setMinimumWidth(24);
-            r->addWidget(b->widget());
-        };
-        const ui::Panel* bar = ToolBar2;
-        auto edit = [this](ui::EditCommand a) { return [this, a] { editAction(shownDraft(), a); }; };
-        add(MAKE_BY(ToolButton99, layout::captionTool, ToolBar2, QStringLiteral("撤销")));
-        ToolButton99->onClick = edit(ui::EditCommand::Undo);
-        add(MAKE_BY(ToolButton6, layout::captionTool, ToolBar2, QStringLiteral("剪切")));
-        ToolButton6->onClick = edit(ui::EditCommand::Cut);
-        add(MAKE_BY(ToolButton7, layout::captionTool, ToolBar2, QStringLiteral("复制")));
-        ToolButton7->onClick = edit(ui::EditCommand::Copy);
-        add(MAKE_BY(ToolButton15, layout::captionTool, ToolBar2, QStringLiteral("粘贴")));
-        ToolButton15->onClick = edit(ui::EditCommand::Paste);
-        add(MAKE_BY(ToolButton17, layout::captionTool, ToolBar2, QStringLiteral("字体设置")));
-        ToolButton17->onClick = [this, bar] { ToolButton17Click(bar); };
-        add(MAKE_BY(ToolButton18, layout::captionTool, ToolBar2, QStringLiteral("加粗")));
-        ToolButton18->onClick = [this, bar] { ToolButton9Click(bar); };
-        add(MAKE_BY(ToolButton23, layout::captionTool, ToolBar2, QStringLiteral("倾斜")));
-        ToolButton23->onClick = [this, bar] { ToolButton10Click(bar); };
-        add(MAKE_BY(ToolButton24, layout::captionTool, ToolBar2, QStringLiteral("下划线")));
-        ToolButton24->onClick = [this, bar] { ToolButton11Click(bar); };
-        add(MAKE_BY(ToolButton26, layout::captionTool, ToolBar2, QStringLiteral("左对齐")));
-        ToolButton26->onClick = [this, bar] { ToolButton20Click(bar); };
-        add(MAKE_BY(ToolButton27, layout::captionTool, ToolBar2, QStringLiteral("居中对齐")));
-        ToolButton27->onClick = [this, bar] { ToolButton19Click(bar); };
-        add(MAKE_BY(ToolButton28, layout::captionTool, ToolBar2, QStringLiteral("右对齐")));
-        ToolButton28->onClick = [this, bar] { ToolButton21Click(bar); };
-        add(MAKE_BY(ToolButton30, layout::captionTool, ToolBar2, QStringLiteral("字体颜色")));
-        ToolButton30->onClick = [this, bar] { ToolButton30Click(bar); };
-        add(MAKE_BY(ToolButton31, layout::captionTool, ToolBar2, QStringLiteral("加大字体")));
-        ToolButton31->onClick = [this, bar] { ToolButton13Click(bar); };
-        add(MAKE_BY(ToolButton32, layout::captionTool, ToolBar2, QStringLiteral("减小字体")));
-        ToolButton32->onClick = [this, bar] { ToolButton14Click(bar); };
         r->addStretch(1);
     }
     drafts->addBand(ToolBar2);

@@ -37,9 +37,8 @@ TForm4::TForm4(TForm1& main) : ui::Form(QStringLiteral("Form4"), main.widget()),
     column->addWidget(Label1->widget());
     auto* titleRow = new QHBoxLayout;
     MAKE(edit1, this);
-    edit1->editor()->setFont(songti(14));
-    edit1->widget()->setFixedSize(329, 26);
-    edit1->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    dialogkit::titleBox(edit1, 14);
+    edit1->widget()->setFixedWidth(329);
     MAKE(FlatSpeedButton1, this, QStringLiteral("清空"), ui::ButtonStyle::Flat);
     FlatSpeedButton1->onClick = [this] { FlatSpeedButton1Click(); };
     titleRow->addWidget(edit1->widget());

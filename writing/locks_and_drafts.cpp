@@ -26,11 +26,20 @@ void TForm1::suiTabControl2Change()
     for (int i = 0; i < 8; ++i) edits[i]->setVisible(i == k);
 }
 
+// Another category asks first where the works editors hold unsaved changes; 取消 keeps the
+// category shown before.
 void TForm1::szChange()
 {
     const int k = sz->itemIndex();
     if (k < 0 || k > 7) return;
     const QList<ui::ListBox*> lists = workLists();
+    int shownBefore = -1;
+    for (int i = 0; i < 8 && shownBefore < 0; ++i)
+        if (lists[i]->visible()) shownBefore = i;
+    if (shownBefore != k && !leaveChangedWork()) {
+        sz->setItemIndex(shownBefore);
+        return;
+    }
     for (int i = 0; i < 8; ++i) lists[i]->setVisible(i == k);
 }
 

@@ -139,6 +139,7 @@ void ClearWorksDialog::clearCategories(const QList<int>& categories)
     for (int c : categories) works::titleList(main_, c)->clear();
     main_.edit2->setText(QString());
     main_.RichEdit10->clear();
+    works::markEditorsSaved(main_);
     shown_.forget();
 }
 

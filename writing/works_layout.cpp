@@ -2,6 +2,7 @@
 // the profile and avatar on the right.
 #include "shell/form1.h"
 #include "ui/layout_kit.h"
+#include "writing/rich_text_toolbar.h"
 #include "writing/works_store.h"
 #include "shell/tables/working_folder.h"
 
@@ -23,7 +24,7 @@ void TForm1::buildWorks()
     body->addWidget(suiSideChannel8->widget());
     auto* left = layout::column(suiSideChannel8, 0, 2);
     MAKE_BY(suiPanel28, layout::titled, suiSideChannel8, QStringLiteral("作品分类"));
-    suiPanel28->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiPanel28->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     suiPanel28->setHint(QStringLiteral("作品分类"));
     layout::fixHeight(suiPanel28, 56);
     MAKE(sz, suiPanel28);
@@ -37,7 +38,7 @@ void TForm1::buildWorks()
     sz1->setVisible(false);
 
     MAKE_BY(suiPanel1, layout::titled, suiSideChannel8, QStringLiteral("我的作品"));
-    suiPanel1->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiPanel1->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     left->addWidget(suiPanel1->widget(), 1);
     {
         auto* pictures = new QHBoxLayout;
@@ -55,28 +56,28 @@ void TForm1::buildWorks()
     }
     MAKE(suiListBox2, suiPanel1);
     suiListBox2->onClick = [this] { suiListBox2Click(); };
-    suiListBox2->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox2->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     MAKE(suiListBox3, suiPanel1);
     suiListBox3->onClick = [this] { suiListBox3Click(); };
-    suiListBox3->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox3->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     MAKE(suiListBox4, suiPanel1);
     suiListBox4->onClick = [this] { suiListBox4Click(); };
-    suiListBox4->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox4->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     MAKE(suiListBox5, suiPanel1);
     suiListBox5->onClick = [this] { suiListBox5Click(); };
-    suiListBox5->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox5->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     MAKE(suiListBox6, suiPanel1);
     suiListBox6->onClick = [this] { suiListBox6Click(); };
-    suiListBox6->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox6->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     MAKE(suiListBox7, suiPanel1);
     suiListBox7->onClick = [this] { suiListBox7Click(); };
-    suiListBox7->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox7->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     MAKE(suiListBox8, suiPanel1);
     suiListBox8->onClick = [this] { suiListBox8Click(); };
-    suiListBox8->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox8->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     MAKE(suiListBox9, suiPanel1);
     suiListBox9->onClick = [this] { suiListBox9Click(); };
-    suiListBox9->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiListBox9->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     for (ui::ListBox* l : {suiListBox3, suiListBox4, suiListBox5, suiListBox6, suiListBox7, suiListBox8, suiListBox9})
         l->setVisible(false);
     layout::stack(suiPanel1, {suiListBox2, suiListBox3, suiListBox4, suiListBox5, suiListBox6, suiListBox7,
@@ -114,7 +115,7 @@ void TForm1::buildWorks()
     auto* titleLabel = new QLabel(QStringLiteral("标题"));
     titleRow->addWidget(titleLabel);
     MAKE(edit2, centreHolder);
-    edit2->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    edit2->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     edit2->widget()->setFixedHeight(26);
     edit2->editor()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     titleRow->addWidget(edit2->widget(), 1);
@@ -123,54 +124,18 @@ void TForm1::buildWorks()
     MAKE_BY(suiPanel26, layout::titled, centreHolder, QStringLiteral("作品内容"));
     centre->addWidget(suiPanel26->widget(), 1);
     MAKE_BY(ToolBar3, layout::plain, suiPanel26);
-    {
-        auto* r = layout::flowRow(ToolBar3, 1, 1); // wraps on a narrow screen
-        auto add = [r](ui::Button* b) { r->addWidget(b->widget()); };
-        const ui::Panel* bar = ToolBar3;
-        auto edit = [this](ui::EditCommand a) { return [this, a] { editAction(RichEdit10, a); }; };
-        add(MAKE_BY(ToolButton156, layout::tool, Panel24, QStringLiteral("保存作品内容")));
-        ToolButton156->onClick = [this] { N11Click(); };
-        add(MAKE_BY(ToolButton101, layout::tool, Panel24, QStringLiteral("撤销")));
-        ToolButton101->onClick = edit(ui::EditCommand::Undo);
-        add(MAKE_BY(ToolButton1, layout::tool, Panel24, QStringLiteral("剪切")));
-        ToolButton1->onClick = edit(ui::EditCommand::Cut);
-        add(MAKE_BY(ToolButton2, layout::tool, Panel24, QStringLiteral("复制")));
-        ToolButton2->onClick = edit(ui::EditCommand::Copy);
-        add(MAKE_BY(ToolButton3, layout::tool, Panel24, QStringLiteral("粘贴")));
-        ToolButton3->onClick = edit(ui::EditCommand::Paste);
-        add(MAKE_BY(ToolButton12, layout::tool, Panel24, QStringLiteral("字体设置")));
-        ToolButton12->onClick = [this, bar] { ToolButton17Click(bar); };
-        add(MAKE_BY(ToolButton9, layout::tool, Panel24, QStringLiteral("加粗")));
-        ToolButton9->onClick = [this, bar] { ToolButton9Click(bar); };
-        add(MAKE_BY(ToolButton10, layout::tool, Panel24, QStringLiteral("倾斜")));
-        ToolButton10->onClick = [this, bar] { ToolButton10Click(bar); };
-        add(MAKE_BY(ToolButton11, layout::tool, Panel24, QStringLiteral("下划线")));
-        ToolButton11->onClick = [this, bar] { ToolButton11Click(bar); };
-        add(MAKE_BY(ToolButton20, layout::tool, Panel24, QStringLiteral("左对齐")));
-        ToolButton20->onClick = [this, bar] { ToolButton20Click(bar); };
-        add(MAKE_BY(ToolButton19, layout::tool, Panel24, QStringLiteral("居中对齐")));
-        ToolButton19->onClick = [this, bar] { ToolButton19Click(bar); };
-        add(MAKE_BY(ToolButton21, layout::tool, Panel24, QStringLiteral("右对齐")));
-        ToolButton21->onClick = [this, bar] { ToolButton21Click(bar); };
-        add(MAKE_BY(ToolButton8, layout::tool, Panel24, QStringLiteral("字体颜色")));
-        ToolButton8->onClick = [this, bar] { ToolButton30Click(bar); };
-        add(MAKE_BY(ToolButton13, layout::tool, Panel24, QStringLiteral("加大字体")));
-        ToolButton13->onClick = [this, bar] { ToolButton13Click(bar); };
-        add(MAKE_BY(ToolButton14, layout::tool, Panel24, QStringLiteral("减小字体")));
-        ToolButton14->onClick = [this, bar] { ToolButton14Click(bar); };
-        add(MAKE_BY(ToolButton171, layout::tool, Panel24, QStringLiteral("插入日期")));
-        ToolButton171->onClick = [this] { ToolButton171Click(); };
-    }
+    richtext::buildWorkToolbar(*this, ToolBar3, layout::flowRow(ToolBar3, 1, 1), // wraps on a narrow screen
+                               [this](richtext::Command c) { richTextCommand(ToolBar3, c); });
     MAKE(RichEdit10, suiPanel26);
     RichEdit10->editor()->setFrameShape(QFrame::NoFrame);
     layout::column(suiPanel26)->addWidget(ToolBar3->widget());
     layout::column(suiPanel26)->addWidget(RichEdit10->widget(), 1);
 
     auto* signature = layout::titled(centreHolder, QStringLiteral("suiPanel25"), QStringLiteral("个性签名"));
-    signature->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    signature->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     layout::fixHeight(signature, 86);
     MAKE(RichEdit11, signature);
-    RichEdit11->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    RichEdit11->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     RichEdit11->editor()->setFrameShape(QFrame::NoFrame);
     layout::column(signature)->addWidget(RichEdit11->widget(), 1);
     centre->addWidget(signature->widget());
@@ -180,7 +145,7 @@ void TForm1::buildWorks()
          ui::SideChannel::Side::Right, 210);
     body->addWidget(suiSideChannel9->widget());
     MAKE_BY(suiPanel27, layout::titled, suiSideChannel9, QStringLiteral("我的资料"));
-    suiPanel27->onMouseMove = [this](QPoint) { suiListBox9MouseMove(); };
+    suiPanel27->onMouseMove = [this](QPoint) { showIdleAddPicture(); };
     layout::column(suiSideChannel9)->addWidget(suiPanel27->widget(), 1);
     auto* profile = layout::column(suiPanel27, 4, 4);
     {

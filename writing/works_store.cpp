@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -71,7 +72,36 @@ bool showWork(TForm1& main, int category, int position)
     if (!fields) return false;
     main.edit2->setText(userlists::plainText(fields->at(0)));
     main.RichEdit10->loadFromBytes(fields->at(1));
+    markEditorsSaved(main);
     return true;
+}
+
+void adoptRestoredWork(TForm1& main, int category, int position)
+{
+    const userlists::UserList works = store(category);
+    QString title = titleList(main, category)->itemText(position);
+    std::optional<QByteArray> content;
+    if (const QString file = *works.slotFile(0, position); files::exists(file))
+        title = userlists::plainText(files::readBytes(file));
+    if (const QString file = *works.slotFile(1, position); files::exists(file)) content = files::readBytes(file);
+    main.edit2->setText(title);
+    // An editor that kept nothing from the last run shows the work as stored.
+    if (content && main.RichEdit10->isEmpty()) main.RichEdit10->loadFromBytes(*content);
+    markEditorsSaved(main);
+    const bool asStored = content ? rewrittenRtf(*content) == rewrittenRtf(main.RichEdit10->toRtf())
+                                  : main.RichEdit10->isEmpty();
+    if (!asStored) main.RichEdit10->editor()->document()->setModified(true);
+}
+
+bool editorsChanged(const TForm1& main)
+{
+    return main.edit2->editor()->document()->isModified() || main.RichEdit10->editor()->document()->isModified();
+}
+
+void markEditorsSaved(TForm1& main)
+{
+    main.edit2->editor()->document()->setModified(false);
+    main.RichEdit10->editor()->document()->setModified(false);
 }
 
 void showCategoryList(TForm1& main, int category)

@@ -46,6 +46,17 @@ QString fullMessage();
 // before either editor changes. A position without a slot shows nothing.
 bool showWork(TForm1& main, int category, int position);
 
+// After a restart: the work at `position` of `category` is the one the editors show, with the
+// content RichEdit10 held at the last exit (an empty editor takes the stored content). edit2
+// takes the work's stored title (the list's, where the work has no title file yet); the
+// editors count as changed where their content is not what the work stores.
+void adoptRestoredWork(TForm1& main, int category, int position);
+
+// Whether edit2 or RichEdit10 hold changes that are not saved to the work they show.
+bool editorsChanged(const TForm1& main);
+// What the two editors hold now is what the work stores (or is given up).
+void markEditorsSaved(TForm1& main);
+
 // The main window's works editors shown as category `category` shows them after an add or
 // a switch: that category's list visible, the seven others hidden.
 void showCategoryList(TForm1& main, int category);

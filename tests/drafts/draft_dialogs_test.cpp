@@ -88,13 +88,20 @@ TEST_F(DraftDialogs, QuittingTheRenamingLeavesTheTabNames)
 struct CountCase {
     const char* name;
     QString text;
-    int chinese;
-    int latin;
+    QString chineseLine; // as the dialog shows them after one count
+    QString latinLine;
 };
+
+const QString kDesignChineseLine = QStringLiteral("您的诗词字数为：");
+QString chinese(int n) { return kDesignChineseLine + QString::number(n); }
+QString latin(int n) { return QStringLiteral("输入了 %1 个英文字符").arg(n); }
 
 class WordCount : public DraftDialogs, public testing::WithParamInterface<CountCase> {};
 
-TEST_P(WordCount, CountsCharactersNotBytesAndSetsBothLines)
+// The draft's text in code page 936, byte by byte: two high bytes make one Chinese character,
+// a visible ASCII byte one English character, and a line is written only where the draft has a
+// byte of its kind.
+TEST_P(WordCount, CountsTheBytesOfTheCodePageAndSetsOnlyTheLinesItMet)
 {
     const CountCase& c = GetParam();
     drafts[2]->setPlainText(c.text);
@@ -104,32 +111,39 @@ TEST_P(WordCount, CountsCharactersNotBytesAndSetsBothLines)
     EXPECT_EQ(dialog.suiComboBox1->items(), designNames);
     EXPECT_EQ(dialog.suiComboBox1->itemIndex(), 2) << "the shown draft is chosen";
     dialog.Button1->click();
-    EXPECT_EQ(dialog.Label1->caption(), QStringLiteral("您的诗词字数为：%1").arg(c.chinese));
-    EXPECT_EQ(dialog.Label2->caption(), QStringLiteral("输入了 %1 个英文字符").arg(c.latin));
+    EXPECT_EQ(dialog.Label1->caption(), c.chineseLine);
+    EXPECT_EQ(dialog.Label2->caption(), c.latinLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Drafts, WordCount,
-    testing::Values(CountCase{"FiveCharacters", "床前明月光", 5, 0},
-                    CountCase{"TraditionalForm", "牀前明月光", 5, 0},
-                    CountCase{"LatinWithCommaAndBlank", "hello, world", 0, 11},
-                    CountCase{"FullWidthPunctuationCountsAsACharacter", "床前明月光，疑是地上霜。", 12, 0},
-                    CountCase{"OutsideTheLegacyCodePage", QString::fromUtf8("𠀀𪚥龘"), 3, 0},
-                    CountCase{"LineEndsAndBlanksCountNowhere", "春 眠\r\n不觉晓\n\t", 5, 0},
-                    CountCase{"Mixed", "七律 No.1", 2, 4},
-                    CountCase{"EmptyDraft", "", 0, 0}),
+    testing::Values(CountCase{"FourChineseCharactersLeaveTheEnglishLineEmpty", "床前明月", chinese(4), ""},
+                    CountCase{"TraditionalForm", "牀前明月光", chinese(5), ""},
+                    CountCase{"LatinWithCommaAndBlankLeavesTheDesignText", "hello, world", kDesignChineseLine, latin(11)},
+                    CountCase{"FullWidthPunctuationCountsAsACharacter", "床前明月光，疑是地上霜。", chinese(12), ""},
+                    // 丂 is 0x81 0x40: a high byte and an English one
+                    CountCase{"ASecondByteInTheAsciiRangeCountsAsEnglish", "丂", chinese(0), latin(1)},
+                    CountCase{"AnOddNumberOfHighBytesRoundsDown", "丂丂丂", chinese(1), latin(3)},
+                    CountCase{"TheEuroSignIsOneHighByte", "€", chinese(0), ""},
+                    // what the code page cannot hold is its "?"
+                    CountCase{"OutsideTheCodePageIsAQuestionMark", QString::fromUtf8("𠀀😀龘"), chinese(1), latin(2)},
+                    CountCase{"LineEndsAndBlanksCountNowhere", "春 眠\r\n不觉晓\n\t", chinese(5), ""},
+                    CountCase{"Mixed", "七律 No.1", chinese(2), latin(4)},
+                    CountCase{"EmptyDraftChangesNeitherLine", "", kDesignChineseLine, ""}),
     [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
-TEST_F(DraftDialogs, ASecondCountInOneOpeningShowsOnlyTheSecondDraftsFigures)
+TEST_F(DraftDialogs, ASecondCountKeepsTheLineItsDraftHasNoByteFor)
 {
     drafts[0]->setPlainText("abc 床前");
     drafts[1]->setPlainText("明月光");
     TForm16 dialog(tabs.tabs(), 0, drafts);
+    dialog.show();
     dialog.Button1->click();
+    EXPECT_EQ(dialog.Label2->caption(), latin(3));
     dialog.suiComboBox1->pick(1);
     dialog.Button1->click();
-    EXPECT_EQ(dialog.Label1->caption(), "您的诗词字数为：3");
-    EXPECT_EQ(dialog.Label2->caption(), "输入了 0 个英文字符");
+    EXPECT_EQ(dialog.Label1->caption(), chinese(3));
+    EXPECT_EQ(dialog.Label2->caption(), latin(3)) << "draft 2 has no English byte";
 }
 
 TEST_F(DraftDialogs, AnEntryWithoutADraftCountsNothing)

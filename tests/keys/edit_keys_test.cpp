@@ -121,6 +121,15 @@ public:
         press({kPaste}, kText);
         press({kSelectAll, kCutDelete}, QString());
         press({kPasteInsert}, kText);
+
+        // Typing, then a paste of what another program put on the clipboard: one Ctrl+Z takes
+        // back the paste alone, the next one the typing.
+        setTextOf(editor, QString());
+        for (const Qt::Key k : {Qt::Key_A, Qt::Key_B}) QTest::keyClick(window_->windowHandle(), k);
+        QGuiApplication::clipboard()->setText(QStringLiteral("外来"));
+        press({kPaste}, QStringLiteral("ab外来"));
+        press({kUndo}, QStringLiteral("ab"));
+        press({kUndo}, QString());
     }
 
 private:

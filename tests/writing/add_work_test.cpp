@@ -2,7 +2,12 @@
 // clipboard it opens with.
 #include "tests/writing/writing_support.h"
 #include "writing/add_work_dialog.h"
+#include "writing/favourite_dialogs.h"
 #include "writing/works_dialogs.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
 
 #include <QTextCursor>
 
@@ -211,23 +216,59 @@ TEST_F(AddWork, OpensWithTheMainWindowsCategoriesAndButtonsOfItsMode)
     TForm3::open(*form, shown, TForm3::Mode::Single);
 }
 
-TEST_F(AddWork, StyleMarksFlipOnEveryClickAndGiveOneStyleAlone)
+// The dialog's toolbar formats as the main window's toolbars do: a style goes on or off in the
+// selection and the other styles stay; its mark shows what the last click gave.
+TEST_F(AddWork, StyleButtonsToggleOneStyleAndKeepTheOthers)
 {
     respond<TForm3>([&](TForm3& d) {
         d.RichEdit1->setPlainText("abc");
         d.RichEdit1->selectAll();
         d.ToolButton10->click(); // italic on
         EXPECT_TRUE(d.RichEdit1->selItalic());
-        d.ToolButton9->click(); // bold on drops the italic
+        EXPECT_TRUE(d.N2->checked());
+        d.ToolButton9->click(); // bold on, the italic stays
         EXPECT_TRUE(d.N1->checked());
         EXPECT_TRUE(d.RichEdit1->selBold());
-        EXPECT_FALSE(d.RichEdit1->selItalic());
-        d.ToolButton9->click(); // off: regular
+        EXPECT_TRUE(d.RichEdit1->selItalic());
+        d.ToolButton9->click(); // bold off
         EXPECT_FALSE(d.N1->checked());
         EXPECT_FALSE(d.RichEdit1->selBold());
+        EXPECT_TRUE(d.RichEdit1->selItalic());
         d.close();
     });
     TForm3::open(*form, shown, TForm3::Mode::Batch);
+}
+
+// A title typed over several lines, Enter last, shows every line in its box, in the add-work
+// and the add-favourite dialog alike: nothing scrolls out of sight.
+TEST_F(AddWork, TheTitleBoxesShowEveryLineTheyHold)
+{
+    const auto typeAndLook = [](ui::Memo* box) {
+        QPlainTextEdit* e = box->editor();
+        e->setFocus();
+        QTest::keyClicks(e, "Spring");
+        QTest::keyClick(e, Qt::Key_Return);
+        QTest::keyClicks(e, "Night");
+        QTest::keyClick(e, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(box->text(), "Spring\nNight\n");
+        EXPECT_EQ(e->verticalScrollBar()->value(), 0);
+        for (const int at : {0, 7, 13}) { // the start of each of the three lines
+            QTextCursor c(e->document());
+            c.setPosition(at);
+            EXPECT_TRUE(e->viewport()->rect().contains(e->cursorRect(c))) << "line at " << at << " is out of sight";
+        }
+    };
+    respond<TForm3>([&](TForm3& d) {
+        typeAndLook(d.edit1);
+        d.close();
+    });
+    TForm3::open(*form, shown, TForm3::Mode::Single);
+    respond<TForm4>([&](TForm4& d) {
+        typeAndLook(d.edit1);
+        d.close();
+    });
+    TForm4::open(*form, TForm4::Mode::Single);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The works section's handlers: reading a work, saving it back where it came from, the lock,
 // the add picture, and the openers.
 #include "tests/writing/writing_support.h"
+#include "tests/shell/form1_support.h"
 #include "common/inifile.h"
 #include "writing/add_work_dialog.h"
 #include "writing/works_dialogs.h"
@@ -82,13 +83,161 @@ TEST_F(WorksSection, SaveWritesTheWorkBackToTheSlotItWasReadFrom)
     EXPECT_EQ(form->RichEdit10->plainText(), "b edited");
 }
 
-TEST_F(WorksSection, SaveWithNoWorkReadWritesNothing)
+// Quit with a work on show and start again: the section highlights its entry and the editor
+// holds what it held; 保存作品 writes there, creating the slot files an entry never had.
+struct RestartCase {
+    const char* name;
+    QStringList stored;  // titles with slot files
+    QStringList listed;  // the list file
+    int selected;
+    QString titleShown;  // in edit2 after the restart
+};
+
+class SaveAfterARestart : public WorksSection, public testing::WithParamInterface<RestartCase> {
+protected:
+    void restart()
+    {
+        ASSERT_TRUE(form->close());
+        form->favouriteEditor = nullptr;
+        form.reset();
+        form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
+        form->favouriteEditor = editor.get();
+    }
+};
+
+TEST_P(SaveAfterARestart, WritesTheHighlightedEntry)
+{
+    const RestartCase& c = GetParam();
+    fillCategory(3, c.stored);
+    wf.write(QStringLiteral("data\\作品\\zuopin3.dat"), files::listBytes(c.listed));
+    form->suiListBox4->setItems(c.listed);
+    form->sz->pick(2);
+    form->suiListBox4->setItemIndex(c.selected);
+    form->RichEdit10->setPlainText("restored poem");
+    restart();
+    ASSERT_TRUE(form->suiListBox4->visible());
+    EXPECT_EQ(form->suiListBox4->itemIndex(), c.selected);
+    EXPECT_EQ(form->RichEdit10->plainText(), "restored poem");
+    EXPECT_EQ(form->edit2->text(), c.titleShown);
+
+    QTextCursor typing(form->RichEdit10->editor()->document());
+    typing.movePosition(QTextCursor::End);
+    typing.insertText(QStringLiteral("，续写"));
+    form->n11->click();
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
+    const QString slot = QStringLiteral("%1.rtf").arg(c.selected + 1, 2, 10, QChar('0'));
+    EXPECT_EQ(read("data\\作品\\3\\标题\\" + slot), cp936::encode(c.titleShown));
+    ui::RichEdit back(form.get(), "back");
+    back.loadFromBytes(read("data\\作品\\3\\内容\\" + slot));
+    EXPECT_EQ(back.plainText(), QStringLiteral("restored poem，续写"));
+    EXPECT_EQ(read("data\\作品\\zuopin3.dat"), files::listBytes(c.listed)) << "the list stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorksSection, SaveAfterARestart,
+    testing::Values(RestartCase{"AStoredWork", {"A", "B"}, {"A", "B"}, 1, "B"},
+                    // a title typed into the list dialog owns no slot files yet
+                    RestartCase{"AnEntryWithoutSlotFiles", {"A"}, {"A", "新题"}, 1, QStringLiteral("新题")}),
+    [](const testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WorksSection, SaveWithNoWorkToSaveToSaysSoAndWritesNothing)
 {
     fillCategory(1, {"A"});
-    form->suiListBox2->setItemIndex(0); // selected at start-up, never read
     form->RichEdit10->setPlainText("what the editor held at the last exit");
-    form->ToolButton156->click();
-    EXPECT_EQ(read("data\\作品\\1\\内容\\01.rtf"), "{\\rtf1\\ansi A}");
+    const auto before = snapshot(wf, {"data"});
+    form->ToolButton156->click(); // nothing selected, nothing read
+    form->suiListBox2->setItems(QStringList(100, "x"));
+    form->suiListBox2->setItemIndex(99);
+    form->n11->click(); // the 100th entry owns no slot
+    EXPECT_EQ(messages().texts().size(), 2);
+    EXPECT_TRUE(messages().texts().value(0).contains(QStringLiteral("没有可以保存到的作品")));
+    EXPECT_EQ(snapshot(wf, {"data"}), before);
+}
+
+// Leaving a work whose editors hold unsaved changes asks first, whichever way the user leaves.
+struct LeaveCase {
+    const char* name;
+    int answer; // 0 保存, 1 不保存, 2 取消
+};
+
+class LeavingAChangedWork : public WorksSection, public testing::WithParamInterface<LeaveCase> {
+protected:
+    void SetUp() override
+    {
+        WorksSection::SetUp();
+        fillCategory(1, {"A", "B"});
+        fillCategory(2, {"X"});
+        form->sz->pick(0);
+        click(1, 0);
+        QTextCursor typing(form->RichEdit10->editor()->document());
+        typing.movePosition(QTextCursor::End);
+        typing.insertText(" edited");
+        messages().answer = GetParam().answer;
+    }
+    bool savedA() const { return read("data\\作品\\1\\内容\\01.rtf").contains("edited"); }
+    void expectAsked()
+    {
+        EXPECT_EQ(messages().texts(), QStringList{QStringLiteral("作品“A”已修改，是否保存？")});
+        ASSERT_EQ(messages().requests.size(), 1u);
+        EXPECT_EQ(messages().requests.front().buttons, (QStringList{"保存", "不保存", "取消"}));
+    }
+};
+
+TEST_P(LeavingAChangedWork, ClickingAnotherEntry)
+{
+    click(1, 1);
+    expectAsked();
+    const int answer = GetParam().answer;
+    EXPECT_EQ(savedA(), answer == 0);
+    if (answer == 2) {
+        EXPECT_EQ(form->suiListBox2->itemIndex(), 0) << "A stays highlighted";
+        EXPECT_EQ(form->RichEdit10->plainText(), "A edited");
+    } else {
+        EXPECT_EQ(form->edit2->text(), "B");
+        EXPECT_EQ(form->RichEdit10->plainText(), "B");
+    }
+}
+
+TEST_P(LeavingAChangedWork, SwitchingCategory)
+{
+    form->sz->pick(1);
+    expectAsked();
+    const int answer = GetParam().answer;
+    EXPECT_EQ(savedA(), answer == 0);
+    EXPECT_EQ(form->sz->itemIndex(), answer == 2 ? 0 : 1);
+    EXPECT_EQ(form->suiListBox3->visible(), answer != 2);
+    EXPECT_EQ(form->suiListBox2->visible(), answer == 2);
+    EXPECT_EQ(form->RichEdit10->plainText(), "A edited") << "a switch leaves the editors as they are";
+}
+
+TEST_P(LeavingAChangedWork, AddingAWork)
+{
+    QStringList opened;
+    ui::services().setModalResponder([&](ui::Form& f) {
+        opened << f.name();
+        f.close();
+    });
+    form->n4->click();
+    expectAsked();
+    const int answer = GetParam().answer;
+    EXPECT_EQ(savedA(), answer == 0);
+    EXPECT_EQ(opened, answer == 2 ? QStringList() : QStringList{"Form3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(WorksSection, LeavingAChangedWork,
+                         testing::Values(LeaveCase{"Save", 0}, LeaveCase{"DoNotSave", 1}, LeaveCase{"Cancel", 2}),
+                         [](const testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WorksSection, LeavingAWorkAsStoredOrSavedAsksNothing)
+{
+    fillCategory(1, {"A", "B"});
+    click(1, 0);
+    click(1, 1); // nothing typed
+    form->RichEdit10->editor()->textCursor().insertText("x");
+    form->n11->click();
+    click(1, 0); // saved just now
+    form->sz->pick(3);
+    EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
 }
 
 TEST_F(WorksSection, SaveAfterAnAddKeepsTheFormatting)

@@ -39,6 +39,8 @@ protected:
         for (int c = 1; c <= 8; ++c) fillCategory(c, {});
         wf.write(QStringLiteral("data\\收藏\\shoucang.dat"), QByteArray());
         form->suiListBox1->clear();
+        form->shownWork->forget(); // the stores were emptied behind the window's back
+        works::markEditorsSaved(*form);
         messages().requests.clear();
     }
     void TearDown() override
