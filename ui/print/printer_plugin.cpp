@@ -14,11 +14,13 @@ public:
     bool pageSetup(QWidget* owner) override
     {
         QPageSetupDialog dialog(&printer_, owner);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint); // above every window, as every dialog of the programs
         return dialog.exec() == QDialog::Accepted;
     }
     bool print(QWidget* owner, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) override
     {
         QPrintDialog dialog(&printer_, owner);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
         if (dialog.exec() != QDialog::Accepted) return false;
         printer_.setDocName(title);
         paint(printer_);
