@@ -168,7 +168,10 @@ Form* formOf(QWidget* w)
 // window until it is shown modally. Tab and Shift+Tab go through its controls in reading order.
 class Form::Window : public QDialog {
 public:
-    explicit Window(QWidget* parent) : QDialog(parent, Qt::Window) {}
+    // A window with an owner window is a dialog of it to the window system: the window
+    // manager keeps it in front of its owner (a click on the owner does not send it behind),
+    // and it has no task-bar entry of its own. A window of its own is a plain window.
+    explicit Window(QWidget* owner) : QDialog(owner, owner ? Qt::Dialog : Qt::Window) {}
 
 protected:
     bool focusNextPrevChild(bool next) override { return moveFocusInReadingOrder(this, next); }

@@ -39,6 +39,8 @@ void placeDialog(QWidget* dialog, QWidget* owner, std::optional<QPoint> own = {}
 class Form : public Control {
     Q_OBJECT
 public:
+    // `parentWindow`: the window this one belongs to, which it stays in front of (a dialog of
+    // it to the window system, shown modally or not), or none.
     explicit Form(const QString& name, QWidget* parentWindow = nullptr);
     ~Form() override;
 
