@@ -78,7 +78,16 @@ void TForm1::FormCreate()
 
     settings_ = std::make_unique<IniFile>(settingsFile_, QStringLiteral("shiwen.ini"));
     const IniStep reading(*settings_); // the file is read once
-    moveOntoScreen(settings_->read(kLeft), settings_->read(kTop));
+    // A first start (no stored place) opens in the lower left corner of the screen, where it
+    // covers neither the main window's section tabs nor its toolbars.
+    const auto stored = [this](const IniKey<int>& k) {
+        return !settings_->readString(QString::fromUtf8(k.section), QString::fromUtf8(k.key), QString()).isEmpty();
+    };
+    if (stored(kLeft) || stored(kTop)) moveOntoScreen(settings_->read(kLeft), settings_->read(kTop));
+    else {
+        const QPoint first = ui::firstPlace(QSize(kWidth, kHeight), Qt::BottomLeftCorner);
+        moveTo(first.x(), first.y());
+    }
     // Selections set from code load nothing: each pane keeps the text of its view file.
     for (Book book : kBooks) {
         const int i = static_cast<int>(book);

@@ -382,15 +382,11 @@ bool IniFile::readBool(const QString& section, const QString& key, bool def) con
     return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-int IniFile::read(const IniKey<int>& k) const
-{
-    return readInteger(QString::fromUtf8(k.section), QString::fromUtf8(k.key), k.byDefault);
-}
+int IniFile::read(const IniKey<int>& k) const { return readInteger(k.sectionName(), k.keyName(), k.byDefault); }
 
-bool IniFile::read(const IniKey<bool>& k) const
-{
-    return readBool(QString::fromUtf8(k.section), QString::fromUtf8(k.key), k.byDefault);
-}
+bool IniFile::read(const IniKey<bool>& k) const { return readBool(k.sectionName(), k.keyName(), k.byDefault); }
+
+QString IniFile::read(const IniKey<QString>& k) const { return readString(k.sectionName(), k.keyName(), k.byDefault); }
 
 IniStep IniFile::edit() { return IniStep(*this); }
 
@@ -410,15 +406,11 @@ void IniStep::writeBool(const QString& section, const QString& key, bool value)
     writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void IniStep::write(const IniKey<int>& k, int value)
-{
-    writeInteger(QString::fromUtf8(k.section), QString::fromUtf8(k.key), value);
-}
+void IniStep::write(const IniKey<int>& k, int value) { writeInteger(k.sectionName(), k.keyName(), value); }
 
-void IniStep::write(const IniKey<bool>& k, bool value)
-{
-    writeBool(QString::fromUtf8(k.section), QString::fromUtf8(k.key), value);
-}
+void IniStep::write(const IniKey<bool>& k, bool value) { writeBool(k.sectionName(), k.keyName(), value); }
+
+void IniStep::write(const IniKey<QString>& k, const QString& value) { writeString(k.sectionName(), k.keyName(), value); }
 
 IniStep::IniStep(IniFile& file) : file_(file), outer_(file.step_)
 {

@@ -10,12 +10,22 @@
 class IniStep;
 
 // A key of a settings file with its default, declared once in its window's table and read
-// and written through that declaration. Section and key are UTF-8.
+// and written through that declaration: a flag ("1"/"0") for bool, decimal text for int, one
+// line of text for QString. Section and key are UTF-8; a key of a numbered family ("font1",
+// "font2" …) gives the family's name and its number.
 template <class T>
 struct IniKey {
     const char* section;
     const char* key;
     T byDefault;
+    int number = -1; // appended to `key` when 0 or more
+
+    QString sectionName() const { return QString::fromUtf8(section); }
+    QString keyName() const
+    {
+        const QString name = QString::fromUtf8(key);
+        return number < 0 ? name : name + QString::number(number);
+    }
 };
 
 // A settings file with the semantics of the Windows profile functions: sections and keys
@@ -44,6 +54,10 @@ public:
 
     int read(const IniKey<int>& k) const;
     bool read(const IniKey<bool>& k) const;
+    QString read(const IniKey<QString>& k) const;
+    // False when the file lacks the key or holds it empty.
+    template <class T>
+    bool holds(const IniKey<T>& k) const { return !readString(k.sectionName(), k.keyName(), QString()).isEmpty(); }
 
     // Begins a step of reads and writes on one copy of the file (see IniStep).
     IniStep edit();
@@ -120,6 +134,7 @@ public:
     void writeBool(const QString& section, const QString& key, bool value);
     void write(const IniKey<int>& k, int value);
     void write(const IniKey<bool>& k, bool value);
+    void write(const IniKey<QString>& k, const QString& value);
 
     // Fails with "Unable to write to %s", leaving the old file whole.
     void commit();

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProxyStyle>
@@ -329,16 +330,26 @@ void TForm1::buildRhymeBooks(QBoxLayout* into)
     yun1->setVisible(false);
     yun2->setVisible(false);
     MAKE_BY(Panel3, layout::plain, suiSideChannel2);
-    layout::fixHeight(Panel3, 34);
+    // As high as its two rows of sizes, at whatever size the desktop draws text.
+    Panel3->widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     right->addWidget(Panel3->widget());
     {
-        auto* r = layout::row(Panel3, 4, 2);
-        // Each size is named beside its radio, so 10 points can be told from 25. A click on the
-        // ticked size applies it again: a group loaded since shows the document's own sizes.
-        auto size = [r](ui::RadioButton* rb, int points) {
+        // Each size is named beside its radio, so 10 points can be told from 25. Six named
+        // radios do not fit the panel's width in one row: three equal columns of two rows, each
+        // radio at the start of its column, so a number stands far from the next circle.
+        auto* grid = new QGridLayout(Panel3->container());
+        grid->setContentsMargins(4, 3, 4, 3);
+        grid->setHorizontalSpacing(6);
+        grid->setVerticalSpacing(2);
+        int placed = 0;
+        // A click on the ticked size applies it again: a group loaded since shows the
+        // document's own sizes.
+        auto size = [grid, &placed](ui::RadioButton* rb, int points) {
             rb->clickWhenChecked = true;
             rb->setHint(QStringLiteral("选择字号大小：%1 磅").arg(points));
-            r->addWidget(rb->widget());
+            grid->addWidget(rb->widget(), placed / 3, placed % 3, Qt::AlignLeft | Qt::AlignVCenter);
+            grid->setColumnStretch(placed % 3, 1);
+            ++placed;
         };
         size(MAKE(suiRadioButton4, Panel3, QStringLiteral("10"), true), 10);
         suiRadioButton4->onClick = [this] { suiRadioButton4Click(); };
@@ -352,6 +363,5 @@ void TForm1::buildRhymeBooks(QBoxLayout* into)
         suiRadioButton8->onClick = [this] { suiRadioButton8Click(); };
         size(MAKE(suiRadioButton9, Panel3, QStringLiteral("25"), false), 25);
         suiRadioButton9->onClick = [this] { suiRadioButton9Click(); };
-        r->addStretch(1);
     }
 }

@@ -18,43 +18,40 @@ enum class Vis : std::uint8_t {
 };
 constexpr Vis H = Vis::Hide, S = Vis::Show, K = Vis::Keep, U = Vis::UnlessH1;
 
-// The controls a mode switches, in the order of the table below.
-enum Slot {
-    ListBox10, ListBox11, ListBox12, ListBox14, ListBox15, ListBox13, ListBox1, Image1, Image2,
-    Panel4Search, Panel41Search, TitleLine, FavouriteTitle, PatternTabs, ImperialTabs, FavouriteExample,
-    PatternMetre, FavouriteMetre, MetrePanel, LineBrokenPanel, Spacer, SlotCount
-};
+// A row names the control it switches by its member, so the table can't drift from the window.
+using ControlOf = ui::Control* (*)(TForm1&);
+#define M(member) [](TForm1& f) -> ui::Control* { return f.member; }
 
 struct ModeRow {
-    Slot slot;
+    ControlOf control;
     std::array<Vis, kModes> state; // modes 0 to 6
 };
 
-constexpr ModeRow kModeTable[] = {
-    //                      0  1  2  3  4  5  6
-    {ListBox10,            {S, H, H, H, H, H, H}},
-    {ListBox11,            {H, S, H, H, H, H, H}},
-    {ListBox12,            {H, H, S, H, H, H, H}},
-    {ListBox14,            {H, H, H, S, H, H, H}},
-    {ListBox15,            {H, H, H, H, S, H, H}},
-    {ListBox13,            {H, H, H, H, H, S, H}},
-    {ListBox1,             {H, H, H, H, H, H, S}},
-    {Image1,               {H, H, H, H, H, H, S}},
-    {Image2,               {H, H, H, H, H, H, K}},
-    {Panel4Search,         {H, H, S, H, H, H, H}},
-    {Panel41Search,        {H, H, H, S, S, H, H}},
-    {TitleLine,            {S, S, S, S, S, S, H}},
-    {FavouriteTitle,       {H, H, H, H, H, H, S}},
-    {PatternTabs,          {S, S, S, S, S, S, H}},
-    {ImperialTabs,         {H, H, H, S, S, H, H}},
-    {FavouriteExample,     {H, H, H, H, H, H, S}},
-    {PatternMetre,         {S, S, S, S, S, S, H}},
-    {FavouriteMetre,       {H, H, H, H, H, H, S}},
-    {MetrePanel,           {U, U, U, H, H, U, U}},
-    {LineBrokenPanel,      {K, K, K, H, H, K, H}},
-    {Spacer,               {K, K, K, H, H, K, H}},
+const ModeRow kModeTable[] = {
+    //                          0  1  2  3  4  5  6
+    {M(suiListBox10),          {S, H, H, H, H, H, H}},
+    {M(suiListBox11),          {H, S, H, H, H, H, H}},
+    {M(suiListBox12),          {H, H, S, H, H, H, H}},
+    {M(suiListBox14),          {H, H, H, S, H, H, H}},
+    {M(suiListBox15),          {H, H, H, H, S, H, H}},
+    {M(suiListBox13),          {H, H, H, H, H, S, H}},
+    {M(suiListBox1),           {H, H, H, H, H, H, S}},
+    {M(Image1),                {H, H, H, H, H, H, S}},
+    {M(Image2),                {H, H, H, H, H, H, K}},
+    {M(suiPanel4),             {H, H, S, H, H, H, H}}, // the tune search
+    {M(suiPanel41),            {H, H, H, S, S, H, H}}, // the imperial book's search
+    {M(FlatEdit1),             {S, S, S, S, S, S, H}}, // the title line
+    {M(edit1),                 {H, H, H, H, H, H, S}}, // the favourite's title
+    {M(suiTabControl3),        {S, S, S, S, S, S, H}},
+    {M(suiTabControl4),        {H, H, H, S, S, H, H}},
+    {M(Memo1),                 {H, H, H, H, H, H, S}}, // the favourite's example
+    {M(RichEdit7),             {S, S, S, S, S, S, H}}, // the entry's pattern
+    {M(RichEdit8),             {H, H, H, H, H, H, S}}, // the favourite's pattern
+    {M(suiPanel3),             {U, U, U, H, H, U, U}}, // the metre panel
+    {M(suiPanel9),             {K, K, K, H, H, K, H}}, // the line-broken panel
+    {M(Panel4),                {K, K, K, H, H, K, H}}, // the spacer above it
 };
-static_assert(std::size(kModeTable) == SlotCount);
+#undef M
 
 // What a mode does with the line-broken metre switch h1.
 enum class Switch : std::uint8_t {
@@ -84,16 +81,11 @@ void TForm1::showMode(int mode, int frameHeight)
 {
     if (mode < 0 || mode >= kModes) return;
     const ModeSettings& settings = kModeSettings[mode];
-    const std::array<ui::Control*, SlotCount> controls = {
-        suiListBox10, suiListBox11, suiListBox12, suiListBox14, suiListBox15, suiListBox13, suiListBox1,
-        Image1, Image2, suiPanel4, suiPanel41, FlatEdit1, edit1, suiTabControl3, suiTabControl4, Memo1,
-        RichEdit7, RichEdit8, suiPanel3, suiPanel9, Panel4};
-
     // Unticking h1 runs H1Click, which shows the metre panel: the order decides which wins.
     if (settings.h1 == Switch::DisableUntickFirst) h1->setChecked(false);
     for (const ModeRow& row : kModeTable) {
         const Vis v = row.state[mode];
-        if (v != Vis::Keep) controls[row.slot]->setVisible(v == Vis::Show || (v == Vis::UnlessH1 && !h1->checked()));
+        if (v != Vis::Keep) row.control(*this)->setVisible(v == Vis::Show || (v == Vis::UnlessH1 && !h1->checked()));
     }
     h1->setEnabled(settings.h1 == Switch::Enable);
     if (settings.h1 == Switch::DisableUntickLast) h1->setChecked(false);

@@ -629,6 +629,8 @@ public:
     void suiRadioButton9Click();
     // The ticked size radio's size over the three views, as a restored window shows them.
     void showTickedRhymeSize();
+    // The panels of the group the restored tab's box names, where its groups choose them.
+    void showRestoredRhymeGroup();
 
     // writing/drafts.cpp: the two rich-text toolbars (each on its own section's editor),
     // quick save, page setup, printing, the draft dialogs, sending a draft to the works

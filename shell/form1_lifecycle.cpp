@@ -220,8 +220,8 @@ void TForm1::restoreSettings(QStringList& failures)
         std::vector<const SettingKey*> absent;
         for (const SettingKey& k : keys) {
             if (k.step != step) continue;
-            if (k.absent && ini.readString(k.section, k.key, QString()).isEmpty()) absent.push_back(&k);
-            attempt(failures, [&] { k.restore(readSetting(ini, k)); });
+            if (k.absent && !k.held(ini)) absent.push_back(&k);
+            attempt(failures, [&] { k.restore(ini); });
         }
         for (const SettingKey* k : absent) k->absent();
     };
@@ -259,6 +259,7 @@ void TForm1::restoreSettings(QStringList& failures)
     createdUpTo_ = StartStep::Tabs;
 
     restore(StartStep::Selections); // no handler runs; a first start shows its own view
+    showRestoredRhymeGroup();
     restore(StartStep::ViewerCaptions);
     captionRestoredViewers(); // captions without a key, or whose key was empty
     restore(StartStep::PinnedSidePanels);
@@ -284,7 +285,7 @@ void TForm1::FormActivate()
     if (!maximised()) maximise();
     if (!settings_) return; // a start that ended early has no settings to ask
     for (const SettingKey& k : settingsKeys(*this))
-        if (k.step == StartStep::Activation) k.restore(readSetting(*settings_, k));
+        if (k.step == StartStep::Activation) k.restore(*settings_);
     if (CheckBox3->checked() && options_.newsPage) newsPageTimer->setEnabled(true);
 }
 
@@ -341,6 +342,6 @@ void TForm1::saveSettings()
 {
     IniStep edit = settings_->edit();
     for (const SettingKey& k : settingsKeys(*this))
-        if (k.save) writeSetting(edit, k);
+        if (k.save) k.save(edit);
     edit.commit();
 }

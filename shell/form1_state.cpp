@@ -57,62 +57,43 @@ StateFile namesThrough(ui::Memo* memo, std::function<QStringList()> names, std::
 int colourNumber(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 QColor colourOf(int number) { return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF); }
 
-// A key holding a T; without `get` the main window never writes it.
+// A key bound to the window: `set` takes the value read at start, `get` gives the value an
+// exit writes (without `get` the main window never writes the key).
 template <class T>
-SettingKey typedKey(const char* section, const QString& key, const T& byDefault, StartStep step, std::function<T()> get,
-                    std::function<void(const T&)> set)
+SettingKey bound(const IniKey<T>& key, StartStep step, std::function<T()> get, std::function<void(const T&)> set)
 {
-    SettingKey k{QString::fromLatin1(section), key, byDefault, step,
-                 [set](const SettingValue& v) { set(std::get<T>(v)); }, {}};
-    if (get) k.save = [get] { return SettingValue(get()); };
+    SettingKey k{step, [key, set](const IniFile& ini) { set(ini.read(key)); }, {},
+                 [key](const IniFile& ini) { return ini.holds(key); }, {}};
+    if (get) k.save = [key, get](IniStep& edit) { edit.write(key, get()); };
     return k;
 }
-
-SettingKey flag(const char* section, const QString& key, bool byDefault, StartStep step, std::function<bool()> get,
-                std::function<void(bool)> set)
-{
-    return typedKey<bool>(section, key, byDefault, step, std::move(get), std::move(set));
-}
-
-SettingKey number(const char* section, const QString& key, int byDefault, StartStep step, std::function<int()> get,
-                  std::function<void(int)> set)
-{
-    return typedKey<int>(section, key, byDefault, step, std::move(get), std::move(set));
-}
-
-SettingKey text(const char* section, const QString& key, const QString& byDefault, StartStep step,
-                std::function<QString()> get, std::function<void(const QString&)> set)
-{
-    return typedKey<QString>(section, key, byDefault, step, std::move(get), std::move(set));
-}
-
-QString numbered(const char* family, int n) { return QString::fromLatin1(family) + QString::number(n); }
 
 // Temp/checkN: a check box or radio button whose change runs its handler.
 template <class Box>
 SettingKey check(int n, bool byDefault, Box* c)
 {
-    return flag("Temp", numbered("check", n), byDefault, StartStep::CheckStates, [c] { return c->checked(); },
-                [c](bool v) { c->setChecked(v); });
+    return bound<bool>({"Temp", "check", byDefault, n}, StartStep::CheckStates, [c] { return c->checked(); },
+                       [c](bool v) { c->setChecked(v); });
 }
 
 // temp/visibleN: a visibility, or the water lines of a viewer.
 SettingKey shown(int n, bool byDefault, ui::Control* c)
 {
-    return flag("temp", numbered("visible", n), byDefault, StartStep::Visibility, [c] { return c->visible(); },
-                [c](bool v) { c->setVisible(v); });
+    return bound<bool>({"temp", "visible", byDefault, n}, StartStep::Visibility, [c] { return c->visible(); },
+                       [c](bool v) { c->setVisible(v); });
 }
 SettingKey water(int n, ui::Viewer* v)
 {
-    return flag("temp", numbered("visible", n), true, StartStep::Visibility, [v] { return v->waterLines(); },
-                [v](bool on) { v->setWaterLines(on); });
+    return bound<bool>({"temp", "visible", true, n}, StartStep::Visibility, [v] { return v->waterLines(); },
+                       [v](bool on) { v->setWaterLines(on); });
 }
 
 // Temp/itemN: a selection; setting it runs no handler.
 template <class List>
 SettingKey selection(int n, List* l)
 {
-    return number("Temp", numbered("item", n), 0, StartStep::Selections, [l] { return l->itemIndex(); }, [l](int i) { l->setItemIndex(i); });
+    return bound<int>({"Temp", "item", 0, n}, StartStep::Selections, [l] { return l->itemIndex(); },
+                      [l](int i) { l->setItemIndex(i); });
 }
 
 // Temp/item20, the composition category, stands for the whole composition view: without it
@@ -175,48 +156,48 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
     QList<Page> pages = f.viewerPageStates();
     std::sort(pages.begin(), pages.end(), [](const Page& a, const Page& b) { return a.fontKey < b.fontKey; });
     for (const Page& p : pages)
-        add({text("Font", numbered("font", p.fontKey), QString(), StartStep::ViewerFonts, [p] { return p.viewer->fontName(); },
-                  [p](const QString& name) { if (!name.isEmpty()) p.viewer->setFontName(name); })});
+        add({bound<QString>({"Font", "font", QString(), p.fontKey}, StartStep::ViewerFonts, [p] { return p.viewer->fontName(); },
+                            [p](const QString& name) { if (!name.isEmpty()) p.viewer->setFontName(name); })});
     // A size the font cannot take (0 or below) is kept for the size box, which clamps it.
     for (const Page& p : pages)
-        add({number("Font", numbered("size", p.fontKey), 11, StartStep::ViewerFonts, [p] { return p.viewer->fontSize(); },
-                    [p](int size) {
+        add({bound<int>({"Font", "size", 11, p.fontKey}, StartStep::ViewerFonts, [p] { return p.viewer->fontSize(); },
+                        [p](int size) {
                         *p.settingsSize = size;
                         p.viewer->setFontSize(size);
                     })});
     for (const Page& p : pages)
-        add({number("font", numbered("color", p.fontKey), 0, StartStep::ViewerFonts, [p] { return colourNumber(p.viewer->fontColor()); },
-                    [p](int colour) { p.viewer->setFontColor(colourOf(std::max(colour, 0))); })});
+        add({bound<int>({"font", "color", 0, p.fontKey}, StartStep::ViewerFonts, [p] { return colourNumber(p.viewer->fontColor()); },
+                        [p](int colour) { p.viewer->setFontColor(colourOf(std::max(colour, 0))); })});
 
     // ziliao: the profile and the link page
     const QList<ui::Edit*> profile = f.profileFields();
     for (int i = 1; i <= 14; ++i) {
         ui::Edit* e = profile[i - 1];
-        add({text("ziliao", numbered("ziliao", i), QString(), StartStep::Profile, [e] { return e->text(); },
-                  [e](const QString& t) { e->setText(t); })});
+        add({bound<QString>({"ziliao", "ziliao", QString(), i}, StartStep::Profile, [e] { return e->text(); },
+                            [e](const QString& t) { e->setText(t); })});
     }
-    add({text("ziliao", QStringLiteral("ziliao15"), novelPage(), StartStep::LinkPages, [&f] { return f.FlatEdit6->text(); },
-              [&f](const QString& stored) {
+    add({bound<QString>({"ziliao", "ziliao", novelPage(), 15}, StartStep::LinkPages, [&f] { return f.FlatEdit6->text(); },
+                        [&f](const QString& stored) {
                   const QString url = addresses::movedShippedPage(stored);
                   f.FlatEdit6->setText(url);
                   f.FlatEdit5->setText(url);
               })});
 
     // Temp: title lines, check states, the line-broken metre switch
-    add({text("Temp", QStringLiteral("temp1"), QString(), StartStep::TitleLines, [&f] { return f.FlatEdit1->text(); },
-              [&f](const QString& t) { f.FlatEdit1->setText(t); }),
-         text("Temp", QStringLiteral("temp2"), QString(), StartStep::TitleLines, [&f] { return f.edit1->text(); },
-              [&f](const QString& t) { f.edit1->setText(t); })});
+    add({bound<QString>({"Temp", "temp", QString(), 1}, StartStep::TitleLines, [&f] { return f.FlatEdit1->text(); },
+                        [&f](const QString& t) { f.FlatEdit1->setText(t); }),
+         bound<QString>({"Temp", "temp", QString(), 2}, StartStep::TitleLines, [&f] { return f.edit1->text(); },
+                        [&f](const QString& t) { f.edit1->setText(t); })});
     add({check(4, true, f.suiRadioButton4),  check(5, false, f.suiRadioButton5), check(6, false, f.suiRadioButton6),
          check(7, false, f.suiRadioButton7), check(8, false, f.suiRadioButton8), check(9, false, f.suiRadioButton9),
          check(10, false, f.h1),             check(11, false, f.m3),             check(12, false, f.m5),
          check(13, true, f.n44),             check(14, false, f.n33),            check(15, true, f.n38),
          check(16, false, f.n39),            check(17, true, f.MenuItem4),       check(18, false, f.d1),
          check(19, false, f.suiCheckBox1)});
-    add({flag("Temp", QStringLiteral("enabled1"), false, StartStep::LineBrokenMetre, [&f] { return f.h1->enabled(); },
-              [&f](bool on) { f.h1->setEnabled(on); }),
-         flag("Temp", QStringLiteral("visible1"), false, StartStep::LineBrokenMetre, [&f] { return f.suiPanel9->visible(); },
-              [&f](bool on) { f.suiPanel9->setVisible(on); })});
+    add({bound<bool>({"Temp", "enabled", false, 1}, StartStep::LineBrokenMetre, [&f] { return f.h1->enabled(); },
+                     [&f](bool on) { f.h1->setEnabled(on); }),
+         bound<bool>({"Temp", "visible", false, 1}, StartStep::LineBrokenMetre, [&f] { return f.suiPanel9->visible(); },
+                     [&f](bool on) { f.suiPanel9->setVisible(on); })});
 
     // temp: visibilities and water lines, avatars, pinned side panels
     add({shown(2, true, f.suiPanel3),       shown(3, true, f.suiListBox2),     shown(4, false, f.suiListBox3),
@@ -237,14 +218,14 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
     const QList<ui::Image*> avatars = f.avatarImages();
     for (int i = 1; i <= 20; ++i) {
         ui::Image* a = avatars[i - 1];
-        add({flag("temp", numbered("im", i), i == 17, StartStep::Avatars, [a] { return a->visible(); },
-                  [a](bool on) { a->setVisible(on); })});
+        add({bound<bool>({"temp", "im", i == 17, i}, StartStep::Avatars, [a] { return a->visible(); },
+                         [a](bool on) { a->setVisible(on); })});
     }
     const QList<ui::SideChannel*> channels = f.managedSideChannels();
     for (int i = 1; i <= 12; ++i) {
         ui::SideChannel* c = channels[i - 1];
-        add({flag("temp", numbered("StayOn", i), true, StartStep::PinnedSidePanels, [c] { return c->pinned(); },
-                  [c](bool on) { c->setPinned(on); })});
+        add({bound<bool>({"temp", "StayOn", true, i}, StartStep::PinnedSidePanels, [c] { return c->pinned(); },
+                         [c](bool on) { c->setPinned(on); })});
     }
 
     // Temp: tabs, whose change to another tab runs the tab control's handler
@@ -252,8 +233,8 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
     for (int i = 1; i <= 4; ++i) {
         ui::TabControl* t = tabs[i - 1];
         // No tab (-1) cannot be shown: the first tab stays selected, as the control says.
-        add({number("Temp", numbered("tab", i), 0, StartStep::Tabs, [t] { return t->tabIndex(); },
-                    [t](int k) { if (k >= 0) t->setTabIndex(k); })});
+        add({bound<int>({"Temp", "tab", 0, i}, StartStep::Tabs, [t] { return t->tabIndex(); },
+                        [t](int k) { if (k >= 0) t->setTabIndex(k); })});
     }
 
     // Temp: selections and the pattern frame height
@@ -266,8 +247,8 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
          selection(19, f.sz),           compositionView(f),           selection(21, f.suiListBox10),
          selection(22, f.suiListBox11), selection(23, f.suiListBox12), selection(24, f.suiListBox13),
          selection(25, f.ListBox6),
-         number("Temp", QStringLiteral("item26"), 144, StartStep::Selections, [&f] { return f.patternFrameHeight(); },
-                [&f](int h) { f.setPatternFrameHeight(std::clamp(h, kLeastPatternFrameHeight, kMostPatternFrameHeight)); }),
+         bound<int>({"Temp", "item", 144, 26}, StartStep::Selections, [&f] { return f.patternFrameHeight(); },
+                    [&f](int h) { f.setPatternFrameHeight(std::clamp(h, kLeastPatternFrameHeight, kMostPatternFrameHeight)); }),
          selection(27, f.suiListBox14), selection(28, f.ListBox7),     selection(29, f.suiListBox15),
          selection(30, f.suiComboBox2), selection(31, f.suiComboBox3), selection(32, f.ListBox9),
          selection(33, f.ListBox10)});
@@ -278,39 +259,18 @@ std::vector<SettingKey> settingsKeys(TForm1& f)
         if (p.captionKey > 0) captioned << p;
     std::sort(captioned.begin(), captioned.end(), [](const Page& a, const Page& b) { return a.captionKey < b.captionKey; });
     for (const Page& p : captioned)
-        add({text("temp", numbered("text", p.captionKey), QString(), StartStep::ViewerCaptions, [p] { return p.panel->caption(); },
-                  [p](const QString& caption) { p.panel->setCaption(caption); })});
-    add({flag("temp", QStringLiteral("read1"), true, StartStep::FavouriteLocks, [&f] { return f.edit1->readOnly(); },
-              [&f](bool on) { f.edit1->setReadOnly(on); }),
-         flag("temp", QStringLiteral("read2"), true, StartStep::FavouriteLocks, [&f] { return f.Memo1->readOnly(); },
-              [&f](bool on) { f.Memo1->setReadOnly(on); })});
+        add({bound<QString>({"temp", "text", QString(), p.captionKey}, StartStep::ViewerCaptions,
+                            [p] { return p.panel->caption(); }, [p](const QString& caption) { p.panel->setCaption(caption); })});
+    add({bound<bool>({"temp", "read", true, 1}, StartStep::FavouriteLocks, [&f] { return f.edit1->readOnly(); },
+                     [&f](bool on) { f.edit1->setReadOnly(on); }),
+         bound<bool>({"temp", "read", true, 2}, StartStep::FavouriteLocks, [&f] { return f.Memo1->readOnly(); },
+                     [&f](bool on) { f.Memo1->setReadOnly(on); })});
 
     // guide: the start section, the start page, the news page (at activation); the
     // windows that offer them write them
     using namespace guide;
-    add({number(kStartSection.section, QString::fromUtf8(kStartSection.key), kStartSection.byDefault, StartStep::StartSection, {},
-                [&f](int k) { f.suiRadioGroup1->setItemIndex(k); }),
-         flag(kShowStartPage.section, QString::fromUtf8(kShowStartPage.key), kShowStartPage.byDefault, StartStep::StartPage, {},
-              [&f](bool on) { f.CheckBox2->setChecked(on); }),
-         flag(kShowNewsPage.section, QString::fromUtf8(kShowNewsPage.key), kShowNewsPage.byDefault, StartStep::Activation, {},
-              [&f](bool on) { f.CheckBox3->setChecked(on); })});
+    add({bound<int>(kStartSection, StartStep::StartSection, {}, [&f](int k) { f.suiRadioGroup1->setItemIndex(k); }),
+         bound<bool>(kShowStartPage, StartStep::StartPage, {}, [&f](bool on) { f.CheckBox2->setChecked(on); }),
+         bound<bool>(kShowNewsPage, StartStep::Activation, {}, [&f](bool on) { f.CheckBox3->setChecked(on); })});
     return keys;
-}
-
-SettingValue readSetting(const IniFile& ini, const SettingKey& k)
-{
-    if (const bool* b = std::get_if<bool>(&k.byDefault)) return ini.readBool(k.section, k.key, *b);
-    if (const int* n = std::get_if<int>(&k.byDefault)) return ini.readInteger(k.section, k.key, *n);
-    return ini.readString(k.section, k.key, std::get<QString>(k.byDefault));
-}
-
-void writeSetting(IniStep& edit, const SettingKey& k)
-{
-    const SettingValue v = k.save();
-    if (const bool* b = std::get_if<bool>(&v))
-        edit.writeBool(k.section, k.key, *b);
-    else if (const int* n = std::get_if<int>(&v))
-        edit.writeInteger(k.section, k.key, *n);
-    else
-        edit.writeString(k.section, k.key, std::get<QString>(v));
 }

@@ -4,7 +4,6 @@
 #include <QString>
 #include <array>
 #include <functional>
-#include <variant>
 #include <vector>
 
 class IniFile;
@@ -66,26 +65,19 @@ enum class StartStep : int {
     Activation,           // the news page, read when the window is first activated
 };
 
-// A key of the settings file: where it stands, its default (whose type is the kind of the
-// value: a flag "1"/"0", a decimal number or a text line), the start-up step that restores
-// it, and how it is read into the window and written from it.
-using SettingValue = std::variant<bool, int, QString>;
+// A key of the main window's settings: its IniKey (where it stands and its default) bound to
+// the start-up step that restores it and to the control it is read into and written from.
 struct SettingKey {
-    QString section;
-    QString key;
-    SettingValue byDefault;
-    StartStep step;                                 // the start-up step that restores it
-    std::function<void(const SettingValue&)> restore;
-    std::function<SettingValue()> save;             // empty: the main window never writes it
-    std::function<void()> absent;                   // run after its step when the file lacks the key
+    StartStep step;
+    std::function<void(const IniFile&)> restore; // reads the key into the window
+    std::function<void(IniStep&)> save;          // empty: the main window never writes it
+    std::function<bool(const IniFile&)> held;    // whether the file holds the key, not empty
+    std::function<void()> absent;                // run after its step when the file lacks the key
 };
 
 // Every key of the main window, in the order the file holds them (the order a first exit
 // writes them in). Start-up restores them step by step: within a step, in this order.
 std::vector<SettingKey> settingsKeys(TForm1& f);
-
-SettingValue readSetting(const IniFile& ini, const SettingKey& k);
-void writeSetting(IniStep& edit, const SettingKey& k); // only for a key with `save`
 
 // The fixed novel page of 小说时代, also the first link page of 动态链接: the shipped page of
 // links to public collections of classical texts, so a first start offline shows a page.

@@ -13,17 +13,23 @@
 TForm13::TForm13(const QString& settingsPath) : ui::Form("Form13"), settingsPath_(settingsPath)
 {
     setCaption(QStringLiteral("Velmora"));
-    setClientSize(581, 475);
+    // The window manager draws the caption, so the panel starts at the top of the client
+    // area, and the window ends a margin below its check box and button. Of a fixed size, so
+    // the window manager adds no resize strip along the bottom.
+    widget()->setFixedSize(581, 415);
     centreOnScreen();
     widget()->setAttribute(Qt::WA_QuitOnClose, false);
 
     MAKE(Panel1, this);
     Panel1->setColor(Qt::white);
-    Panel1->setBounds(3, 32, 573, 361);
+    Panel1->setBounds(3, 3, 573, 361);
     static_cast<QFrame*>(Panel1->widget())->setFrameShape(QFrame::NoFrame);
 
+    // The browser's page ends where the panel's visible part ends: its scroll bar lies under
+    // the right-hand strip and its last row just above the bottom strip, so a page scrolled to
+    // its end shows its last line whole.
     MAKE(WebBrowser1, Panel1);
-    WebBrowser1->setBounds(8, 0, 935, 541);
+    WebBrowser1->setBounds(8, 0, 565, 340);
 
     // White strips cover the browser's edges, so neither its border nor its scroll bars show.
     auto strip = [](ui::Panel* p, int left, int top, int width, int height) {
@@ -38,9 +44,9 @@ TForm13::TForm13(const QString& settingsPath) : ui::Form("Form13"), settingsPath
     strip(MAKE(Panel5, Panel1), 0, 340, 573, 21);
 
     MAKE(suiCheckBox1, this, QStringLiteral("启动Velmora时显示此对话框"), true);
-    suiCheckBox1->setBounds(24, 412, 260, 20);
+    suiCheckBox1->setBounds(24, 383, 260, 20);
     MAKE(suiButton3, this, QStringLiteral("关闭"));
-    suiButton3->setBounds(478, 408, 80, 26);
+    suiButton3->setBounds(478, 379, 80, 26);
     suiButton3->onClick = [this] { suiButton3Click(); };
     setCancelButton(suiButton3);
 

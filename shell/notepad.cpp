@@ -105,7 +105,12 @@ void TForm18::FormCreate()
     const int left = settings_->read(kLeft);
     const int height = settings_->read(kHeight);
     const int width = settings_->read(kWidth);
-    placeOnScreen(QRect(left, top, width, height));
+    // A first start (no stored place) opens in the lower right corner of the screen, where it
+    // covers neither the main window's section tabs nor its toolbars.
+    const auto stored = [this](const IniKey<int>& k) {
+        return !settings_->readString(QString::fromUtf8(k.section), QString::fromUtf8(k.key), QString()).isEmpty();
+    };
+    placeOnScreen(QRect(left, top, width, height), !stored(kLeft) && !stored(kTop));
     // The text is read last: a file that cannot be read leaves the memo empty, the notepad
     // placed, and the file itself untouched until the user types something.
     textState_ = TextState::Unreadable;
@@ -186,7 +191,7 @@ bool TForm18::saveElsewhere(const QString& text, QStringList& lines)
 // The stored place may come from another screen layout or be plain wrong: the size is kept
 // between a usable minimum and the screen's free area, and the window goes where its whole
 // title bar, close button included, lies on a screen (the one nearest to the stored place).
-void TForm18::placeOnScreen(const QRect& stored)
+void TForm18::placeOnScreen(const QRect& stored, bool firstStart)
 {
     static constexpr int minWidth = 160, minHeight = 120, titleHeight = 30;
     QScreen* nearest = nullptr;
@@ -210,7 +215,7 @@ void TForm18::placeOnScreen(const QRect& stored)
     const int height = std::clamp(stored.height(), std::min(minHeight, area.height()), area.height());
     const QSize outer(width, height);
 
-    QPoint at = stored.topLeft();
+    QPoint at = firstStart ? ui::firstPlace(outer, Qt::BottomRightCorner) : stored.topLeft();
     if (!ui::titleBarOnScreen(at.x(), at.y(), width, titleHeight)) at = ui::placeInto(at.x(), at.y(), outer, area);
     moveTo(at.x(), at.y());
     setOuterSize(width, height); // the stored size is the window's outer size

@@ -45,7 +45,7 @@ public:
 private:
     void save();
     bool saveElsewhere(const QString& text, QStringList& lines);
-    void placeOnScreen(const QRect& stored);
+    void placeOnScreen(const QRect& stored, bool firstStart);
     QString settingsPath_;
     std::unique_ptr<IniFile> settings_;
     // Missing: no text file at start (the first close creates it). Unreadable: a file that

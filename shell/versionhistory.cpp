@@ -9,12 +9,15 @@
 TForm14::TForm14() : ui::Form("Form14")
 {
     setCaption(QStringLiteral("Velmora"));
-    setClientSize(435, 483);
+    // Laid out tight: the window manager draws the caption, the panel starts a margin below it
+    // and the window ends a margin below the button. Of a fixed size, so the window manager
+    // adds no resize strip along the bottom.
+    widget()->setFixedSize(435, 409);
     centreOnScreen();
     widget()->setAttribute(Qt::WA_QuitOnClose, false);
 
     MAKE(suiPanel1, this);
-    suiPanel1->setBounds(24, 56, 385, 337);
+    suiPanel1->setBounds(24, 16, 385, 337);
     auto* column = new QVBoxLayout(suiPanel1->widget());
     column->setContentsMargins(1, 1, 1, 1);
     column->setSpacing(0);
@@ -29,7 +32,7 @@ TForm14::TForm14() : ui::Form("Form14")
     column->addWidget(FlatMemo1->widget(), 1);
 
     MAKE(suiButton1, this, QStringLiteral("关闭"));
-    suiButton1->setBounds(329, 420, 80, 28);
+    suiButton1->setBounds(329, 365, 80, 28);
     suiButton1->onClick = [this] { suiButton1Click(); };
     setCancelButton(suiButton1);
 

@@ -17,23 +17,51 @@
 namespace ui {
 namespace {
 
+// The face families the programs draw the names of the files in.
+enum class Face { Song, Kai, Hei };
+
 struct MappedFont {
     const char* name;
-    bool serif;
+    Face face;
+    // Whether the font dialog offers the name: only where an installed face is of the name's
+    // own style. 仿宋 and 隶书 have none (no Debian face of either style covers GB2312); a
+    // document that names them still draws, in the Song face.
+    bool offered = true;
 };
 constexpr MappedFont kMappedFonts[] = {
-    {"宋体", true},    {"新宋体", true},  {"SimSun", true},        {"NSimSun", true},         {"仿宋", true},
-    {"仿宋_GB2312", true}, {"楷体", true}, {"楷体_GB2312", true}, {"隶书", true},         {"黑体", false},
-    {"SimHei", false}, {"微软雅黑", false}, {"Microsoft YaHei", false}, {"MS Sans Serif", false}, {"Tahoma", false},
-    {"Arial", false},
+    {"宋体", Face::Song},         {"新宋体", Face::Song},        {"SimSun", Face::Song},
+    {"NSimSun", Face::Song},      {"仿宋", Face::Song, false},   {"仿宋_GB2312", Face::Song, false},
+    {"楷体", Face::Kai},          {"楷体_GB2312", Face::Kai},    {"隶书", Face::Song, false},
+    {"黑体", Face::Hei},          {"SimHei", Face::Hei},         {"微软雅黑", Face::Hei},
+    {"Microsoft YaHei", Face::Hei}, {"MS Sans Serif", Face::Hei}, {"Tahoma", Face::Hei},
+    {"Arial", Face::Hei},
 };
+
+// The faces a name draws in, the first that has a character first. BabelStone Han and
+// HanaMin B draw the rare characters of the shipped texts (CJK Extension B and later) that
+// the other faces lack.
+QStringList facesOf(Face face)
+{
+    const QStringList rare{QStringLiteral("BabelStone Han"), QStringLiteral("HanaMinB")};
+    switch (face) {
+    case Face::Song:
+        return QStringList{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC")} + rare;
+    case Face::Kai:
+        return QStringList{QStringLiteral("AR PL UKai CN"), QStringLiteral("Noto Serif CJK SC"),
+                           QStringLiteral("Noto Sans CJK SC")} + rare;
+    case Face::Hei:
+        break;
+    }
+    return QStringList{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans")} + rare;
+}
 
 } // namespace
 
 QStringList mappedFontNames()
 {
     QStringList names;
-    for (const MappedFont& m : kMappedFonts) names << QString::fromUtf8(m.name);
+    for (const MappedFont& m : kMappedFonts)
+        if (m.offered) names << QString::fromUtf8(m.name);
     return names;
 }
 
@@ -49,13 +77,7 @@ void setupLook(QApplication& app)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(programPalette());
 
-    // BabelStone Han and HanaMin B draw the rare characters of the shipped texts (CJK
-    // Extension B and later) that the Noto CJK faces lack.
-    const QStringList serif{QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                            QStringLiteral("BabelStone Han"), QStringLiteral("HanaMinB")};
-    const QStringList sans{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("DejaVu Sans"), QStringLiteral("BabelStone Han"),
-                           QStringLiteral("HanaMinB")};
-    for (const MappedFont& m : kMappedFonts) QFont::insertSubstitutions(QString::fromUtf8(m.name), m.serif ? serif : sans);
+    for (const MappedFont& m : kMappedFonts) QFont::insertSubstitutions(QString::fromUtf8(m.name), facesOf(m.face));
     QFont base(QStringLiteral("Noto Sans CJK SC"));
     base.setPixelSize(13);
     app.setFont(base);

@@ -16,7 +16,8 @@ void useProgramFontConfiguration();
 // ("宋体", "MS Sans Serif", ...) mapped to the installed CJK fonts.
 void setupLook(QApplication& app);
 
-// The Windows font names the programs map to installed fonts, as the files write them.
+// The Windows font names the font dialog offers, as the files write them: those an installed
+// face of the name's own style draws (楷体 a Kai face, 宋体 a Song face, 黑体 a Hei face).
 QStringList mappedFontNames();
 
 // The light palette of both programs. Disabled controls keep greyed text, so a disabled

@@ -48,4 +48,13 @@ QPoint restoredPlace(qint64 left, qint64 top, QSize size)
     return placeInto(left, top, size, *nearest);
 }
 
+QPoint firstPlace(QSize size, Qt::Corner corner)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return QPoint(0, 0);
+    const QRect area = screen->availableGeometry();
+    const qint64 left = corner == Qt::BottomLeftCorner ? area.left() : qint64(area.right()) + 1 - size.width();
+    return placeInto(left, qint64(area.bottom()) + 1 - size.height(), size, area);
+}
+
 } // namespace ui

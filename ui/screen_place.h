@@ -21,4 +21,10 @@ QPoint placeInto(qint64 left, qint64 top, QSize size, const QRect& area);
 // at least, where the window is larger). With no screen at all, where it was stored.
 QPoint restoredPlace(qint64 left, qint64 top, QSize size);
 
+// Where a window of `size` opens that has no stored place yet: in the given lower corner
+// (Qt::BottomLeftCorner or Qt::BottomRightCorner) of the primary screen's free area, below
+// the section tabs and toolbars a maximised main window keeps along its top. With no screen
+// at all, at the origin.
+QPoint firstPlace(QSize size, Qt::Corner corner);
+
 } // namespace ui

@@ -34,7 +34,7 @@ TForm15::TForm15(ui::TabControl& draftTabs) : ui::Form(QStringLiteral("Form15"))
     suiButton1->onClick = [this] { suiButton1Click(); };
     MAKE(suiButton2, this, QStringLiteral("退出"));
     suiButton2->setBounds(209, buttonsTop, 75, 25);
-    setClientSize(300, buttonsTop + 25 + 13);
+    widget()->setFixedSize(300, buttonsTop + 25 + 13); // fixed: no resize strip along the bottom
     suiButton2->onClick = [this] { suiButton2Click(); };
     setDefaultButton(suiButton1);
     setCancelButton(suiButton2);
@@ -74,7 +74,9 @@ TForm16::TForm16(const QStringList& tabNames, int shownTab, QList<ui::RichEdit*>
     : ui::Form(QStringLiteral("Form16")), tabNames_(tabNames), shownTab_(shownTab), drafts_(std::move(drafts))
 {
     setCaption(QStringLiteral("字数统计"));
-    setClientSize(320, 170);
+    // Laid out tight, as much margin below the buttons as above the box; of a fixed size, so
+    // the window manager adds no resize strip along the bottom.
+    widget()->setFixedSize(320, 165);
     MAKE(suiComboBox1, this);
     suiComboBox1->setBounds(24, 16, 272, 24);
     MAKE(Label1, this, chineseLine(-1));

@@ -174,7 +174,6 @@ void TForm10::suiButton1Click()
 TForm11::TForm11(TForm1& main) : ui::Form(QStringLiteral("Form11"), main.widget()), main_(main)
 {
     setCaption(QStringLiteral("修改作品分类"));
-    setClientSize(300, 380);
     auto* column = new QVBoxLayout(container());
     column->setContentsMargins(12, 10, 12, 10);
     column->setSpacing(6);
@@ -192,6 +191,9 @@ TForm11::TForm11(TForm1& main) : ui::Form(QStringLiteral("Form11"), main.widget(
     dialogkit::confirmButtons(this, column, QStringLiteral("退出"), suiButton1, suiButton2);
     suiButton1->onClick = [this] { suiButton1Click(); };
     suiButton2->onClick = [this] { suiButton2Click(); };
+    // As high as the eight names, the note and the buttons need, and of a fixed size, so the
+    // window manager adds no resize strip along the bottom.
+    widget()->setFixedSize(300, column->totalSizeHint().height());
     centreOnScreen();
     onCreate = [this] { FormCreate(); };
     onActivate = [this] { FormActivate(); };

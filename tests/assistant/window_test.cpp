@@ -35,7 +35,9 @@ TEST_F(TonwickTest, FirstStartWithoutSettingsShowsTheViewFilesAtTheDefaultPlace)
     auto form = start();
     EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('\n').toStdString();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(form->widget()->pos(), QPoint(10, 20));
+    // No stored place: the lower left corner of the screen's free area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(form->widget()->pos(), QPoint(area.left(), area.bottom() + 1 - 435));
     EXPECT_EQ(form->widget()->size(), QSize(201, 435));
     EXPECT_TRUE(form->widget()->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(form->widget()->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -56,8 +58,8 @@ TEST_F(TonwickTest, FirstStartWithoutSettingsShowsTheViewFilesAtTheDefaultPlace)
     EXPECT_TRUE(ini.contains(cp936::encode("[位置]")));
     EXPECT_TRUE(ini.contains(cp936::encode("[效果]")));
     const IniFile s = settings();
-    EXPECT_EQ(s.readInteger("位置", "top", -99), 20);
-    EXPECT_EQ(s.readInteger("位置", "left", -99), 10);
+    EXPECT_EQ(s.readInteger("位置", "top", -99), area.bottom() + 1 - 435);
+    EXPECT_EQ(s.readInteger("位置", "left", -99), area.left());
     for (const char* key : {"list", "list1", "list2", "list3"}) EXPECT_EQ(s.readInteger("位置", key, -99), 0) << key;
     EXPECT_EQ(s.readString("效果", "check1", "?"), "0");
     EXPECT_EQ(s.readString("效果", "check2", "?"), "0");

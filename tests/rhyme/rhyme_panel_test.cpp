@@ -10,7 +10,12 @@
 #include <QDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QTest>
 #include <QTextEdit>
+#include <functional>
 #include <set>
 
 using harness::fakes;
@@ -152,45 +157,73 @@ TEST_F(RhymePanel, ShippedDocumentsNameTheirGroup)
     EXPECT_TRUE(text(window->zesheng).contains(QStringLiteral("仄声")));
 }
 
-TEST_F(RhymePanel, SwitchingBooksKeepsTheTexts)
+// A tab shows the group its box names: views that hold another group's text (or none yet)
+// get the named group; views that already show it keep their text.
+TEST_F(RhymePanel, TabShowsTheGroupItsBoxNames)
 {
     start();
-    const QString ping = plant("data\\词韵\\04.rtf"), ze = plant("data\\词韵\\04a.rtf"),
-                  whole = plant("data\\词韵\\17.rtf"), quPing = plant("data\\曲韵\\06.rtf"),
-                  quZe = plant("data\\曲韵\\06a.rtf");
-    window->suiTabControl1->setTabIndex(1);
-    window->s2->pick(3);
-    window->s2->pick(16); // an 入声 group: 韵部 in place of 平声 and 仄声
-    ASSERT_EQ(visiblePanels(), "yun3");
+    const QString ciPing = plant("data\\词韵\\04.rtf"), ciZe = plant("data\\词韵\\04a.rtf"),
+                  ciWhole = plant("data\\词韵\\17.rtf"), quPing = plant("data\\曲韵\\06.rtf"),
+                  quZe = plant("data\\曲韵\\06a.rtf"), xinPing = plant("data\\新韵\\02.rtf"),
+                  xinZe = plant("data\\新韵\\02a.rtf"), pingshui = plant("data\\平水韵\\03.rtf");
+    window->s1->pick(2);
+    window->s2->setItemIndex(3); // named, not loaded: the views of 词韵 hold nothing of it
+    window->s3->setItemIndex(5);
+    window->s4->setItemIndex(1);
 
     struct Step {
-        int tab;
-        const char* combos;
+        const char* did;
+        std::function<void()> act;
         const char* panels;
+        QString whole, ping, ze;
     };
     const Step steps[] = {
-        {2, "s3", "yun1 yun2"},
-        {1, "s2", "yun1 yun2"}, // 韵部 returns only when an 入声 group is picked again
-        {3, "s4", "yun1 yun2"},
-        {0, "s1", "yun3"},
-        {-1, "s1", "yun3"}, // no tab: nothing changes
+        {"词韵 chosen for the first time", [&] { window->suiTabControl1->setTabIndex(1); }, "yun1 yun2", pingshui, ciPing, ciZe},
+        {"曲韵", [&] { window->suiTabControl1->setTabIndex(2); }, "yun1 yun2", pingshui, quPing, quZe},
+        {"新韵", [&] { window->suiTabControl1->setTabIndex(3); }, "yun1 yun2", pingshui, xinPing, xinZe},
+        {"back to 词韵", [&] { window->suiTabControl1->setTabIndex(1); }, "yun1 yun2", pingshui, ciPing, ciZe},
+        {"an 入声 group picked", [&] { window->s2->pick(16); }, "yun3", ciWhole, ciPing, ciZe},
+        {"曲韵 after the 入声 group", [&] { window->suiTabControl1->setTabIndex(2); }, "yun1 yun2", ciWhole, quPing, quZe},
+        {"词韵 again: its 入声 group shows on its own panel", [&] { window->suiTabControl1->setTabIndex(1); }, "yun3", ciWhole,
+         quPing, quZe},
+        {"平水", [&] { window->suiTabControl1->setTabIndex(0); }, "yun3", pingshui, quPing, quZe},
+        {"词韵 once more", [&] { window->suiTabControl1->setTabIndex(1); }, "yun3", ciWhole, quPing, quZe},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(testing::Message() << "tab " << s.tab);
-        window->suiTabControl1->setTabIndex(s.tab);
-        EXPECT_EQ(visibleCombos(), QString::fromLatin1(s.combos));
+        SCOPED_TRACE(s.did);
+        s.act();
         EXPECT_EQ(visiblePanels(), QString::fromLatin1(s.panels));
-        EXPECT_EQ(text(window->pingsheng), ping);
-        EXPECT_EQ(text(window->zesheng), ze);
-        EXPECT_EQ(text(window->yunbu), whole);
+        EXPECT_EQ(text(window->yunbu), s.whole);
+        EXPECT_EQ(text(window->pingsheng), s.ping);
+        EXPECT_EQ(text(window->zesheng), s.ze);
     }
+    EXPECT_TRUE(fakes().messages->texts().isEmpty()) << fakes().messages->texts().join('|').toStdString();
+}
 
-    // 曲韵 to 新韵: the 曲韵 group stays until a 新韵 group is picked.
-    window->suiTabControl1->setTabIndex(2);
-    window->s3->pick(5);
-    window->suiTabControl1->setTabIndex(3);
-    EXPECT_EQ(text(window->pingsheng), quPing);
-    EXPECT_EQ(text(window->zesheng), quZe);
+// Views that already show the named group are not loaded again: the place the user scrolled
+// to in a long group stays when he looks into another book and comes back.
+TEST_F(RhymePanel, TabOverItsOwnGroupKeepsTheViewsAsTheyWere)
+{
+    start();
+    window->show();
+    window->maximise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
+    window->suiSideChannel2->setPinned(true);
+    window->suiTabControl1->setTabIndex(1);
+    window->s2->pick(2); // a long shipped group
+    QTest::qWait(50);
+    QScrollBar* bar = window->pingsheng->editor()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+
+    window->suiTabControl1->setTabIndex(0);
+    window->suiTabControl1->setTabIndex(1);
+    EXPECT_EQ(bar->value(), scrolled);
+    window->suiTabControl1->setTabIndex(2); // 曲韵 takes the views ...
+    window->suiTabControl1->setTabIndex(1); // ... and 词韵 loads its group again, from the top
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(text(window->pingsheng).contains(QStringLiteral("[平仄]支微齐灰")));
 }
 
 TEST_F(RhymePanel, MissingDocumentShowsTheErrorAndChangesNoView)
@@ -255,6 +288,54 @@ TEST_F(RhymePanel, SizeRadiosSizeEveryCharacterOfTheThreeViews)
         for (const ui::RadioButton* r : radios) EXPECT_EQ(r->checked(), r == radio) << r->name().toStdString();
         for (const ui::RichEdit* view : {window->yunbu, window->pingsheng, window->zesheng})
             EXPECT_EQ(sizesIn(view), std::set<double>{double(sizes[k])}) << view->name().toStdString();
+    }
+}
+
+// Each size's number stands with its own circle, on the shown window: no number reaches into
+// another radio's circle, each is nearer to its own circle than to any other, and every radio
+// is whole inside the panel, its number unclipped. CTest runs this again on a 1024 x 768
+// screen and at 150 %.
+TEST_F(RhymePanel, EachSizeNumberStandsWithItsOwnCircle)
+{
+    start();
+    window->show();
+    window->maximise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->widget()));
+    window->suiSideChannel2->setPinned(true);
+    QTest::qWait(50);
+    const QWidget* panel = window->Panel3->widget();
+    ASSERT_TRUE(panel->isVisible());
+    struct Radio {
+        QString number;
+        QRect whole, circle, text; // in the panel
+    };
+    std::vector<Radio> radios;
+    for (ui::RadioButton* r : {window->suiRadioButton4, window->suiRadioButton5, window->suiRadioButton6,
+                               window->suiRadioButton7, window->suiRadioButton8, window->suiRadioButton9}) {
+        auto* b = static_cast<QRadioButton*>(r->widget());
+        QStyleOptionButton option;
+        option.initFrom(b);
+        option.text = b->text();
+        const QPoint at = b->mapTo(panel, QPoint(0, 0));
+        const QRect circle = b->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, b).translated(at);
+        const QRect contents = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, b).translated(at);
+        const int advance = b->fontMetrics().horizontalAdvance(b->text());
+        radios.push_back({b->text(), QRect(at, b->size()), circle, QRect(contents.left(), contents.top(), advance, contents.height())});
+        EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString() << ": its number is clipped";
+    }
+    for (const Radio& r : radios) {
+        SCOPED_TRACE(r.number.toStdString());
+        EXPECT_TRUE(panel->rect().adjusted(2, 0, -2, 0).contains(r.whole)) << "touches or leaves the panel's edge";
+        EXPECT_GT(r.text.left(), r.circle.right()) << "the number stands right of its circle";
+        const int ownGap = r.text.left() - r.circle.right();
+        for (const Radio& other : radios) {
+            if (&other == &r) continue;
+            EXPECT_FALSE(r.text.intersects(other.circle)) << "over the circle of " << other.number.toStdString();
+            EXPECT_FALSE(r.whole.intersects(other.whole)) << "overlaps the radio " << other.number.toStdString();
+            const bool sameRow = other.circle.top() < r.text.bottom() && other.circle.bottom() > r.text.top();
+            if (sameRow && other.circle.left() > r.text.right())
+                EXPECT_GT(other.circle.left() - r.text.right(), 2 * ownGap) << "nearer to the circle of " << other.number.toStdString();
+        }
     }
 }
 
@@ -343,7 +424,7 @@ TEST_F(RhymePanel, StartUpRestoresSelectionsWithoutLoadingAnyDocument)
     EXPECT_EQ(window->s4->itemIndex(), 13);
     EXPECT_EQ(window->suiTabControl1->tabIndex(), 1);
     EXPECT_EQ(visibleCombos(), "s2");
-    EXPECT_EQ(visiblePanels(), "yun1 yun2"); // the tab's panels, not those of the restored 入声 group
+    EXPECT_EQ(visiblePanels(), "yun3"); // the restored 入声 group shows on its own panel
     EXPECT_EQ(text(window->pingsheng), "level half of last run");
     EXPECT_EQ(text(window->zesheng), "oblique half of last run");
     EXPECT_EQ(text(window->yunbu), "whole group of last run");

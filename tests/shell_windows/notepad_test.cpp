@@ -32,12 +32,19 @@ TEST_F(Notepad, OpensWhereTheSettingsSayAndStaysOnTop)
         const char* settings; // null: no settings file
         QRect expected;
     };
+    // Without a stored place, the lower right corner of the screen's free area.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto corner = [&area](int width, int height) {
+        return QRect(area.right() + 1 - width, area.bottom() + 1 - height, width, height);
+    };
     const Case cases[] = {
-        {nullptr, {10, 20, 355, 308}},
+        {nullptr, corner(355, 308)},
         {"[weizhi]\r\ntop=40\r\nleft=30\r\nheigh=250\r\nwidth=300\r\n", {30, 40, 300, 250}},
         // the height is kept under "heigh"; a key "height" is not the notepad's
-        {"[weizhi]\r\nheight=100\r\n", {10, 20, 355, 308}},
-        {"[WEIZHI]\r\nHEIGH=200\r\n", {10, 20, 355, 200}},
+        {"[weizhi]\r\nheight=100\r\n", corner(355, 308)},
+        {"[WEIZHI]\r\nHEIGH=200\r\n", corner(355, 200)},
+        // one stored coordinate is a stored place; the other takes its default
+        {"[weizhi]\r\ntop=40\r\n", {10, 40, 355, 308}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.settings ? c.settings : "no settings file");
@@ -183,9 +190,10 @@ TEST_F(Notepad, AnUnchangedTextIsNotWrittenAgain)
     wf.write("Tem\\00.dat", "kept\nas\rit was"); // line ends the memo would write otherwise
     TForm18 notepad(settingsPath());
     notepad.show();
+    const int left = notepad.widget()->frameGeometry().left();
     EXPECT_TRUE(notepad.close());
     EXPECT_EQ(wf.read("Tem\\00.dat"), QByteArray("kept\nas\rit was"));
-    EXPECT_EQ(weizhi("left"), 10);
+    EXPECT_EQ(weizhi("left"), left); // the place is kept all the same
 }
 
 // Whatever the settings hold, the notepad opens with its whole title bar on the screen and a
@@ -201,7 +209,8 @@ TEST_F(Notepad, AStoredPlaceIsBroughtOntoTheScreenWithAUsableSize)
     const Case cases[] = {
         {"as_stored", "top=40\r\nleft=30\r\nheigh=250\r\nwidth=300", QRect(30, 40, 300, 250)},
         {"title_bar_above_the_screen", "top=-25\r\nleft=30", std::nullopt},
-        {"negative_width_and_no_height", "width=-30\r\nheigh=0", QRect(10, 20, 160, 120)},
+        {"negative_width_and_no_height", "width=-30\r\nheigh=0",
+         QRect(area.right() + 1 - 160, area.bottom() + 1 - 120, 160, 120)},
         {"larger_than_the_screen", "width=100000\r\nheigh=100000", std::nullopt},
         {"far_off_to_the_right", "left=2147483647\r\ntop=2147483647", std::nullopt},
         {"far_off_to_the_left", "left=-2147483648\r\ntop=-2147483648\r\nwidth=2147483647", std::nullopt},
@@ -232,7 +241,7 @@ TEST_F(Notepad, ProgramExitKeepsTheTextOnlyWhileTheNotepadIsShown)
         notepad.Memo1->setText("typed");
         notepad.saveOnExit();
         EXPECT_EQ(wf.read("Tem\\00.dat"), shown ? QByteArray("typed") : QByteArray("old"));
-        EXPECT_EQ(weizhi("left"), shown ? 10 : -99999);
+        EXPECT_EQ(weizhi("left"), shown ? notepad.widget()->frameGeometry().left() : -99999);
     }
 }
 

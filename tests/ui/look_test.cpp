@@ -1,9 +1,11 @@
 #include "tests/harness/fakes.h"
 #include "ui/application.h"
+#include "ui/fontdialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -13,6 +15,10 @@
 #include <QFile>
 #include <QSet>
 #include <QTextLayout>
+#include <QImage>
+#include <QPainter>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <algorithm>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -112,6 +118,71 @@ TEST(FontFallback, EveryRareCharacterOfTheShippedTextsHasAGlyph)
         EXPECT_EQ(glyphs, all.size()) << family;
         EXPECT_TRUE(missing.isEmpty()) << family << ": " << missing.size() << " without a glyph";
     }
+}
+
+} // namespace
+
+namespace {
+
+// The face Chinese text of `family` is drawn in, in lower case (as the face engine names it).
+QString faceOf(const QString& family)
+{
+    QTextLayout layout(QStringLiteral("春眠不觉晓处处闻啼鸟"), QFont(family));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    return runs.size() == 1 ? runs.front().rawFont().familyName().toLower() : QStringLiteral("several faces");
+}
+
+// Every Windows font name the font dialog offers draws in a face of the name's own style, and
+// a name without a face of its style is not offered, though a document naming it still draws.
+TEST(MappedFaces, EachOfferedNameDrawsInAFaceOfItsOwnStyle)
+{
+    ui::setupLook(*qApp);
+    const QString song = QStringLiteral("Noto Serif CJK SC"), kai = QStringLiteral("AR PL UKai CN"),
+                  hei = QStringLiteral("Noto Sans CJK SC");
+    const std::pair<const char*, QString> styles[] = {
+        {"宋体", song}, {"新宋体", song}, {"SimSun", song},   {"NSimSun", song},         {"楷体", kai},
+        {"楷体_GB2312", kai}, {"黑体", hei}, {"SimHei", hei}, {"微软雅黑", hei}, {"Microsoft YaHei", hei},
+        {"MS Sans Serif", hei}, {"Tahoma", hei}, {"Arial", hei},
+    };
+    ui::FontDialog dialog({QFont(QStringLiteral("宋体")), Qt::black}, nullptr);
+    const auto* families = dialog.findChild<QListWidget*>(QStringLiteral("familyList"));
+    ASSERT_NE(families, nullptr);
+    QStringList offered;
+    for (int i = 0; i < families->count(); ++i) offered << families->item(i)->text();
+    for (const auto& [name, face] : styles) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(offered.contains(QString::fromUtf8(name)));
+        EXPECT_EQ(faceOf(QString::fromUtf8(name)), face.toLower());
+    }
+    // No installed face of these styles covers GB2312: not offered, drawn in the Song face.
+    for (const char* name : {"仿宋", "仿宋_GB2312", "隶书"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(offered.contains(QString::fromUtf8(name)));
+        EXPECT_EQ(faceOf(QString::fromUtf8(name)), song.toLower()); // the nearest face
+    }
+}
+
+// The Kai face is a face of its own: 楷体 draws other shapes than 宋体 and 黑体.
+TEST(MappedFaces, KaiDrawsOtherShapesThanSongAndHei)
+{
+    ui::setupLook(*qApp);
+    const auto draw = [](const char* family) {
+        QFont font(QString::fromUtf8(family));
+        font.setPixelSize(24);
+        QImage image(140, 32, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(image.rect(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("永字八法"));
+        return image;
+    };
+    const QImage kai = draw("楷体");
+    EXPECT_NE(kai, draw("宋体"));
+    EXPECT_NE(kai, draw("黑体"));
 }
 
 } // namespace

@@ -32,7 +32,6 @@ OWNED_FOLDERS = ['唐诗鉴赏', '宋词鉴赏', '元曲鉴赏', '名家文集']
 TABLE_FILE = os.path.join('library', 'tables', 'imported_rows.cpp')
 
 NO_APPRECIATION = '赏析尚未收录。'
-SOURCE = 'chinese-poetry 开放数据集（MIT 许可）'
 
 HAN = re.compile(r'^[\u4e00-\u9fff]+$')
 STRAY = re.compile(r'[<>{}\[\]\\`*#|~^$@_=+/A-Za-z\t\r\x00-\x08\ufffd]')
@@ -80,8 +79,103 @@ def lines_of(paragraphs):
     return out
 
 
+# The notes of the modern editors inside the poems of the Tang supplements: collation notes
+# that name a scholar and his reading (「（「甲」，某校作「乙」。）」), footnotes 「（〔一〕……）」 with
+# their markers 〔一〕 and 〖1〗 in the text and the title, sources 「（《方舆胜览》五四）」. They are
+# no part of the poem, and the package breaks lines inside them. What stays of the apparatus:
+# a traditional variant, 「万（一作「百」）朵」, written after its line as 「（万 一作：百）」, all of
+# a line's in one bracket; a one-character correction of the manuscript, 「金（今）」, read as
+# corrected; a lacuna, 「（下缺）」; the names of a linked poem's poets and the refrains of a
+# 竹枝, 「（竹枝）」, which belong to the text.
+EDITOR_WORDS = re.compile(r'[「『〔〖《○：]|校|云|按|案|疑|据|见|录|补|改|引|注|本|作|原|同前|同上|当|误|讹|抄|卷')
+VARIANT_NOTE = re.compile(r'^(?:[一或]作「([^「」]+)」[，、]?)+$')
+LACUNA = re.compile(r'^([上下前后中]缺)。?$')
+NUMERAL_MARK = re.compile(r'〔([一二三四五六七八九十○]+)〕')
+OTHER_MARK = re.compile(r'〖[^〖〗]*〗')
+LINE_PUNCTUATION = set('，。、？！；：“”‘’「」（）·…— ')
+
+
+def _closing(text, start):
+    depth = 0
+    for i in range(start, len(text)):
+        if text[i] == '（':
+            depth += 1
+        elif text[i] == '）':
+            depth -= 1
+            if depth == 0:
+                return i
+    return -1
+
+
+def without_notes(lines):
+    """The lines of a poem without the editors' apparatus (see above). The lines are joined
+    first: the package ends a paragraph at every full stop, inside a note too."""
+    text = '\n'.join(lines)
+    out, variants, markers = [], [], set()
+    i = 0
+    while i < len(text):
+        c = text[i]
+        if c == '）':  # the close of a note the text no longer holds
+            i += 1
+            continue
+        if c != '（':
+            out.append(c)
+            i += 1
+            continue
+        end = _closing(text, i)
+        body = text[i + 1:end if end >= 0 else len(text)]
+        flat = body.replace('\n', '')
+        variant, lacuna = VARIANT_NOTE.match(flat), LACUNA.match(flat)
+        if variant and end >= 0:
+            words = re.findall(r'[一或]作「([^「」]+)」', flat)
+            han = [k for k, ch in enumerate(out) if is_han(ch) or ch == '□']
+            if len(han) >= len(words[0]) and '\n' not in ''.join(out[han[-len(words[0])]:]):
+                word = ''.join(out[k] for k in han[-len(words[0]):])
+                variants.append((len(out), '%s 一作：%s' % (word, '、'.join(words))))
+        elif lacuna and end >= 0:
+            out.append('（%s）' % lacuna.group(1))
+        elif len(flat) == 1 and is_han(flat) and flat != '疑' and end >= 0:
+            if out and is_han(out[-1]):
+                out[-1] = flat
+        elif not EDITOR_WORDS.search(flat) and len(flat) <= 4 and end >= 0:
+            out.append('（%s）' % flat)  # a poet's name in a linked poem, a refrain
+        else:
+            markers.update(NUMERAL_MARK.findall(flat))
+        if end < 0:
+            break
+        i = end + 1
+    # The variants go after the end of their line, in one bracket: 「（群 一作：郡；把 一作：祀、持）」.
+    by_end = collections.OrderedDict()
+    for pos, note in variants:
+        nl = pos
+        while nl < len(out) and out[nl] != '\n':
+            nl += 1
+        by_end.setdefault(nl, []).append(note)
+    for nl in sorted(by_end, reverse=True):
+        out.insert(nl, '（%s）' % '；'.join(by_end[nl]))
+    text = ''.join(out)
+    text = NUMERAL_MARK.sub('', text) if markers else text  # a poem with footnotes: every marker
+    text = OTHER_MARK.sub('', text)
+    kept = []
+    for line in text.split('\n'):
+        line = line.strip()
+        if line and not all(ch in LINE_PUNCTUATION for ch in line):
+            kept.append(line)
+    return kept
+
+
+def tang_text(p):
+    """Title and lines of a poem of the Tang set, without the editors' apparatus."""
+    title = ''.join(without_notes([NUMERAL_MARK.sub('', clean_title(p['title']))]))
+    title = OTHER_MARK.sub('', title)
+    title = re.sub(r'（[^（）]*）', lambda m: '' if EDITOR_WORDS.search(m.group(0)[1:-1]) else m.group(0), title).strip()
+    return title, without_notes(lines_of(p['paragraphs']))
+
+
 def clean_title(t):
     t = clean_line(t)
+    if t.count('“') != t.count('”'):  # a quotation mark the package left from its source
+        t = t.replace('“', '').replace('”', '')
     t = re.sub(r'（[^（）]*）$', '', t).strip()  # an editor's note after the title
     return re.sub(r'\s+', ' ', t)
 
@@ -197,7 +291,7 @@ def select_tang(src, poems):
         best = max(candidates, key=lambda c: c[0])[1]  # the first of equals, in the set's order
         quota[len(author)] -= 1
         taken.add(author)
-        title, lines = fixed_poem(author, clean_title(best['title']), lines_of(best['paragraphs']))
+        title, lines = fixed_poem(author, *tang_text(best))
         rows.append({'author': author, 'title': title, 'lines': lines, 'bio': bios.get(author, ''), 'source': source})
 
     anthology = load(src, 'quantangshi/唐诗三百首.json')
@@ -223,7 +317,7 @@ def tang_document(row):
     bio = lines_of(row['bio'].split('\n'))
     if bio:
         out += ['', '作者简介'] + bio
-    out += ['', '赏析', NO_APPRECIATION, '', '出处：%s《%s》' % (SOURCE, row['source'])]
+    out += ['', '赏析', NO_APPRECIATION, '', '出处：《%s》' % row['source']]
     return out
 
 
@@ -376,9 +470,17 @@ def song_heading(row):
     return row['tune'] + ('·' + row['title'] if row['title'] else '')
 
 
+# A ci the data gives to one poet that is usually given to another: (poet in the data, first
+# line) -> the note the document carries.
+ATTRIBUTIONS = {
+    ('魏夫人', '庭院深深深几许，云窗雾阁春迟。'): '作者：数据集列于魏夫人名下，又收于李清照名下；此词通常归于李清照。',
+}
+
+
 def song_document(row):
+    note = ATTRIBUTIONS.get((row['author'], row['lines'][0]))
     return [song_heading(row), row['author'], ''] + row['lines'] + [
-        '', '赏析', NO_APPRECIATION, '', '出处：%s《%s》' % (SOURCE, row['source'])]
+        '', '赏析', NO_APPRECIATION] + ([note] if note else []) + ['', '出处：《%s》' % row['source']]
 
 
 # --- 元曲鉴赏 ------------------------------------------------------------------------------
@@ -468,7 +570,7 @@ def qu_heading(row):
 
 def qu_document(row):
     return ['【%s】%s' % (row['mode'], qu_heading(row)), row['author'], ''] + row['lines'] + [
-        '', '赏析', NO_APPRECIATION, '', '出处：%s《元曲》' % SOURCE]
+        '', '赏析', NO_APPRECIATION, '', '出处：《元曲》']
 
 
 def qu_file(k):
@@ -597,13 +699,15 @@ class Collections:
             return None
         return {'title': title, 'lines': lines}
 
-    def all_of(self, pairs, name='title'):
-        return [self.poem(clean_title(p.get(name) or p.get('rhythmic', '')), lines_of(p['paragraphs']))
-                for p, _ in pairs if lines_of(p['paragraphs'])]
+    def all_of(self, pairs, name='title', text=None):
+        def whole(p):
+            return clean_title(p.get(name) or p.get('rhythmic', '')), lines_of(p['paragraphs'])
+        texts = [(text or whole)(p) for p, _ in pairs if lines_of(p['paragraphs'])]
+        return [self.poem(title, lines) for title, lines in texts if lines]
 
-    def best_of(self, pairs, n):
+    def best_of(self, pairs, n, text=None):
         keep = {id(p) for p, _ in sorted(pairs, key=lambda x: -x[1])[:n]}
-        return self.all_of([(p, s) for p, s in pairs if id(p) in keep])
+        return self.all_of([(p, s) for p, s in pairs if id(p) in keep], text=text)
 
     def ci_title(self, p):
         return clean_title(p['rhythmic'])
@@ -651,9 +755,9 @@ class Collections:
         if era in ('唐代', '五代') and self.tang.get(author):
             pairs = self.tang[author]
             if word in ('诗全集', '全集'):
-                poems = self.all_of(pairs)
+                poems = self.all_of(pairs, text=tang_text)
             else:
-                poems = self.best_of(pairs, 300 if word == '诗选' else 100)
+                poems = self.best_of(pairs, 300 if word == '诗选' else 100, text=tang_text)
             # The slips of the data the Tang anthology mends (在狱咏蝉), mended here too.
             for p in poems:
                 if p:
@@ -691,7 +795,7 @@ def collection_document(row, found):
     if damaged:
         note += '（数据集中另有 %d 篇文字损坏，未收）' % damaged
     out += ['共 %d 篇%s。' % (len(poems), note),
-            '出处：%s《%s》' % (SOURCE, source)]
+            '出处：' + ''.join('《%s》' % s for s in source.split('、'))]
     return out
 
 
@@ -779,6 +883,8 @@ def main(argv):
     check = '--check' in argv
     args = [a for a in argv if a != '--check']
     src = args[0] if args else os.path.join(ROOT, 'build', 'import', 'simplified')
+    if os.path.isdir(os.path.join(src, 'dist')) and not os.path.exists(os.path.join(src, '.cover')):
+        sys.exit('the unpacked package is older than its 覆 step: run tools/import/unpack.sh again')
     src = os.path.join(src, 'dist') if os.path.isdir(os.path.join(src, 'dist')) else src
     files = build(src)
     existing = owned_files(ROOT)

@@ -23,6 +23,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from variants import VARIANTS  # noqa: E402
+
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SRC = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build", "import", "simplified"))
 CONTENT = os.path.join(ROOT, "content")
@@ -430,6 +433,7 @@ def famous(quote, author, title=None):
         raise SystemExit(f"not found in the package: {author} {quote}")
     label, _, name, _ = found[0]
     name = TITLES.get((author, name), name)
+    quote = "".join(VARIANTS.get(c, c) for c in quote)  # the package's 隣 is the standard 邻
     # The package joins a tune's two names with a katakana middle dot, which code page 936 lacks.
     return label, f"{quote}\n——{author}《{name.replace('・', '·')}》"
 

@@ -181,7 +181,8 @@ class Rules:
 # ---- the open data -----------------------------------------------------------------------
 
 def clean(paragraphs):
-    text = NORMALISE(''.join(paragraphs))
+    # A mark of the data's sentences doubled at a paragraph's end: 「人去也！。」
+    text = re.sub('([！？])。', r'\1', NORMALISE(''.join(paragraphs)))
     if not text or re.search(r'[□（）()\[\]【】〔〕《》<>0-9A-Za-z_/]', text):
         return None
     if any(not (han(c) or c in PUNCT + '“”‘’「」·') for c in text):

@@ -6,9 +6,10 @@ The 206 rhymes of the 广韵 are merged into the 106 groups of 平水韵 and the
 by the standard tables below. Characters are converted to simplified ones with OpenCC. The
 中华新韵 text still comes from content/third_party/chinese_word_rhyme (MIT).
 
-    tools/import/rhyme_books.py [CACHE]        (default: build/import; needs npm, node, opencc)
+    tools/import/rhyme_books.py [--check] [CACHE]   (default: build/import; needs npm, node, opencc)
 
-Re-running it reproduces its output byte for byte.
+Re-running it reproduces its output byte for byte; with --check it writes nothing and fails
+when a file it would write differs from the committed one.
 """
 import hashlib
 import json
@@ -18,6 +19,9 @@ import subprocess
 import sys
 import tarfile
 from collections import OrderedDict
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from variants import Normaliser  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
 TABLES = os.path.join(ROOT, 'content', 'third_party', 'chinese_word_rhyme')
@@ -102,6 +106,44 @@ FORM_BY_READING = {
     ('蘋', '真'): '蘋',   # pín 白蘋 (大萍); píng 苹 (庚 韵) is its own character
     ('於', '模'): '於',   # wū 於戏 (于 is never read so)
     ('徵', '止'): '徵',   # zhǐ 宫商角徵羽; zhēng 徵召 is 征
+    ('閒', '山'): '间',   # jiān 古闲切 "隙也近也又中閒": the 广韵 heads 间 so, 闲 (戶閒切) is 閑
+    ('閒', '襇'): '间',   # jiàn 古苋切 "廁也…隔也": 间隔, 间断
+}
+
+# Old and variant forms the glosses keep after OpenCC and the shared variant table, each with
+# the standard form a reader knows: X皃 is X貌 (充塞皃), 辝 is 辞, 煑 is 煮. Glosses only: the
+# heads stay as the 广韵 writes them. No gloss kept says "亦作" or "同" before one of these.
+GLOSS_FORMS = {
+    '皃': '貌', '辝': '辞', '妬': '妒', '袴': '裤', '煑': '煮', '麤': '粗', '葅': '菹', '鼄': '蛛',
+    '螘': '蚁', '甖': '罂', '瑇': '玳', '纔': '才', '灑': '洒', '滷': '卤', '譍': '应',
+}
+
+# Readings of a rare character that simplification wrote with the form of a common one: a
+# poet who writes the common character never means them, and listing them would give that
+# character a tone and a sense it does not have. (广韵 head, rhyme.)
+MERGED_AWAY = {
+    ('听', '軫'),  # yǐn "口大皃"; 听 is 聽 (他丁切, 他定切)
+    ('听', '隱'),  # yǐn "笑皃"
+    ('胜', '青'),  # xīng "犬膏臭也" (腥); 胜 is 勝 (识蒸切, 诗证切)
+    ('虫', '尾'),  # huǐ "鱗介摠名" (虺); 虫 is 蟲
+    ('机', '脂'), ('机', '旨'),  # jī, jǐ "木名似榆"; 机 is 機
+    ('医', '霽'),  # yì "藏弓弩矢器" (the quiver); 医 is 醫
+    ('胆', '寒'),  # "胆口脂澤"; 胆 is 膽
+    ('肮', '唐'),  # háng "肮犬大脈"; 肮 is 骯
+    ('岭', '青'),  # líng "山深皃"; 岭 is 嶺
+    ('忧', '宥'),  # yòu "動曰也"; 忧 is 憂
+    ('蚕', '銑'),  # tiǎn "螼蚓" (an earthworm); 蚕 is 蠶
+    ('敌', '鎋'),  # "盡皃"; 敌 is 敵
+    ('猎', '昔'),  # "獸名似熊"; 猎 is 獵
+    ('极', '葉'), ('极', '業'),  # jí "驢上負版"; 极 is 極
+    ('担', '旱'),  # dǎn "笞也"; 担 is 擔
+    ('唇', '真'),  # zhēn "驚也"; 唇 is 脣
+    ('园', '桓'),  # wán "圓削"; 园 is 園
+    ('庄', '耕'),  # péng "平也"; 庄 is 莊
+    ('灵', '青'),  # "小熱皃"; 灵 is 靈
+    ('体', '混'),  # bèn "麤皃又劣也"; 体 is 體
+    ('广', '琰'), ('广', '儼'),  # yǎn "因巖爲屋"; 广 is 廣
+    ('达', '霽'),  # tì "足滑"; 达 is 達
 }
 
 # Today's standard form of a word whose 广韵 entry is headed by an older or variant form (the
@@ -113,6 +155,29 @@ STANDARD_FORMS = [
     ('壳', '㱿', '覺'), ('裤', '袴', ''), ('联', '聮', ''), ('嘴', '觜', '紙'), ('着', '著', '藥'),
     ('煮', '煑', ''), ('棕', '椶', ''), ('么', '幺', ''),  # 么 yāo, the same as 幺 (六么)
     ('韩', '𩏑', ''), ('鞍', '鞌', ''), ('罕', '䍐', ''), ('耗', '秏', '号'), ('拆', '坼', '陌'),
+    ('魂', '䰟', ''),     # 戶昆切 "魂魄也": the 广韵 heads the word with the old form
+    ('裙', '帬', ''),     # 渠云切: the next entry 裠 says "亦作裙"
+    ('享', '亯', ''),     # 許兩切 "獻也祭也": 亨 beside it says "亦作享"
+    ('婿', '壻', ''),     # 蘇計切 "女夫": 婿 is today's form of 壻
+    ('砖', '甎', ''),     # 職緣切 "甎瓦"
+    ('冗', '宂', ''),     # 而隴切 "宂散也"
+    ('柿', '柹', ''),     # 鉏里切 "果名"
+    ('嗅', '齅', ''),     # 許救切 "以鼻取氣亦作嗅"
+    ('咒', '呪', ''),     # 職救切 "呪詛"
+    ('扯', '撦', ''),     # 昌者切 "裂開": 扯 is the later form
+    ('蛔', '蚘', ''),     # 戶恢切 "人腹中長蟲"
+    ('歪', '竵', ''),     # 火媧切 "物不正": 歪 is the later form
+    ('鳖', '鼈', ''),     # 并列切 "魚鼈俗作鱉"
+    ('垄', '垅', ''),     # 力踵切 壠 "亦作壟"
+    ('孪', '㝈', ''),     # 生患切, 所眷切 "雙生子亦作孿"
+    ('幂', '幎', ''),     # 莫狄切 "覆也亦作幂"
+    ('撇', '撆', ''),     # 普蔑切 "亦作撇"
+    ('蠕', '蝡', '準'),   # 而兖切 "蝡動或作蠕"; the 獮 entry "蟲動" has no such note
+    ('拽', '抴', '薛'),   # 羊列切 "亦作拽"; 余制切 "數也" is another word
+    ('烹', '亨', '撫庚'), # 撫庚切 "煑也俗作烹"; 許庚切 "通也" is 亨
+    ('狠', '很', ''),     # 胡墾切 "佷戾也俗作狠"
+    ('摹', '摸', '模'),   # 莫胡切 "以手摸也亦作摹"
+    ('揪', '揫', ''),     # 即由切 "束也聚也": 揪 is today's form of 揫
 ]
 
 # Readings the 广韵 lacks that the poets use, each certain from
@@ -209,10 +274,10 @@ def guangyun_entries(cache):
     return [tuple(line.split('\t')) for line in out.splitlines()], licence
 
 
-def opencc(lines):
-    """Each line converted to simplified characters on its own."""
+def opencc(lines, config='t2s.json'):
+    """Each line converted to simplified characters (or by `config`) on its own."""
     text = '\n'.join(lines) + '\n'
-    out = run(['opencc', '-c', 't2s.json'], input=text.encode('utf-8'), stdout=subprocess.PIPE).stdout
+    out = run(['opencc', '-c', config], input=text.encode('utf-8'), stdout=subprocess.PIPE).stdout
     result = out.decode('utf-8').split('\n')[:len(lines)]
     assert len(result) == len(lines)
     return result
@@ -227,14 +292,24 @@ def short_gloss(gloss, fanqie):
     """The first sense of a 广韵 gloss, without its 反切, count and further readings: "视也"
     of "視也苦寒切七". Empty where the gloss only points to another reading."""
     label = ''
-    m = re.match(r'^(並?上同|俗|並見上注|古文|籀文|亦作|或作|俗今通用|同上)[^（]{0,6}（(.*)）$', gloss)
-    if m:
-        label = m.group(1) + ' ' if m.group(1) in ('古文', '籀文') else ''
+    # An entry that refers to the one before repeats its gloss in brackets: "上同（黏也…）",
+    # "並俗（…）", "見上注（…）"; a sense of its own before the reference comes first ("止息亦上同").
+    m = re.match(r'^([^（]*)（(.*)）$', gloss)
+    pointer = m and re.search(r'並?亦?(上同|同上|[二三]同|見上注|俗|古文|籀文|亦作|或作)', m.group(1))
+    if m and not m.group(1):
+        gloss = m.group(2)
+    elif pointer and pointer.start() > 0 and m.group(1)[:pointer.start()] != '說文':
+        gloss = m.group(1)[:pointer.start()]
+    elif pointer:
+        label = pointer.group(1) + ' ' if pointer.group(1) in ('古文', '籀文') else ''
         gloss = m.group(2)
     # A 反切 (two characters and 切) with the count of its homophones or a further reading.
+    # Two or three 反切 at once first ("又初兩七羊二切"), or the last pair would pass for one.
+    gloss = re.sub(r'(?:又|亦)?(?:[^\s]{2}){2,3}[二三]切(?:' + COUNT + r'$)?', '', gloss)
     gloss = re.sub(r'(?:又|亦)?[^\s]{2}切(?:' + COUNT + r')?(?=' + COUNT + r'|又|亦|$)', '', gloss)
-    gloss = re.sub(r'(?:又|亦)?[^\s]{2}[^\s]{2}二切', '', gloss)
-    gloss = re.sub(r'(?:又|亦)音.', '', gloss)
+    gloss = re.sub(r'(?:又|亦)音.(?:' + COUNT + r'$)?', '', gloss)
+    # A 反切 written before the sense ("昌來切牛羊無子一"): its count ends the gloss.
+    gloss = re.sub(r'^[^\s]{2}切(.*?)(?:' + COUNT + r')?$', r'\1', gloss)
     gloss = re.sub(r'[又亦]+$', '', gloss.strip())
     if not gloss:
         return label.strip()
@@ -268,43 +343,97 @@ def common_first(chars):
     return sorted(chars, key=lambda c: (level(c), chars.index(c)))
 
 
+def sense(gloss):
+    """A gloss without the label of an old form ("籀文 说文曰知时畜也" of 鷄 beside 雞)."""
+    return re.sub('^(古文|籀文) ', '', gloss)
+
+
+# Glosses two different words can share: they do not make two heads one word.
+COMMON_GLOSSES = {'', '姓也', '姓', '人名', '地名', '水名', '山名', '县名', '草名', '木名', '鸟名', '鱼名', '虫名', '兽名'}
+
+
 class Readings:
     """The characters of one rhyme book by group label, in the 广韵's order, and each
-    character's short gloss per group."""
+    character's readings per group: the short gloss of its own 广韵 entry in that group, and
+    where simplification wrote two words of the 广韵 with one character (松 and 鬆), each word's
+    gloss under its traditional form."""
 
     def __init__(self):
-        self.groups = OrderedDict()  # label -> OrderedDict(char -> gloss)
+        self.groups = OrderedDict()  # label -> OrderedDict(char -> OrderedDict(head -> [gloss, own]))
         self.where = OrderedDict()  # char -> [labels]
 
-    def add(self, label, char, gloss):
+    def add(self, label, char, gloss, head=None, own=True):
         group = self.groups.setdefault(label, OrderedDict())
         if char not in group:
-            group[char] = gloss
+            group[char] = OrderedDict()
             self.where.setdefault(char, []).append(label)
-        elif not group[char] and gloss:
-            group[char] = gloss
+        heads = group[char]
+        head = char if head is None else head
+        if head not in heads:
+            heads[head] = [gloss, own]
+            return
+        old_gloss, old_own = heads[head]
+        # A character's own entry in the group outranks a reading another entry points to
+        # ("又X切"); among equals the first gloss holds unless it is empty.
+        if (own and not old_own) or (not old_gloss and gloss and own == old_own):
+            heads[head] = [gloss, own]
+
+    def settle(self):
+        """Decides, per character, which 广韵 heads are one word with it: the character itself
+        where it is a head, else its usual traditional form (发: 發, not 髮), else the first
+        head; and every head whose glosses are among that one's or share one with them (variant
+        forms, "上同"; 准 and 準 both "均也"). The
+        others stay apart and are named. Afterwards each group maps a character to
+        OrderedDict(form -> gloss), form '' for the character's word."""
+        chars = list(self.where)
+        usual = dict(zip(chars, opencc(chars, 's2t.json')))
+        for c, labels in self.where.items():
+            order = []
+            for label in labels:
+                order += [h for h in self.groups[label][c] if h not in order]
+            heads = [h for h in order if h]
+            main = c if c in heads else usual[c] if usual[c] in heads else heads[0] if heads else ''
+            main_glosses = {sense(self.groups[l][c][main][0]) for l in labels if main in self.groups[l][c]}
+            # word[h]: the form a head is shown under; a second variant of a named word (麪,
+            # 麵) goes under the first.
+            word = {main: '', '': ''}
+            named = []
+            for h in order:
+                glosses = {sense(self.groups[l][c][h][0]) for l in labels if h in self.groups[l][c]} - {''}
+                if glosses & main_glosses - COMMON_GLOSSES or glosses <= main_glosses:
+                    word[h] = ''
+                    continue
+                word[h] = next((n for n, ng in named if glosses & ng - COMMON_GLOSSES or glosses <= ng), h)
+                if word[h] == h:
+                    named.append((h, glosses))
+            for label in labels:
+                heads = self.groups[label][c]
+                settled = OrderedDict()
+                for form in [''] + [n for n, _ in named]:
+                    rs = [heads[h] for h in order if h in heads and word[h] == form]
+                    if rs:
+                        settled[form] = sorted(rs, key=lambda r: (not r[1], not r[0]))[0][0]
+                self.groups[label][c] = settled
 
     def chars(self, label):
         return common_first(list(self.groups.get(label, {})))
 
-    def glosses_differ(self, c):
-        gl = [self.groups[l][c] for l in self.where[c]]
-        return any(gl) and len(set(gl)) > 1
+    def readings(self, c):
+        """(label, form, gloss) of every reading of `c`, form '' for its own word."""
+        return [(l, f, g) for l in self.where[c] for f, g in self.groups[l][c].items()]
 
     def marked(self, c, label, name, own='本韵'):
-        """"中〔去声一送〕", or with the glosses of each reading where they differ in meaning:
-        "看〔本韵 视也；去声十五翰〕"."""
-        others = [l for l in self.where[c] if l != label]
-        if not self.glosses_differ(c):
-            return '%s〔%s〕' % (c, '、'.join(name(l) for l in others))
-        parts = []
-        for l in ([label] if label else []) + others:
-            g = self.groups[l][c]
-            if l == label and not g:
-                continue
-            head = own if l == label else name(l)
-            parts.append(head + (' ' + g if g else ''))
-        return '%s〔%s〕' % (c, '；'.join(parts))
+        """"中〔本韵 当也；上平声一东 平也〕": every reading with its 广韵 sense, the one of this
+        group first; a word simplification merged in is named by its traditional form:
+        "松〔本韵 木名；鬆 本韵 发乱皃；鬆 去声一送 …〕"."""
+        mine = [r for r in self.readings(c) if r[0] == label]
+        others = [r for r in self.readings(c) if r[0] != label]
+        return '%s〔%s〕' % (c, '；'.join(reading_text(f, own if l == label else name(l), g)
+                                          for l, f, g in mine + others))
+
+
+def reading_text(form, where, gloss):
+    return ' '.join(p for p in (form, where, gloss) if p)
 
 
 def rows(items, width):
@@ -323,11 +452,26 @@ def lines_of(items, limit=48):
     return '\n'.join(out)
 
 
-def write(path, text):
-    full = os.path.join(DATA, path)
+CHECK = {'on': False, 'differ': []}
+
+
+def write_file(full, text):
+    if CHECK['on']:
+        try:
+            with open(full, encoding='utf-8', newline='') as f:
+                same = f.read() == text
+        except OSError:
+            same = False
+        if not same:
+            CHECK['differ'].append(os.path.relpath(full, ROOT))
+        return
     os.makedirs(os.path.dirname(full), exist_ok=True)
     with open(full, 'w', encoding='utf-8', newline='\n') as f:
         f.write(text)
+
+
+def write(path, text):
+    write_file(os.path.join(DATA, path), text)
 
 
 # --- reading the 广韵 into simplified characters ------------------------------------------
@@ -345,7 +489,7 @@ def with_further_readings(entries):
     out = []
     for entry in entries:
         head, rhyme, fanqie, gloss, hu = entry
-        out.append(entry)
+        out.append(entry + (True,))
         inner = re.sub(r'^[^（]{0,8}（(.*)）$', r'\1', gloss)
         found = []
         for m in re.finditer(r'又((?:[^\s切音又二三]{2}){1,3})([二三]?)切', inner):
@@ -355,28 +499,45 @@ def with_further_readings(entries):
         for m in re.finditer(r'又音(.)', inner):
             found.append(by_head.get(m.group(1), set()))
         for rhymes in found:
-            if len(rhymes) == 1 and rhyme not in rhymes:
-                out.append((head, next(iter(rhymes)), '', gloss, ''))
+            # A reading the character has an entry of its own for shows that entry: 行 under 唐
+            # says "又戶庚…切", and its 庚 entry says "行步也", not the 唐 sense "伍也".
+            if len(rhymes) == 1 and rhyme not in rhymes and not rhymes <= by_head[head]:
+                out.append((head, next(iter(rhymes)), '', gloss, '', False))
     return out
 
 
 def simplified_entries(entries):
-    """(simplified character, rhyme, short gloss in simplified characters, 呼) for each entry,
-    in the book's order."""
+    """(simplified character, rhyme, short gloss in simplified characters, 呼, the 广韵 head,
+    whether the entry is the character's own) for each entry, in the book's order. Readings of
+    a rare character that the simplified form merged into a common one are left out."""
     heads = sorted({e[0] for e in entries})
     simple = dict(zip(heads, opencc(heads)))
-    glosses = [short_gloss(e[3], e[2]) for e in entries]
+    # In the glosses 閒 is 間 (之閒, 中閒, 河閒), but for 幽閒; OpenCC writes every 閒 as 闲.
+    glosses = [short_gloss(re.sub('(?<!幽)閒', '間', e[3]), e[2]) for e in entries]
+    # An entry that only points to the word's other reading ("又音中", "又陟隆切") is the same
+    # word: it shows the sense the word's first entry with one gives.
+    def word(e):
+        return e[0], FORM_BY_READING.get((e[0], e[1]), ''), (e[0], e[1]) in MERGED_AWAY
+    first = {}
+    for e, g in zip(entries, glosses):
+        if g:
+            first.setdefault(word(e), g)
+    glosses = [g or first.get(word(e), '') for e, g in zip(entries, glosses)]
     unique_glosses = sorted(set(glosses))
-    simple_gloss = dict(zip(unique_glosses, opencc(unique_glosses)))
+    normalise = Normaliser()
+    simple_gloss = {g: ''.join(GLOSS_FORMS.get(c, c) for c in normalise(s))
+                    for g, s in zip(unique_glosses, opencc(unique_glosses))}
     out = []
-    for (head, rhyme, fanqie, gloss, hu), g in zip(entries, glosses):
+    for (head, rhyme, fanqie, gloss, hu, own), g in zip(entries, glosses):
+        if (head, rhyme) in MERGED_AWAY:
+            continue
         c = FORM_BY_READING.get((head, rhyme), simple[head])
-        if len(c) != 1 and not (len(c) == 2 and '\ud800' <= c[0] <= '\udbff'):
+        if len(c) != 1:
             c = head
-        out.append((c, rhyme, simple_gloss[g], hu))
+        out.append((c, rhyme, simple_gloss[g], hu, head, own))
         for standard, head_form, only in STANDARD_FORMS:
-            if c == head_form and only in ('', rhyme):
-                out.append((standard, rhyme, simple_gloss[g], hu))
+            if c == head_form and only in ('', rhyme, fanqie):
+                out.append((standard, rhyme, simple_gloss[g], hu, head, own))
     return out
 
 
@@ -400,8 +561,9 @@ def pingshui_readings(entries):
     for tone, groups in PINGSHUI:
         for name, _ in groups:
             readings.groups[tone + name] = OrderedDict()
-    for c, rhyme, gloss, _ in entries:
-        readings.add(by_rhyme[rhyme], c, gloss)
+    for c, rhyme, gloss, _, head, own in entries:
+        readings.add(by_rhyme[rhyme], c, gloss, head, own)
+    readings.settle()
     return readings
 
 
@@ -428,7 +590,7 @@ def cilin_readings(entries):
     for part, _, oblique in CILIN:
         for half in (('平声', '仄声') if oblique is not None else ('入声',)):
             readings.groups[part + half] = OrderedDict()
-    for c, rhyme, gloss, hu in entries:
+    for c, rhyme, gloss, hu, head, own in entries:
         places = by_rhyme[rhyme]
         if rhyme in CILIN_SPLIT:
             first, second = CILIN_SPLIT[rhyme]
@@ -445,10 +607,13 @@ def cilin_readings(entries):
                 chosen = {second}
             places = [p for p in places if p[0] in chosen]
         for part, half in places:
-            readings.add(part + half, c, gloss)
+            readings.add(part + half, c, gloss, head, own)
+    # The same reading as in 第十二部 (the 有 and 厚 entries), so the same sense.
     for label, chars in CILIN_FURTHER:
         for c in chars:
-            readings.add(label, c, '')
+            for head, (gloss, own) in readings.groups['第十二部仄声'][c].items():
+                readings.add(label, c, gloss, head, own)
+    readings.settle()
     return readings
 
 
@@ -460,12 +625,13 @@ def rhyme_names(rhymes):
 
 def group_body(readings, label, name, own_heading, shared_heading, what):
     chars = readings.chars(label)
-    own = [c for c in chars if len(readings.where[c]) == 1]
-    shared = [c for c in chars if len(readings.where[c]) > 1]
+    own = [c for c in chars if len(readings.readings(c)) == 1]
+    shared = [c for c in chars if len(readings.readings(c)) > 1]
     text = '%s（%d字）：\n%s\n' % (own_heading, len(own), rows(own, 40))
     if shared:
-        text += ('\n%s（%d字，括号内是它又见的%s；读音不同、意义也不同的，注出各读的《广韵》释义）：\n%s\n'
-                 % (shared_heading, len(shared), what, lines_of([readings.marked(c, label, name, '本' + what) for c in shared])))
+        text += ('\n%s（%d字，括号内是它在本%s和它又见的%s的读音，各注《广韵》释义；简化后合为一字的，'
+                 '另一字注出繁体）：\n%s\n'
+                 % (shared_heading, len(shared), what, what, lines_of([readings.marked(c, label, name, '本' + what) for c in shared])))
     return text
 
 
@@ -494,17 +660,10 @@ def pingshui(readings):
     both = [c for c in readings.where
             if any(is_level(l) for l in readings.where[c]) and any(not is_level(l) for l in readings.where[c])]
     both = common_first(both)
-    marked = []
-    for c in both:
-        parts = []
-        differ = readings.glosses_differ(c)
-        for l in readings.where[c]:
-            g = readings.groups[l][c] if differ else ''
-            parts.append(l + (' ' + g if g else ''))
-        marked.append('%s〔%s〕' % (c, '；'.join(parts)))
+    marked = ['%s〔%s〕' % (c, '；'.join(reading_text(f, l, g) for l, f, g in readings.readings(c))) for c in both]
     text = ('[可平可仄]\n\n下列各字在平水韵中既见于平声韵，又见于仄声（上、去、入）韵，是一字数读：'
             '读音不同，意义或用法多也不同，须按诗中的意义定其平仄（%d字，常用字在前；括号内是它所在的韵，'
-            '读音不同、意义也不同的，注出各读的《广韵》释义）：\n%s\n\n%s\n'
+            '各注《广韵》释义；简化后合为一字的，另一字注出繁体）：\n%s\n\n%s\n'
             % (len(both), lines_of(marked), SOURCE_LINE))
     write('平水韵/108.txt', text)
     docs.append(text)
@@ -565,13 +724,15 @@ def xin_rhyme():
 
 
 def main():
-    cache = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, 'build', 'import'))
+    args = sys.argv[1:]
+    CHECK['on'] = '--check' in args
+    args = [a for a in args if a != '--check']
+    cache = os.path.abspath(args[0] if args else os.path.join(ROOT, 'build', 'import'))
     entries, licence = guangyun_entries(cache)
-    os.makedirs(THIRD_PARTY, exist_ok=True)
-    with open(os.path.join(THIRD_PARTY, 'LICENSE'), 'w', encoding='utf-8', newline='\n') as f:
-        f.write(licence)
+    write_file(os.path.join(THIRD_PARTY, 'LICENSE'), licence)
     entries = simplified_entries(with_further_readings(entries))
-    entries += [(c, rhyme, word, '') for c, rhyme, word in FURTHER_READINGS]
+    # Head '': the reading of the character's own word, whichever 广韵 head spells it.
+    entries += [(c, rhyme, word, '', '', True) for c, rhyme, word in FURTHER_READINGS]
     ping_docs = pingshui(pingshui_readings(entries))
     ci_docs = ci_rhyme(cilin_readings(entries))
     ping_intro = ('平水韵部\n\n平水韵共一百零六韵：上平声十五韵，下平声十五韵，上声二十九韵，去声三十韵，入声十七韵。'
@@ -584,6 +745,8 @@ def main():
     xin_intro = ('中华新韵\n\n以普通话读音为准，分为十四韵；同韵的字，平声（阴平、阳平）与仄声（上声、去声）分开。'
                  '一字数读的，在它的每个读音所属的韵中列出。\n\n')
     write('诗词常识/中华新韵.txt', xin_intro + '\n'.join(xin_rhyme()) + '\n' + XIN_SOURCE_LINE + '\n')
+    if CHECK['differ']:
+        sys.exit('differs from the committed file: ' + ', '.join(CHECK['differ']))
 
 
 if __name__ == '__main__':

@@ -32,4 +32,9 @@ if [ ! -f "$cache/simplified/.done" ]; then
   cp "$cache/package/LICENSE" "$cache/simplified/LICENSE"
   touch "$cache/simplified/.done"
 fi
+# OpenCC's phrase tables read some 覆 (cover) as 复 (again): the traditional text decides.
+if [ ! -f "$cache/simplified/.cover" ]; then
+  python3 tools/import/restore_cover.py "$cache/package" "$cache/simplified"
+  touch "$cache/simplified/.cover"
+fi
 echo "$cache/simplified"
