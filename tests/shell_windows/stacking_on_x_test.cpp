@@ -204,7 +204,8 @@ TEST_F(StackingOnX, TheFavouriteEditorStaysInFrontOfTheMainWindowThatIsClicked)
     ASSERT_TRUE(waitFor([&] { return above(editor, mainWindow); }));
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint points[] = {{screen.center().x(), 8}, {screen.right() - 12, screen.bottom() - 12}};
+    // its title bar, and its status bar at the bottom (clear of the notepad in the lower right corner)
+    const QPoint points[] = {{screen.center().x(), 8}, {screen.center().x() - 100, screen.bottom() - 8}};
     for (const QPoint& at : points) {
         SCOPED_TRACE(at.x());
         ASSERT_TRUE(x::clickAt(dpy_, at.x(), at.y())) << "libXtst.so.6 is missing";
