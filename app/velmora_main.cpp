@@ -50,7 +50,7 @@ int main(int argc, char** argv)
     auto notepad = std::make_unique<TForm18>();
     form1->notepad = notepad.get();
     auto avatarChooser = std::make_unique<TForm20>();
-    auto favouriteEditor = std::make_unique<TForm21>();
+    auto favouriteEditor = std::make_unique<TForm21>(form1->widget());
     form1->favouriteEditor = favouriteEditor.get();
 
     // The window opens maximised, as its activation leaves it: its first frame is the final one.

@@ -25,6 +25,8 @@ TForm22::TForm22(TForm1& main) : ui::Form(QStringLiteral("Form22"), main.widget(
     MAKE(suiButton2, this, QStringLiteral("取消"));
     suiButton2->setBounds(212, 200, 80, 27);
     suiButton2->onClick = [this] { suiButton2Click(); };
+    setDefaultButton(suiButton1);
+    setCancelButton(suiButton2);
     onCreate = [this] { FormCreate(); };
     centreOnScreen();
     create();

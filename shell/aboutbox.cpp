@@ -86,6 +86,7 @@ TForm12::TForm12() : ui::Form("Form12")
     MAKE(suiButton3, Panel1, QStringLiteral("确定"));
     suiButton3->setBounds(108, 340, 80, 28);
     suiButton3->onClick = [this] { suiButton3Click(); };
+    setDefaultButton(suiButton3);
 
     // Two hot spots that draw nothing, above everything else.
     MAKE(Image2, Panel1);

@@ -736,6 +736,9 @@ public:
     void suiListBox1DblClick();
     void V2Click();     // 保存收藏
     void showFavouritesView();
+    // The window's close asks the favourite editor first: false when the user keeps its
+    // unwritten edits (取消) or they could not be written.
+    bool favouriteEditorLetsProgramEnd();
 
     // writing/locks_and_drafts.cpp: content locks, draft tabs, work categories
     void M3Click();

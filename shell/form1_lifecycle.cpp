@@ -308,6 +308,10 @@ void TForm1::newsPageTimerTimer()
 // the rest already saved.
 void TForm1::FormClose(ui::CloseAction& action)
 {
+    if (!favouriteEditorLetsProgramEnd()) {
+        action = ui::CloseAction::None;
+        return;
+    }
     ui::TrackedFiles::Report report;
     const QStringList tabs = suiTabControl2->tabs();
     for (int i = 1; i <= 8; ++i) {

@@ -48,6 +48,7 @@ TForm13::TForm13(const QString& settingsPath) : ui::Form("Form13"), settingsPath
     MAKE(suiButton3, this, QStringLiteral("关闭"));
     suiButton3->setBounds(478, 379, 80, 26);
     suiButton3->onClick = [this] { suiButton3Click(); };
+    setCancelButton(suiButton3);
 
     onCreate = [this] { FormCreate(); };
     onClose = [this](ui::CloseAction& action) { FormClose(action); };

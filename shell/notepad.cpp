@@ -170,7 +170,7 @@ void TForm18::save()
         }
     }
     if (lines.isEmpty()) return;
-    ui::showFailures(lines, !recovered, QStringLiteral("确定"));
+    ui::showFailures(lines, !recovered);
 }
 
 bool TForm18::saveElsewhere(const QString& text, QStringList& lines)

@@ -34,6 +34,7 @@ TForm14::TForm14() : ui::Form("Form14")
     MAKE(suiButton1, this, QStringLiteral("关闭"));
     suiButton1->setBounds(329, 365, 80, 28);
     suiButton1->onClick = [this] { suiButton1Click(); };
+    setCancelButton(suiButton1);
 
     onCreate = [this] { FormCreate(); };
     create();

@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ clang libclang-rt-dev pkg-config qt6-base-dev qt6-webengine-dev libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk fonts-arphic-ukai fonts-babelstone-han fonts-hanazono qt6-translations-l10n
-          xvfb xauth)
+          xvfb xauth openbox)
 
 install_packages() {
   local missing=()

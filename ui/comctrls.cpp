@@ -176,7 +176,8 @@ void TabControl::showIndex()
 
 void TabControl::setTabIndex(int index)
 {
-    if (index < -1 || index >= bar()->count() || index == index_) {
+    // Only another of its tabs is a change; no tab (-1) or one past the ends is none.
+    if (index < 0 || index >= bar()->count() || index == index_) {
         showIndex();
         return;
     }

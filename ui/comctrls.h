@@ -16,8 +16,8 @@ class QVariantAnimation;
 
 namespace ui {
 
-// A tab bar only. Runs onChange when its index changes to another valid tab (-1 to the
-// last); replacing the tabs runs nothing.
+// A tab bar only. Runs onChange when its index changes to another of its tabs (0 to the
+// last); no tab (-1) or an index past the ends changes nothing. Replacing the tabs runs nothing.
 class TabControl : public Control {
     Q_OBJECT
 public:
@@ -56,7 +56,6 @@ public:
     QString caption() const { return caption_; }
     bool tabVisible() const { return tabVisible_; }
     void setTabVisible(bool v);
-    PageControl* pageControl() const { return owner_; }
 
 private:
     PageControl* owner_;

@@ -25,7 +25,7 @@ void showException(const QString& message)
     r.caption = applicationTitle();
     r.text = message + '.';
     r.icon = MessageIcon::Error;
-    r.buttons = {QStringLiteral("OK")};
+    r.buttons = {QStringLiteral("确定")};
     r.isException = true;
     services().messages().show(r);
 }

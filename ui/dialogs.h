@@ -30,6 +30,6 @@ int showMessage(const QString& text, MessageIcon icon = MessageIcon::Information
 
 // What failed, one line each, captioned with the application title: a warning where nothing
 // was lost (what could not be written was kept elsewhere), the error box where something was.
-int showFailures(const QStringList& lines, bool lost, const QString& button = QStringLiteral("OK"));
+int showFailures(const QStringList& lines, bool lost, const QString& button = QStringLiteral("确定"));
 
 } // namespace ui

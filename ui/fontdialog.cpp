@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -182,15 +183,16 @@ FontDialog::FontDialog(const FontChoice& start, QWidget* owner) : QDialog(owner)
     column->addWidget(buttons);
 
     // What the user picks shows in the boxes and the sample at once.
+    // A pick in a list shows in its box; the list following what is typed leaves the box alone.
     connect(families_, &QListWidget::currentTextChanged, this, [this](const QString& family) {
-        if (!familyBox_->hasFocus()) familyBox_->setText(family);
+        if (!followingTyping_) familyBox_->setText(family);
         showSample();
     });
     connect(familyBox_, &QLineEdit::textEdited, this, [this](const QString& text) { familyTyped(text); });
     connect(styles_, &QListWidget::currentTextChanged, styleShown, &QLineEdit::setText);
     connect(styles_, &QListWidget::currentRowChanged, this, [this] { showSample(); });
     connect(sizes_, &QListWidget::currentTextChanged, this, [this](const QString& size) {
-        if (!sizeBox_->hasFocus() && !size.isEmpty()) sizeBox_->setText(size);
+        if (!followingTyping_ && !size.isEmpty()) sizeBox_->setText(size);
         showSample();
     });
     connect(sizeBox_, &QLineEdit::textEdited, this, [this](const QString& text) { sizeTyped(text); });
@@ -212,6 +214,7 @@ FontDialog::FontDialog(const FontChoice& start, QWidget* owner) : QDialog(owner)
     familyBox_->selectAll();
     showSample();
     adjustSize();
+    keepAboveEveryWindow(this);
     placeDialog(this, owner);
 }
 
@@ -219,6 +222,7 @@ void FontDialog::familyTyped(const QString& text)
 {
     // The list follows what is typed: the first family that begins with it.
     const QList<QListWidgetItem*> found = families_->findItems(text, Qt::MatchStartsWith);
+    const QScopedValueRollback following(followingTyping_, true);
     if (!found.isEmpty()) {
         families_->setCurrentItem(found.first());
         families_->scrollToItem(found.first(), QAbstractItemView::PositionAtTop);
@@ -228,6 +232,7 @@ void FontDialog::familyTyped(const QString& text)
 void FontDialog::sizeTyped(const QString& text)
 {
     const QList<QListWidgetItem*> found = sizes_->findItems(text.trimmed(), Qt::MatchExactly);
+    const QScopedValueRollback following(followingTyping_, true);
     if (!found.isEmpty()) sizes_->setCurrentItem(found.first());
     else sizes_->setCurrentRow(-1);
     showSample();

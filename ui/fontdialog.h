@@ -47,6 +47,7 @@ private:
     QComboBox* colours_;
     QLabel* sample_;
     QPushButton* ok_;
+    bool followingTyping_ = false; // the lists follow what is typed in the boxes
 };
 
 } // namespace ui

@@ -8,7 +8,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
+#include <QDialog>
+#include <QPushButton>
 #include <QAbstractButton>
 #include <QLayout>
 #include <QGuiApplication>
@@ -155,33 +156,54 @@ private:
     bool done_ = false;
 };
 
-// A form's window: Tab and Shift+Tab go through its controls in reading order.
-class FormWindow : public QWidget {
-public:
-    explicit FormWindow(QWidget* parent) : QWidget(parent, Qt::Window) {}
-
-protected:
-    bool focusNextPrevChild(bool next) override { return moveFocusInReadingOrder(this, next); }
-};
-
 Form* formOf(QWidget* w)
 {
     return w ? w->property("ui_form").value<Form*>() : nullptr;
 }
 
-// Captions of the buttons that Enter and Esc stand for when a dialog names none.
-const QStringList& defaultCaptions()
-{
-    static const QStringList captions{QStringLiteral("确定")};
-    return captions;
-}
-const QStringList& cancelCaptions()
-{
-    static const QStringList captions{QStringLiteral("取消"), QStringLiteral("退出"), QStringLiteral("关闭")};
-    return captions;
-}
-
 } // namespace
+
+// A form's window. It is a dialog to Qt, so that a modal form runs in Qt's own dialog loop
+// and Enter finds the default button as in every dialog; to the window system it is a
+// window until it is shown modally. Tab and Shift+Tab go through its controls in reading order.
+class Form::Window : public QDialog {
+public:
+    // A window with an owner window is a dialog of it to the window system: the window
+    // manager keeps it in front of its owner (a click on the owner does not send it behind),
+    // and it has no task-bar entry of its own. A window of its own is a plain window.
+    explicit Window(QWidget* owner) : QDialog(owner, owner ? Qt::Dialog : Qt::Window) {}
+
+protected:
+    bool focusNextPrevChild(bool next) override { return moveFocusInReadingOrder(this, next); }
+    // The form places itself; a dialog's own placing would move a window never moved.
+    void showEvent(QShowEvent* e) override { QWidget::showEvent(e); }
+    // The keys the focused control left unused. Enter and Esc are dialog keys only where the
+    // form is modal or names its buttons; elsewhere (the main window) they do nothing.
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        Form* form = formOf(this);
+        if (!form || !form->takesDialogKeys()) return QWidget::keyPressEvent(e);
+        const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter);
+        if (enter && enterIsTheFocusedControls()) return QWidget::keyPressEvent(e);
+        if (enter && form->enterClicksFocusedButton()) return;
+        QDialog::keyPressEvent(e); // Enter: the default button; Esc: reject()
+    }
+    // Esc, as Qt's dialogs take it: the form's cancel button, or its close.
+    void reject() override
+    {
+        if (Form* form = formOf(this)) form->cancel();
+    }
+
+private:
+    // Enter in a multi-line box is the box's own, even where the box leaves it unused.
+    bool enterIsTheFocusedControls() const
+    {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || focus->window() != this) return false;
+        const auto multiLine = [](QWidget* w) { return qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w); };
+        return multiLine(focus) || multiLine(focus->parentWidget());
+    }
+};
 
 void placeDialog(QWidget* w, QWidget* owner, std::optional<QPoint> own)
 {
@@ -210,6 +232,8 @@ void placeDialog(QWidget* w, QWidget* owner, std::optional<QPoint> own)
     w->move(at);
 }
 
+void keepAboveEveryWindow(QWidget* dialog) { dialog->setWindowFlag(Qt::WindowStaysOnTopHint); }
+
 QWidget* ownerWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
@@ -217,7 +241,7 @@ QWidget* ownerWindow()
     return ActivationWatch::instance().lastActive();
 }
 
-Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, new FormWindow(parentWindow))
+Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, new Window(parentWindow))
 {
     markFocus();
     widget()->setProperty("ui_form", QVariant::fromValue(this));
@@ -226,11 +250,13 @@ Form::Form(const QString& name, QWidget* parentWindow) : Control(nullptr, name, 
     ActivationWatch::instance();
 }
 
+// Taking the window down ends a modal loop it runs (Qt's dialog hides itself as it goes).
 Form::~Form()
 {
-    if (loop_) loop_->exit(0);
-    widget()->removeEventFilter(this); // taking the window down is not a hide or a close
-    delete widget();
+    if (QWidget* w = widget()) {
+        w->removeEventFilter(this); // taking the window down is not a hide or a close
+        delete w;
+    }
 }
 
 bool Form::visible() const { return widget() && widget()->isVisible(); }
@@ -329,31 +355,40 @@ void Form::show()
     dispatch(onShow);
 }
 
-int Form::showModal()
+void Form::showModal()
 {
     modal_ = true;
     widget()->setProperty("ui_wasModal", true);
-    modalResult_ = 0;
     if (const auto& responder = services().modalResponder()) {
         placeOver(ownerWindow());
+        const QPointer<Form> alive(this);
         responder(*this);
-        widget()->hide();
+        if (!alive) return;
+        if (widget()) widget()->hide();
         modal_ = false;
-        return modalResult_;
+        return;
     }
     QWidget* owner = ownerWindow();
     becomeDialogOf(owner);
     widget()->setWindowModality(Qt::ApplicationModal);
     placeOver(owner);
+    const QPointer<Form> alive(this);
     show();
-    QEventLoop loop;
-    loop_ = &loop;
-    if (widget()->isVisible()) loop.exec(QEventLoop::DialogExec);
-    loop_ = nullptr;
+    // The show handler may have closed it, or taken it down.
+    if (alive && widget() && widget()->isVisible()) static_cast<QDialog*>(widget())->exec();
+    if (!alive || !widget()) return;
     widget()->setWindowModality(Qt::NonModal);
     modal_ = false;
     owner_ = nullptr;
-    return modalResult_;
+}
+
+void Form::setDefaultButton(Button* button)
+{
+    if (defaultButton_)
+        if (auto* push = qobject_cast<QPushButton*>(defaultButton_->widget())) push->setDefault(false);
+    defaultButton_ = button;
+    if (button)
+        if (auto* push = qobject_cast<QPushButton*>(button->widget())) push->setDefault(true);
 }
 
 void Form::becomeDialogOf(QWidget* owner)
@@ -363,7 +398,7 @@ void Form::becomeDialogOf(QWidget* owner)
     if (owner == w) owner = nullptr;
     const Qt::WindowFlags flags = w->windowFlags();
     Qt::WindowFlags dialog = (flags & ~Qt::WindowType_Mask) | Qt::Dialog;
-    if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint)) dialog |= Qt::WindowStaysOnTopHint;
+    dialog |= Qt::WindowStaysOnTopHint; // above every window, see keepAboveEveryWindow()
     if (dialog != flags) w->setWindowFlags(dialog);
     // A window with a parent widget of its own keeps it; any other belongs to its owner
     // for the window system only, so the owner never deletes it.
@@ -394,42 +429,20 @@ QPoint dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optio
 
 void Form::placeOver(QWidget* owner) { placeDialog(widget(), owner, ownPlace_); }
 
-// Enter and Esc of a modal dialog; returns whether the key was used.
-bool Form::dialogKey(int key)
+// A button of the window that has the focus takes Enter, as Space; true when one did.
+bool Form::enterClicksFocusedButton() const
 {
-    const auto shownButton = [this](const QPointer<Button>& chosen, const QStringList& captions) -> Button* {
-        const auto usable = [this](Button* b) {
-            return b && b->widget()->isVisibleTo(widget()) && b->widget()->isEnabled();
-        };
-        if (chosen) return usable(chosen) ? chosen.data() : nullptr;
-        for (Button* b : findChildren<Button*>())
-            if (usable(b) && captions.contains(b->caption())) return b;
-        return nullptr;
-    };
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        QWidget* focus = QApplication::focusWidget();
-        if (focus && focus->window() == widget()) {
-            const auto multiLine = [](QWidget* w) { return qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w); };
-            if (multiLine(focus) || multiLine(focus->parentWidget())) return false; // a read-only box's own
-        }
-        // A focused button is the one Enter presses.
-        if (auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
-            focused && focused->window() == widget()) {
-            focused->click();
-            return true;
-        }
-        if (Button* b = shownButton(defaultButton_, defaultCaptions())) {
-            static_cast<QAbstractButton*>(b->widget())->click();
-            return true;
-        }
-        return false;
-    }
-    if (key == Qt::Key_Escape) {
-        if (Button* b = shownButton(cancelButton_, cancelCaptions())) static_cast<QAbstractButton*>(b->widget())->click();
-        else close();
-        return true;
-    }
-    return false;
+    auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+    if (!focused || focused->window() != widget()) return false;
+    focused->click();
+    return true;
+}
+
+void Form::cancel()
+{
+    Button* b = cancelButton_;
+    if (b && b->widget()->isVisibleTo(widget()) && b->widget()->isEnabled()) static_cast<QAbstractButton*>(b->widget())->click();
+    else close();
 }
 
 bool Form::close()
@@ -438,8 +451,7 @@ bool Form::close()
     if (onClose && !dispatch([&] { onClose(action); })) return false;
     if (action == CloseAction::None) return false;
     closed_ = true;
-    widget()->hide();
-    if (loop_) loop_->exit(0);
+    widget()->hide(); // ends the modal loop
     if (endsProgram) QCoreApplication::exit(0);
     return true;
 }
@@ -474,8 +486,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
             close();
             return true;
         }
-        if ((modal_ || defaultButton_ || cancelButton_) && dialogKey(key)) return true;
-        break;
+        break; // Enter and Esc of a dialog: the window's own key handling
     }
     case QEvent::Hide:
         if (!event->spontaneous()) dispatch(onHide); // minimising is the window system's

@@ -7,8 +7,6 @@
 
 #include <optional>
 
-class QEventLoop;
-
 namespace ui {
 
 class StatusBar;
@@ -24,6 +22,12 @@ QWidget* ownerWindow();
 // brought whole onto the area where it fits.
 QPoint dialogPlace(QSize size, const QRect& owner, const QRect& area, std::optional<QPoint> own = {});
 
+// A dialog or message box that is about to open comes up above every window of both
+// programs: the notepad and Tonwick stay on top, and a window manager keeps any window that
+// does not under them, whichever program it belongs to. So the dialog stays on top too while
+// it is open (a modal dialog has to be answered before anything else of its program anyway).
+void keepAboveEveryWindow(QWidget* dialog);
+
 // Puts a dialog that is about to open where every dialog opens: centred on the window
 // `owner` (on the screen when there is none), or at `own`, and whole on the screen, as
 // large as its layout needs.
@@ -35,6 +39,8 @@ void placeDialog(QWidget* dialog, QWidget* owner, std::optional<QPoint> own = {}
 class Form : public Control {
     Q_OBJECT
 public:
+    // `parentWindow`: the window this one belongs to, which it stays in front of (a dialog of
+    // it to the window system, shown modally or not), or none.
     explicit Form(const QString& name, QWidget* parentWindow = nullptr);
     ~Form() override;
 
@@ -70,22 +76,24 @@ public:
     // (the main window is prepared while the splash shows).
     void prepareShow();
     // Shown modally, the window is a dialog of the window that opened it (ownerWindow()):
-    // it stays above that window, also above one that stays on top, and has no task-bar
-    // entry of its own. It opens centred on that window (on the screen when there is none),
-    // or where moveTo() put it, and whole on the screen, as large as its layout needs. Enter clicks its default button, Esc its cancel button (or closes
-    // it, as the title bar's close button does, when it has none).
-    int showModal(); // returns modalResult()
-    // Buttons for Enter and Esc; unset, they are the shown buttons captioned "确定" and
-    // "取消", "退出" or "关闭". A window shown non-modally has these keys only when it names
-    // its buttons here. Enter in a multi-line box is the box's own.
-    void setDefaultButton(Button* button) { defaultButton_ = button; }
+    // it has no task-bar entry of its own and comes up above every window of both programs,
+    // those that stay on top included (the window manager keeps a window that does not stay
+    // on top under those that do, whoever owns it). It opens centred on that window (on the
+    // screen when there is none), or where moveTo() put it, and whole on the screen, as large
+    // as its layout needs. The modal loop is Qt's own dialog loop; when the window is taken
+    // down during it (the form deleted, or its owner), it ends and nothing of the form is
+    // touched after.
+    void showModal();
+    // Buttons for Enter and Esc. Enter clicks the default button (a button that has the
+    // focus takes Enter itself; Enter in a multi-line box is the box's own), Esc the cancel
+    // button; without a cancel button Esc closes the window as the title bar's close button
+    // does. A window shown non-modally has these keys only when it names its buttons here.
+    void setDefaultButton(Button* button);
     void setCancelButton(Button* button) { cancelButton_ = button; }
     // Runs the close handler; it may refuse by setting the action to None or by failing.
     // Returns true when the window closed.
     bool close();
     bool isModal() const { return modal_; }
-    int modalResult() const { return modalResult_; }
-    void setModalResult(int result) { modalResult_ = result; }
 
     // True from a close that succeeded until the window is shown again.
     bool hasClosed() const { return closed_; }
@@ -113,17 +121,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class Window;
     void becomeDialogOf(QWidget* owner);
     void placeOver(QWidget* owner);
     void keepOwner();
-    bool dialogKey(int key);
+    bool takesDialogKeys() const { return modal_ || defaultButton_ || cancelButton_; }
+    bool enterClicksFocusedButton() const;
+    void cancel();
     QPointer<Button> defaultButton_;
     QPointer<Button> cancelButton_;
-    QEventLoop* loop_ = nullptr;
     bool modal_ = false;
     bool activatedOnce_ = false;
     bool closed_ = false;
-    int modalResult_ = 0;
     int alpha_ = 255;
     QPointer<QObject> drag_; // the drag under way, if any
     QSize outerSize_;         // to fit once the window is framed

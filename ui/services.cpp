@@ -65,7 +65,7 @@ public:
     {
         QWidget* owner = r.owner ? r.owner->window() : ownerWindow();
         QMessageBox box(owner);
-        if (owner && (owner->windowFlags() & Qt::WindowStaysOnTopHint)) box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        keepAboveEveryWindow(&box);
         box.setWindowTitle(r.caption);
         box.setText(r.text);
         switch (r.icon) {
@@ -84,7 +84,7 @@ public:
             }
         }
         QList<QAbstractButton*> buttons;
-        const QStringList captions = r.buttons.isEmpty() ? QStringList{QStringLiteral("OK")} : r.buttons;
+        const QStringList captions = r.buttons.isEmpty() ? QStringList{QStringLiteral("确定")} : r.buttons;
         for (const QString& c : captions) buttons << box.addButton(c, QMessageBox::AcceptRole);
         box.setDefaultButton(static_cast<QPushButton*>(buttons.first())); // Enter
         for (QAbstractButton* b : buttons)
@@ -101,6 +101,14 @@ public:
         return std::max<int>(0, int(buttons.indexOf(box.clickedButton())));
     }
 };
+
+// The one caption of the colour dialog that Qt's Chinese translation leaves in English: the
+// box of the colour's web notation (#RRGGBB).
+void speakChinese(QColorDialog& dialog)
+{
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text().remove('&') == QLatin1String("HTML:")) label->setText(QStringLiteral("网页颜色(&H):"));
+}
 
 class DesktopClipboard : public ClipboardService {
 public:
@@ -172,9 +180,12 @@ public:
     }
     bool chooseColor(QColor& color) override
     {
-        const QColor c = QColorDialog::getColor(lastColor_.isValid() ? lastColor_ : color, ownerWindow());
-        if (!c.isValid()) return false;
-        color = lastColor_ = c;
+        QColorDialog dialog(lastColor_.isValid() ? lastColor_ : color, ownerWindow());
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        keepAboveEveryWindow(&dialog);
+        speakChinese(dialog);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        color = lastColor_ = dialog.currentColor();
         return true;
     }
     bool printerSetup() override

@@ -509,7 +509,12 @@ private:
 
 static QAbstractButton* makeButton(ButtonStyle style, const QString& caption)
 {
-    if (style == ButtonStyle::Push) return new QPushButton(caption);
+    if (style == ButtonStyle::Push) {
+        // Only the button a window names as its default takes Enter for the window.
+        auto* b = new QPushButton(caption);
+        b->setAutoDefault(false);
+        return b;
+    }
     auto* b = new LookToolButton;
     b->setText(caption);
     b->setAutoRaise(style == ButtonStyle::Flat);
@@ -703,13 +708,16 @@ void Edit::showContextMenu(const QPoint& globalPos)
     menu->popup(globalPos);
 }
 
+// The watched object is compared with the widget before the widget is taken as a line edit:
+// a filter also sees the events of a widget that is being destroyed, no longer a line edit.
 bool Edit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::ContextMenu && lineEdit()->contextMenuPolicy() == Qt::DefaultContextMenu) {
+    if (watched != widget()) return Control::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu && lineEdit()->contextMenuPolicy() == Qt::DefaultContextMenu) {
         showContextMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress && searchButton_) {
+    if (event->type() == QEvent::KeyPress && searchButton_) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             pressEnter();
@@ -853,7 +861,8 @@ void ComboBox::setDropDownCount(int rows) { combo()->setMaxVisibleItems(std::max
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == combo() && event->type() == QEvent::Wheel && !combo()->hasFocus()) {
+    // compared before the cast: the widget may be being destroyed, no longer a combo box
+    if (watched == widget() && event->type() == QEvent::Wheel && !combo()->hasFocus()) {
         event->ignore(); // passed on to the parent
         return true;
     }

@@ -77,7 +77,6 @@ public:
     LinkLabel(Control* parent, const QString& name, const QString& caption, const QString& url);
     QString caption() const;
     QString url() const { return url_; }
-    void setUrl(const QString& url) { url_ = url; }
     void click(); // as the user's click: opens the address, then runs onClick
     Handler onClick;
 

@@ -37,6 +37,7 @@ TForm20::TForm20(QList<ui::Image*> mainAvatars) : ui::Form(QStringLiteral("Form2
     MAKE(suiButton1, this, QStringLiteral("关闭"));
     suiButton1->setBounds(564, 428, 80, 26);
     suiButton1->onClick = [this] { suiButton1Click(); };
+    setCancelButton(suiButton1);
     centreOnScreen();
     create();
 }

@@ -38,6 +38,8 @@ TForm15::TForm15(ui::TabControl& draftTabs) : ui::Form(QStringLiteral("Form15"))
     suiButton2->setBounds(209, buttonsTop, 75, 25);
     widget()->setFixedSize(300, buttonsTop + 25 + 13); // fixed: no resize strip along the bottom
     suiButton2->onClick = [this] { suiButton2Click(); };
+    setDefaultButton(suiButton1);
+    setCancelButton(suiButton2);
     onCreate = [this] { FormCreate(); };
     centreOnScreen();
     create();
@@ -92,6 +94,7 @@ TForm16::TForm16(const QStringList& tabNames, int shownTab, QList<ui::RichEdit*>
     MAKE(suiButton1, this, QStringLiteral("关闭"));
     suiButton1->setBounds(221, 124, 75, 25);
     suiButton1->onClick = [this] { suiButton1Click(); };
+    setCancelButton(suiButton1);
     onCreate = [this] { FormCreate(); };
     onShow = [this] { FormActivate(); };
     centreOnScreen();

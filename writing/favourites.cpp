@@ -46,6 +46,8 @@ void TForm1::suiListBox1DblClick()
     favouriteEditor->fillFrom(*this, suiListBox1->itemIndex());
 }
 
+bool TForm1::favouriteEditorLetsProgramEnd() { return !favouriteEditor || favouriteEditor->letProgramEnd(); }
+
 void TForm1::V2Click()
 {
     const int position = suiListBox1->itemIndex();

@@ -129,6 +129,38 @@ QPoint placeOf(Display* dpy, Window w)
     return {x, y};
 }
 
+namespace {
+
+// The window ids of an array property of the window `of`.
+QList<Window> windowsOf(Display* dpy, Window of, const char* property)
+{
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    QList<Window> out;
+    if (XGetWindowProperty(dpy, of, XInternAtom(dpy, property, False), 0, 4096, False, XA_WINDOW, &type, &format,
+                           &count, &after, &data) == Success && data && format == 32) {
+        const auto* ids = reinterpret_cast<const unsigned long*>(data);
+        for (unsigned long i = 0; i < count; ++i) out << Window(ids[i]);
+    }
+    if (data) XFree(data);
+    return out;
+}
+
+} // namespace
+
+QList<Window> stackingOrder(Display* dpy)
+{
+    return windowsOf(dpy, DefaultRootWindow(dpy), "_NET_CLIENT_LIST_STACKING");
+}
+
+bool windowManagerRuns(Display* dpy)
+{
+    const QList<Window> check = windowsOf(dpy, DefaultRootWindow(dpy), "_NET_SUPPORTING_WM_CHECK");
+    return !check.isEmpty() && windowsOf(dpy, check.first(), "_NET_SUPPORTING_WM_CHECK") == check;
+}
+
 void askToClose(Display* dpy, Window w)
 {
     XEvent ev{};

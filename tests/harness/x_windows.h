@@ -1,6 +1,7 @@
 #pragma once
 // The windows of real programs on an X server (Xvfb in the tests and benchmarks), seen from
 // outside as a window manager sees them: their titles, and a close asked for as one asks.
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <functional>
@@ -36,6 +37,13 @@ bool clickAt(Display* dpy, int x, int y, int button = 1);
 bool pressKey(Display* dpy, unsigned long keysym);
 // A window's place on the screen.
 QPoint placeOf(Display* dpy, Window w);
+
+// The top-level windows the window manager manages, in its stacking order, the bottom one
+// first (_NET_CLIENT_LIST_STACKING): the windows themselves, not their frames. Empty without
+// a window manager.
+QList<Window> stackingOrder(Display* dpy);
+// Whether a window manager that says so on the root window runs on the server.
+bool windowManagerRuns(Display* dpy);
 
 // Asks the window to close, as a window manager does for its close button or Alt+F4.
 void askToClose(Display* dpy, Window w);

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Indexes, TabControlRule,
                                          TabCase{"another_tab_runs_change", 0, 2, true, 2},
                                          TabCase{"past_the_last_tab_runs_nothing", 0, 3, false, 0},
                                          TabCase{"below_no_tab_runs_nothing", 0, -2, false, 0},
-                                         TabCase{"no_tab_from_a_tab_runs_change", 1, -1, true, -1},
+                                         TabCase{"no_tab_from_a_tab_runs_nothing", 1, -1, false, 1},
                                          TabCase{"far_past_the_last_tab_runs_nothing", 2, 9, false, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 

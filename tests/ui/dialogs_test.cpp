@@ -133,6 +133,8 @@ TEST_P(DialogFormKeys, EnterAndEscPressTheirButtons)
     ok.setBounds(10, 10, 80, 27);
     cancel.setBounds(100, 10, 80, 27);
     cancel.setVisible(GetParam().withCancel);
+    dialog.setDefaultButton(&ok);
+    dialog.setCancelButton(&cancel); // hidden, Esc closes the window
     QString ran = QStringLiteral("closed");
     ok.onClick = [&] {
         ran = QStringLiteral("ok");

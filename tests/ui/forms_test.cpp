@@ -3,6 +3,8 @@
 #include "ui/forms.h"
 #include "ui/stdctrls.h"
 
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -56,12 +58,14 @@ TEST_F(Forms, ModalResponderActsOnTheFormInsteadOfAModalLoop)
 {
     ui::Form dialog("TForm8");
     ui::Button ok(&dialog, "suiButton1", QStringLiteral("确定"));
+    QStringList steps;
     ok.onClick = [&] {
-        dialog.setModalResult(1);
+        steps << "ok";
         dialog.close();
     };
     ui::services().setModalResponder([](ui::Form& f) { f.findChild<ui::Button*>("suiButton1")->click(); });
-    EXPECT_EQ(dialog.showModal(), 1);
+    dialog.showModal();
+    EXPECT_EQ(steps, QStringList{"ok"});
     EXPECT_FALSE(dialog.visible());
 }
 
@@ -72,6 +76,78 @@ TEST_F(Forms, ModalLoopEndsWhenTheFormCloses)
     QTimer::singleShot(50, [&] { dialog.close(); });
     dialog.showModal();
     EXPECT_FALSE(dialog.visible());
+}
+
+// Qt's dialog loop ends when the window is taken down during it, whoever takes it down, and
+// nothing of the form is touched after.
+TEST_F(Forms, AModalLoopEndsWhenItsWindowIsTakenDown)
+{
+    ui::services().setModalResponder(nullptr);
+    for (const bool ownerGoes : {false, true}) {
+        SCOPED_TRACE(ownerGoes ? "its owner window is deleted" : "the form is deleted");
+        auto owner = std::make_unique<ui::Form>("TForm1");
+        owner->show();
+        auto* dialog = new ui::Form("TForm4", owner->widget());
+        QPointer<QWidget> window = dialog->widget();
+        QPointer<ui::Form> form = dialog;
+        QTimer::singleShot(50, window.data(), [&] {
+            if (ownerGoes) owner.reset();
+            else delete dialog;
+        });
+        QTimer::singleShot(5000, window.data(), [w = window] { w->hide(); }); // a loop that would not end
+        dialog->showModal();
+        EXPECT_TRUE(window.isNull());
+        EXPECT_EQ(form.isNull(), !ownerGoes);
+        delete form.data(); // a form whose window is gone is taken down quietly
+    }
+}
+
+// Enter and Esc go to the buttons a dialog names, whatever they say; a button captioned
+// 确定 or 取消 that is not named is just a button.
+TEST_F(Forms, EnterAndEscOfAModalDialogGoToTheButtonsItNames)
+{
+    ui::services().setModalResponder(nullptr);
+    struct Case {
+        const char* name;
+        bool named;
+        Qt::Key key;
+        QStringList ran;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"Enter, named", true, Qt::Key_Return, {"ok"}, true},
+        {"Esc, named", true, Qt::Key_Escape, {"cancel"}, true},
+        {"Enter, not named", false, Qt::Key_Return, {}, false},
+        {"Esc, not named: closed as by its title bar", false, Qt::Key_Escape, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::Form dialog("TForm16");
+        ui::Edit edit(&dialog, "Edit1");
+        ui::Button ok(&dialog, "suiButton1", QStringLiteral("确定"));
+        ui::Button cancel(&dialog, "suiButton2", QStringLiteral("取消"));
+        ui::Button count(&dialog, "Button1", QStringLiteral("统计"));
+        QStringList ran;
+        ok.onClick = [&] { ran << "ok"; dialog.close(); };
+        cancel.onClick = [&] { ran << "cancel"; dialog.close(); };
+        count.onClick = [&] { ran << "count"; };
+        if (c.named) {
+            dialog.setDefaultButton(&ok);
+            dialog.setCancelButton(&cancel);
+        }
+        EXPECT_EQ(qobject_cast<QPushButton*>(ok.widget())->isDefault(), c.named);
+        EXPECT_FALSE(qobject_cast<QPushButton*>(count.widget())->isDefault());
+        bool open = true;
+        harness::whenModalShows([&](QWidget* w) {
+            edit.setFocus();
+            QTest::keyClick(edit.widget(), c.key);
+            open = w->isVisible();
+            if (open) dialog.close();
+        });
+        dialog.showModal();
+        EXPECT_EQ(ran, c.ran);
+        EXPECT_EQ(open, !c.closes);
+    }
 }
 
 struct ActivationCase {

@@ -164,18 +164,22 @@ TEST_F(RealServices, FontDialogClosedWithEscChangesNothingAndTheNextOpensWithThe
     EXPECT_EQ(shownFamily, choice.font.family()); // the last font chosen, whoever opens it
 }
 
-TEST_F(RealServices, ColourDialogIsTheWindowsOwnAndGivesThePickedColour)
+TEST_F(RealServices, ColourDialogIsTheWindowsOwnSpeaksChineseAndGivesThePickedColour)
 {
+    QStringList captions;
     whenModalShows([&](QWidget* w) {
         auto* dialog = qobject_cast<QColorDialog*>(w);
         ASSERT_NE(dialog, nullptr);
         expectOwnedAndCentred(w);
+        captions = texts(w->findChildren<QWidget*>());
         dialog->setCurrentColor(QColor(0, 64, 128));
         QTest::keyClick(w, Qt::Key_Return);
     });
     QColor colour = Qt::black;
     ASSERT_TRUE(ui::services().dialogs().chooseColor(colour));
     EXPECT_EQ(colour, QColor(0, 64, 128));
+    EXPECT_TRUE(captions.contains(QStringLiteral("网页颜色(&H):"))) << captions.join(' ').toStdString();
+    for (const QString& c : captions) EXPECT_FALSE(c.contains(QStringLiteral("HTML"))) << c.toStdString();
     whenModalShows([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); });
     QColor kept = Qt::black;
     EXPECT_FALSE(ui::services().dialogs().chooseColor(kept));
@@ -197,6 +201,38 @@ TEST_F(RealServices, MessageBoxIsWideEnoughForItsCaptionAndCentredOnItsWindow)
     QFont title = QApplication::font();
     title.setBold(true);
     EXPECT_GE(width, QFontMetrics(title).horizontalAdvance(QStringLiteral("Velmora")) + 4 * 28);
+}
+
+// Every box the programs show without buttons of their own answers with 确定.
+TEST_F(RealServices, ErrorAndMessageBoxesHaveAChineseOkButton)
+{
+    const struct {
+        const char* name;
+        std::function<void()> show;
+    } boxes[] = {
+        {"the exception box", [] { ui::showException(QStringLiteral("Cannot open file Tem\\05.dat")); }},
+        {"a failure list", [] { ui::showFailures({QStringLiteral("Unable to write to tem\\00.dat.")}, true); }},
+        {"a message", [] { ui::showMessage(QStringLiteral("请选择分类！")); }},
+        {"a request without buttons", [] {
+             ui::MessageRequest r;
+             r.caption = QStringLiteral("Velmora");
+             r.text = QStringLiteral("好");
+             ui::services().messages().show(r);
+         }},
+    };
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.name);
+        QStringList buttons;
+        bool onTop = false;
+        whenModalShows([&](QWidget* w) {
+            for (QAbstractButton* b : qobject_cast<QMessageBox*>(w)->buttons()) buttons << b->text();
+            onTop = w->windowFlags() & Qt::WindowStaysOnTopHint;
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        box.show();
+        EXPECT_EQ(buttons, QStringList{QStringLiteral("确定")});
+        EXPECT_TRUE(onTop) << "above the notepad and Tonwick";
+    }
 }
 
 TEST_F(RealServices, ClipboardCarriesRtfBesidePlainText)

@@ -2,6 +2,10 @@
 #include "tests/writing/writing_support.h"
 #include "writing/favourite_dialogs.h"
 
+#include <QPlainTextEdit>
+#include <QTest>
+#include <functional>
+
 namespace {
 
 class Favourites : public WritingTest {
@@ -104,6 +108,129 @@ TEST_F(Favourites, EditingOrClearingTheListMakesTheEditorForgetItsFavourite)
     editor->Memo1->setText("typed");
     editor->suiButton1->click();
     EXPECT_EQ(read("data\\收藏\\例句\\01.txt"), "B-example");
+}
+
+// The answers to the editor's question about edits not yet written: 保存, 不保存, 取消.
+struct ChangesAnswer {
+    const char* name;
+    int button;
+    bool written; // the edits reach the slot file
+    bool keeps;   // the editor stays as it was, edits included
+};
+const ChangesAnswer changesAnswers[] = {{"保存", 0, true, false}, {"不保存", 1, false, false}, {"取消", 2, false, true}};
+
+const QStringList changesButtons{QStringLiteral("保存"), QStringLiteral("不保存"), QStringLiteral("取消")};
+
+// Every way a person leaves the editor asks about the edits first; only 保存 writes them.
+TEST_F(Favourites, LeavingTheEditorWithEditsNotYetWrittenAsksFirst)
+{
+    fillFavourites({"A"});
+    form->suiListBox1->setItemIndex(0);
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+    } ways[] = {
+        {"退出", [&] { editor->suiButton2->click(); }},
+        {"the title bar's close", [&] { editor->widget()->close(); }},
+        {"Esc", [&] { QTest::keyClick(editor->Memo1->editor(), Qt::Key_Escape); }},
+    };
+    for (const auto& way : ways) {
+        for (const ChangesAnswer& answer : changesAnswers) {
+            SCOPED_TRACE(std::string(way.name) + " " + answer.name);
+            wf.write("data\\收藏\\例句\\01.txt", "A-example");
+            form->suiListBox1DblClick();
+            ASSERT_EQ(editor->Memo1->text(), "A-example");
+            way.leave(); // nothing typed: it closes without a word
+            EXPECT_FALSE(editor->visible());
+            EXPECT_TRUE(messages().requests.empty());
+
+            form->suiListBox1DblClick();
+            editor->Memo1->setText("A typed");
+            messages().answer = answer.button;
+            way.leave();
+            ASSERT_EQ(messages().requests.size(), 1u);
+            EXPECT_EQ(messages().requests[0].buttons, changesButtons);
+            EXPECT_EQ(read("data\\收藏\\例句\\01.txt"), answer.written ? "A typed" : "A-example");
+            EXPECT_EQ(editor->visible(), answer.keeps);
+            EXPECT_EQ(editor->Memo1->text(), "A typed");
+            EXPECT_EQ(editor->hasUnsavedChanges(), answer.keeps);
+            messages().requests.clear();
+            messages().answer = 1;
+            editor->close(); // 不保存, for the next case
+            messages().requests.clear();
+        }
+    }
+}
+
+// Opening the editor again keeps what was typed for that favourite; another favourite
+// replaces it only after the question.
+TEST_F(Favourites, OpeningTheEditorAgainKeepsItsEdits)
+{
+    fillFavourites({"A", "B"});
+    for (const ChangesAnswer& answer : changesAnswers) {
+        SCOPED_TRACE(answer.name);
+        wf.write("data\\收藏\\例句\\01.txt", "A-example");
+        form->suiListBox1->setItemIndex(0);
+        form->suiListBox1DblClick();
+        editor->Memo1->setText("A typed");
+        editor->memo2->setPlainText("A metre typed");
+        form->suiListBox1DblClick(); // the same favourite again
+        EXPECT_EQ(editor->Memo1->text(), "A typed");
+        EXPECT_EQ(editor->memo2->plainText(), "A metre typed");
+        EXPECT_TRUE(messages().requests.empty());
+
+        form->suiListBox1->setItemIndex(1);
+        messages().answer = answer.button;
+        form->suiListBox1DblClick();
+        ASSERT_EQ(messages().requests.size(), 1u);
+        EXPECT_EQ(messages().requests[0].buttons, changesButtons);
+        EXPECT_EQ(read("data\\收藏\\例句\\01.txt"), answer.written ? "A typed" : "A-example");
+        EXPECT_EQ(editor->Memo1->text(), answer.keeps ? "A typed" : "B-example");
+        EXPECT_EQ(editor->filledFrom(), answer.keeps ? 0 : 1);
+        EXPECT_TRUE(editor->visible());
+        EXPECT_EQ(read("data\\收藏\\例句\\02.txt"), "B-example");
+        messages().requests.clear();
+        messages().answer = 1;
+        editor->close();
+        messages().requests.clear();
+    }
+}
+
+// Ending the program while the editor holds edits not yet written asks too; 取消 keeps the
+// program running with the editor open.
+TEST_F(Favourites, EndingTheProgramWithEditsInTheEditorAsksFirst)
+{
+    fillFavourites({"A"});
+    form->show();
+    for (const ChangesAnswer& answer : changesAnswers) {
+        SCOPED_TRACE(answer.name);
+        wf.write("data\\收藏\\例句\\01.txt", "A-example");
+        form->suiListBox1->setItemIndex(0);
+        form->suiListBox1DblClick();
+        editor->Memo1->setText("A typed");
+        messages().answer = answer.button;
+        EXPECT_EQ(form->close(), !answer.keeps);
+        ASSERT_FALSE(messages().requests.empty());
+        EXPECT_EQ(messages().requests[0].buttons, changesButtons);
+        EXPECT_EQ(read("data\\收藏\\例句\\01.txt"), answer.written ? "A typed" : "A-example");
+        EXPECT_EQ(editor->visible(), answer.keeps);
+        messages().requests.clear();
+        messages().answer = 1;
+        editor->close();
+        form->show();
+        messages().requests.clear();
+    }
+    // With nothing typed the program ends without a question.
+    form->suiListBox1DblClick();
+    EXPECT_TRUE(form->close());
+    EXPECT_TRUE(messages().requests.empty());
+}
+
+// The editor is the main window's: the window system keeps it in front of it.
+TEST_F(Favourites, TheEditorBelongsToTheMainWindow)
+{
+    EXPECT_EQ(editor->widget()->parentWidget(), form->widget());
+    EXPECT_TRUE(editor->widget()->isWindow());
 }
 
 TEST_F(Favourites, ClearingDeletesTheFavouritesAndEmptiesTheEditors)

@@ -84,6 +84,7 @@ TEST_F(FavouritesView, UnlockingShowsItsWarningAndTheMetreLockFollowsTheBoxAfter
     for (bool locked : {false, true}) {
         SCOPED_TRACE(locked);
         form->favouriteEditor = nullptr;
+        editor.reset(); // it belongs to the window
         form.reset();
         harness::writeKey(IniFile(wf.file("Tcini.ini")), "Temp", "check11", locked);
         form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
@@ -118,10 +119,12 @@ TEST_F(FavouritesView, AfterARestartInTheFavouritesViewTheMetreIsSeen)
     click(1);
     ASSERT_TRUE(form->close());
     form->favouriteEditor = nullptr;
+    editor.reset(); // it belongs to the window
     form.reset();
     EXPECT_TRUE(read("tem\\11.dat").contains("B-"));
 
     form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
+    editor = std::make_unique<TForm21>(form->widget());
     form->favouriteEditor = editor.get();
     form->show();
     form->widget()->resize(1366, 768);

@@ -33,7 +33,7 @@ protected:
         for (const char* field : {"标题", "例句", "格律"})
             QDir().mkpath(wf.file(QStringLiteral("data\\收藏\\") + QString::fromUtf8(field)));
         form = std::make_unique<TForm1>(Form1Options::unattended(wf.file("Tcini.ini")));
-        editor = std::make_unique<TForm21>();
+        editor = std::make_unique<TForm21>(form->widget());
         form->favouriteEditor = editor.get();
         // every store starts empty
         for (int c = 1; c <= 8; ++c) fillCategory(c, {});

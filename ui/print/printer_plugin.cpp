@@ -20,11 +20,13 @@ public:
         // Qt's page setup dialog works on the PDF file printer too, only warns that it is not
         // a system printer; the printer is the one the print dialog opens on.
         QPageSetupDialog dialog(&printer_, owner);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint); // above every window, as every dialog of the programs
         return dialog.exec() == QDialog::Accepted;
     }
     bool print(QWidget* owner, const QString& title, const std::function<void(QPagedPaintDevice&)>& paint) override
     {
         QPrintDialog dialog(&printer_, owner);
+        dialog.setWindowFlag(Qt::WindowStaysOnTopHint);
         if (dialog.exec() != QDialog::Accepted) return false;
         printer_.setDocName(title);
         paint(printer_);
