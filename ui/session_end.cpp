@@ -31,8 +31,8 @@ extern "C" void onSignal(int)
 
 struct Listener {
     std::function<void()> end;
-    std::unique_ptr<QSocketNotifier> notifier;
-    std::unique_ptr<QObject> sessionManager;
+    std::unique_ptr<QSocketNotifier> notifier{};
+    std::unique_ptr<QObject> sessionManager{};
     bool running = false;
     bool again = false; // asked again while `end` ran (a message it shows waits for someone)
 

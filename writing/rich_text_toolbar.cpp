@@ -21,9 +21,9 @@ struct Member {
 struct Row {
     Command command;
     const char16_t* caption; // also the hint
-    Member<TForm1> drafts;   // ToolBar2, over the drafts
-    Member<TForm1> work;     // ToolBar3, over the work's content
-    Member<TForm3> addWork;  // the add-work dialog's ToolBar2
+    Member<TForm1> drafts{}; // ToolBar2, over the drafts
+    Member<TForm1> work{};   // ToolBar3, over the work's content
+    Member<TForm3> addWork{}; // the add-work dialog's ToolBar2
     bool groupEnds = false;  // a separator follows
 };
 

@@ -36,7 +36,7 @@ TEST(ShippedAssistantData, CataloguesCoverTheTablesAndEveryDocumentIsThere)
         for (int k = 0; k < static_cast<int>(table.stems.size()); ++k) {
             const QString document = patternDocument(Book(b), k);
             if (!distBytes(document).startsWith("{\\rtf")) missing << document;
-            if (Book(b) == Book::Ci && k < lines.size()) EXPECT_EQ(lines[k], tableText(table.stems[k])) << k;
+            if (Book(b) == Book::Ci && k < lines.size()) { EXPECT_EQ(lines[k], tableText(table.stems[k])) << k; }
         }
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join('\n').toStdString();

@@ -22,13 +22,6 @@ const QString kViewTexts[] = {"联谱视图：上回留下的文字", "诗谱视
                               "曲谱视图：上回留下的文字"};
 constexpr Book kBooks[] = {Book::Couplets, Book::Verse, Book::Ci, Book::Qu};
 
-QString rtfText(const QByteArray& bytes)
-{
-    QTextDocument doc;
-    rtf::read(bytes, doc);
-    return doc.toPlainText().trimmed();
-}
-
 } // namespace
 
 TEST_F(TonwickTest, FirstStartWithoutSettingsShowsTheViewFilesAtTheDefaultPlace)

@@ -16,7 +16,7 @@ TEST_P(CodecRoundTrip, EncodesAndDecodesBack)
 {
     const CodecCase& c = GetParam();
     const QByteArray encoded = cp936::encode(c.text);
-    if (!c.bytes.isEmpty()) EXPECT_EQ(encoded.toHex().toStdString(), c.bytes.toHex().toStdString());
+    if (!c.bytes.isEmpty()) { EXPECT_EQ(encoded.toHex().toStdString(), c.bytes.toHex().toStdString()); }
     EXPECT_EQ(cp936::decode(encoded), c.text);
 }
 

@@ -322,7 +322,7 @@ TEST_F(MainWindowKeys, TabLeavesEveryReadOnlyPane)
             QTest::keyClick(f->widget()->windowHandle(), Qt::Key_Tab);
             QWidget* now = QApplication::focusWidget();
             EXPECT_NE(now, e) << "Tab stays in " << nameOf(e).toStdString();
-            if (now) EXPECT_TRUE(now->isVisible()) << nameOf(now).toStdString();
+            if (now) { EXPECT_TRUE(now->isVisible()) << nameOf(now).toStdString(); }
             EXPECT_EQ(textOf(e), before) << "a tab typed into " << nameOf(e).toStdString();
         }
     }

@@ -189,7 +189,7 @@ TEST_P(AuthorSearchBox, ShowsTheFoundRowOrSaysWhy)
     }
     EXPECT_EQ(other->itemIndex(), 2) << "the other collection's list is not touched";
     EXPECT_EQ(form->suiComboBox3->itemIndex(), static_cast<int>(c.collection));
-    if (c.by == By::Enter) EXPECT_FALSE(box->lineEdit()->hasFocus()) << "Enter moves the focus on";
+    if (c.by == By::Enter) { EXPECT_FALSE(box->lineEdit()->hasFocus()) << "Enter moves the focus on"; }
 }
 
 std::vector<AuthorCase> authorCases()

@@ -145,7 +145,7 @@ TEST(ShippedReadingLibrary, ClassicsBranchesAndNumbering)
     EXPECT_FALSE(guides.contains(QStringLiteral("data\\中华文库\\名著导读\\012.txt")));
     EXPECT_FALSE(QFile::exists(dist(QStringLiteral("data\\中华文库\\名著导读\\012.txt"))));
     for (int n = 1; n <= 100; ++n)
-        if (n != 12) EXPECT_TRUE(guides.contains(QStringLiteral("data\\中华文库\\名著导读\\%1.txt").arg(n, 3, 10, QChar('0')))) << n;
+        if (n != 12) { EXPECT_TRUE(guides.contains(QStringLiteral("data\\中华文库\\名著导读\\%1.txt").arg(n, 3, 10, QChar('0')))) << n; }
     EXPECT_NE(distText(QStringLiteral("data\\中华文库\\经学宝库\\论语.txt")),
               distText(QStringLiteral("data\\中华文库\\名著导读\\004.txt")));
     int cleared = 0;

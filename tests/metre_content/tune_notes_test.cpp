@@ -101,9 +101,10 @@ TEST(ShippedTuneNotes, CountsAgreeWithTheShippedExamplesAndTheCaption)
         }
         EXPECT_EQ(exampleLines.size(), std::min(n, 5)) << n << " pieces counted";
         const QRegularExpressionMatch all = QRegularExpression(QStringLiteral("都是(\\S+?)句")).match(note);
-        if (all.hasMatch())
+        if (all.hasMatch()) {
             for (int lines : exampleLines) EXPECT_EQ(lines, count(all.captured(1)));
-        if (n == 1) EXPECT_TRUE(note.contains(QStringLiteral("即例一所录")));
+        }
+        if (n == 1) { EXPECT_TRUE(note.contains(QStringLiteral("即例一所录"))); }
     }
     // Of the 105 tunes, 9 have an explanation written by hand and 62 one counted from the data;
     // the data holds no piece of the other 34.
@@ -144,7 +145,7 @@ TEST(ShippedTuneNotes, CiNotesAgreeWithTheSearchAndTheSongExamples)
                 !example.contains(QStringLiteral("chinese-poetry「宋词」")))
                 continue;
             ++song;
-            if (all.hasMatch()) EXPECT_EQ(characterCount(example), count(all.captured(1)));
+            if (all.hasMatch()) { EXPECT_EQ(characterCount(example), count(all.captured(1))); }
         }
         EXPECT_LE(song, n);
     }

@@ -76,7 +76,7 @@ struct FaultCase {
     std::vector<bool> closes;                             // the answer of each close, in turn
     QStringList messages;                                 // patterns of the message lines, in order
     std::function<void(TForm1&, const Folder&)> check;   // what lands on disk and on screen
-    std::optional<rlim_t> diskRoom;                       // a full disk at exit
+    std::optional<rlim_t> diskRoom{};                     // a full disk at exit
 };
 
 class ExitFaults : public harness::UiTest, public testing::WithParamInterface<FaultCase> {};

@@ -9,13 +9,6 @@ namespace {
 
 class ExitTest : public harness::UiTest {};
 
-QStringList stateFileNames(int from, int to)
-{
-    QStringList out;
-    for (int nn = from; nn <= to; ++nn) out << QStringLiteral("tem\\%1.dat").arg(nn, 2, 10, QChar('0'));
-    return out;
-}
-
 TEST_F(ExitTest, ExitWritesEveryKeyAndTheCarriersOnePerLine)
 {
     harness::WorkFolder wf(QStringLiteral("shell"));

@@ -79,7 +79,7 @@ TEST(FirstStart, EveryHighlightedRowShowsItsOwnDocuments)
         bool anyText = false;
         for (size_t i = 0; i < panes.size(); ++i) {
             EXPECT_EQ(atStart[i], seen(panes[i])) << panes[i]->name().toStdString();
-            if (dynamic_cast<ui::Panel*>(panes[i])) EXPECT_FALSE(atStart[i].isEmpty()) << "no title over the viewer";
+            if (dynamic_cast<ui::Panel*>(panes[i])) { EXPECT_FALSE(atStart[i].isEmpty()) << "no title over the viewer"; }
             anyText = anyText || !atStart[i].trimmed().isEmpty();
         }
         EXPECT_TRUE(anyText);

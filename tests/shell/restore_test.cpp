@@ -216,7 +216,7 @@ const RestoreCase restoreCases[] = {
          EXPECT_EQ(f.suiPageControl1->activePage(), f.suiTabSheet7); // 中华散文
          const QTabBar* bar = f.suiPageControl1->tabBar();
          for (int i = 0; i < bar->count(); ++i)
-             if (bar->isTabVisible(i)) EXPECT_NE(i, bar->currentIndex()) << bar->tabText(i).toStdString();
+             if (bar->isTabVisible(i)) { EXPECT_NE(i, bar->currentIndex()) << bar->tabText(i).toStdString(); }
      }},
     {"selections_run_no_handler",
      {{"Temp", "item20", "2"}, {"Temp", "item23", "1"}, {"Temp", "item6", "1"}, {"Temp", "item7", "7"},

@@ -460,7 +460,7 @@ TEST_F(ControlRules, LinkLabelOpensItsAddressUnlessBlankThenRunsItsHandler)
         const char* url;
         QStringList opened;
     };
-    for (const Case c : {Case{"https://example.org/book", {"https://example.org/book"}},
+    for (const Case& c : {Case{"https://example.org/book", {"https://example.org/book"}},
                          Case{"  https://example.org/book ", {"https://example.org/book"}}, Case{"   ", {}},
                          Case{"", {}}}) {
         harness::fakes().shell->opened.clear();
