@@ -74,6 +74,9 @@ TEST_F(DialogPlaces, EveryDialogOfVelmoraOpensCentredOnTheMainWindowAndWhole)
     f.show();
     f.maximise();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f.widget()));
+    // The fixture's works editors differ from the work they show, whose files are missing:
+    // the add commands ask first, and are told to go on without saving.
+    messages().answer = 1;
     const std::pair<const char*, std::function<void()>> openers[] = {
         {"添加我的作品", [&] { f.N4Click(); }},
         {"批量添加作品", [&] { f.N34Click(); }},

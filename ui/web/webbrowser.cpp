@@ -216,16 +216,9 @@ WebEngine& WebBrowser::engine()
     return *engine_;
 }
 
-// The engine is made just after the pane is first painted: the window and the section are on
-// the screen first (a start that opens on a web section maps its window without waiting for the
-// engine to load), and the page follows.
 bool WebBrowser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget() && event->type() == QEvent::Paint && !engine_ && !engineComing_) {
-        engineComing_ = true;
-        QMetaObject::invokeMethod(
-            this, [this] { dispatch([this] { engine(); }); }, Qt::QueuedConnection);
-    }
+    if (watched == widget() && event->type() == QEvent::Show && !engine_) dispatch([this] { engine(); });
     return Control::eventFilter(watched, event);
 }
 

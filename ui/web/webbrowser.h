@@ -28,9 +28,9 @@ using WebEngineFactory = std::function<std::unique_ptr<WebEngine>()>;
 // Programs use the real engine; tests install a recording one (an empty factory: the real one).
 void setWebEngineFactory(WebEngineFactory factory);
 
-// A browser pane. Its engine is made just after the pane is first painted (or when first asked
-// for its engine): an address given before that is remembered and loaded then, so a browser on
-// a section the user never opens costs nothing.
+// A browser pane. Its engine is made when the pane is first shown (or first asked for its
+// engine): an address given before that is remembered and loaded then, so a browser on a
+// section the user never opens costs nothing.
 class WebBrowser : public Control {
     Q_OBJECT
 public:
@@ -60,7 +60,6 @@ private:
     QLabel* failure_ = nullptr;
     QString failed_;         // the address that could not load, while its message shows
     bool pageShown_ = false; // whether the engine has shown a page
-    bool engineComing_ = false; // its making is queued, after the pane's first paint
     QString pending_;
     QString homePage_;
 };
