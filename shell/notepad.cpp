@@ -107,10 +107,11 @@ void TForm18::FormCreate()
     const int width = settings_->read(kWidth);
     // A first start (no stored place) opens in the lower right corner of the screen, where it
     // covers neither the main window's section tabs nor its toolbars.
-    const auto stored = [this](const IniKey<int>& k) {
-        return !settings_->readString(QString::fromUtf8(k.section), QString::fromUtf8(k.key), QString()).isEmpty();
-    };
-    placeOnScreen(QRect(left, top, width, height), !stored(kLeft) && !stored(kTop));
+    // A number far beyond any screen stands for "far off" (a rectangle of INT_MAX overflows):
+    // placing the window brings it back on the screen either way.
+    static constexpr int kFar = 1 << 24;
+    const auto far = [](int v) { return std::clamp(v, -kFar, kFar); };
+    placeOnScreen(QRect(far(left), far(top), far(width), far(height)), !settings_->holds(kLeft) && !settings_->holds(kTop));
     // The text is read last: a file that cannot be read leaves the memo empty, the notepad
     // placed, and the file itself untouched until the user types something.
     textState_ = TextState::Unreadable;
