@@ -30,15 +30,8 @@ int main(int argc, char** argv)
     ui::RunningCopy runningCopy(QStringLiteral("Velmora"), QDir::currentPath());
     // A logout or shutdown ends the program as a close of its window does. Before the window
     // is up nothing the user typed is open: the program ends at once (its lock given up first).
-    TForm1* window = nullptr;
-    const ui::SessionEnd sessionEnd([&] {
-        if (window) {
-            window->close();
-            return;
-        }
-        runningCopy.release();
-        ui::endProcess(0);
-    });
+    ui::Form* window = nullptr;
+    const ui::SessionEnd sessionEnd(ui::closeOrEnd(window, runningCopy));
     if (!ui::startAsOnlyCopy(runningCopy)) return 0;
     shellPictures::load();
     // The shipped pages are the only local pages the browsers open, and all they may read.

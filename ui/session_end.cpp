@@ -1,4 +1,7 @@
 #include "ui/session_end.h"
+#include "ui/application.h"
+#include "ui/forms.h"
+#include "ui/running_copy.h"
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
@@ -96,6 +99,18 @@ SessionEnd::~SessionEnd()
     for (int s : kSignals) ::signal(s, SIG_DFL);
     delete listener;
     listener = nullptr;
+}
+
+std::function<void()> closeOrEnd(Form* const& window, RunningCopy& copy)
+{
+    return [&window, &copy] {
+        if (window) {
+            window->close();
+            return;
+        }
+        copy.release();
+        endProcess(0);
+    };
 }
 
 } // namespace ui

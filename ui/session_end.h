@@ -22,6 +22,13 @@ private:
     bool installed_ = false; // the first of a program's session ends is the one that acts
 };
 
+class Form;
+class RunningCopy;
+
+// The end both programs take at a logout: the close of `window` once it is set; before that
+// nothing the user typed is open, so the program gives up its folder and ends at once.
+std::function<void()> closeOrEnd(Form* const& window, RunningCopy& copy);
+
 // True while a session end runs its close: nobody is there to answer a message then.
 bool sessionEnding();
 
