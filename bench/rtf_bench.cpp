@@ -28,6 +28,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
+#include <malloc.h>
 #include <map>
 #include <memory>
 #include <spawn.h>
@@ -121,6 +123,49 @@ void BM_BuildChineseDocument(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildChineseDocument)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// ---- memory ----------------------------------------------------------------------------
+
+// Small blocks from the arenas and large ones mapped on their own.
+size_t heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+}
+
+// The heap a document holds once it is read, per character of its text: the reader's
+// document beside the same document built straight through a cursor (the floor: what a
+// QTextDocument of this text and these formats takes, however it is filled).
+void measureKept(benchmark::State& state, const std::function<std::unique_ptr<QTextDocument>()>& make)
+{
+    double perCharacter = 0;
+    for (auto _ : state) {
+        malloc_trim(0);
+        const size_t before = heapInUse();
+        const std::unique_ptr<QTextDocument> doc = make();
+        const size_t after = heapInUse();
+        perCharacter = double(after - before) / double(doc->characterCount());
+    }
+    state.counters["heap_bytes_per_char"] = perCharacter;
+}
+
+void BM_ReadChineseKeptMemory(benchmark::State& state)
+{
+    const QByteArray& bytes = documentRtf(static_cast<int>(state.range(0)));
+    measureKept(state, [&] {
+        auto doc = std::make_unique<QTextDocument>();
+        rtf::read(bytes, *doc);
+        return doc;
+    });
+}
+BENCHMARK(BM_ReadChineseKeptMemory)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+void BM_BuildChineseKeptMemory(benchmark::State& state)
+{
+    const qsizetype bytes = state.range(0) * kMiB;
+    measureKept(state, [&] { return chineseDocument(bytes); });
+}
+BENCHMARK(BM_BuildChineseKeptMemory)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // ---- whole processes on the same files ------------------------------------------------
 

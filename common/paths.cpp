@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <dirent.h>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 
@@ -63,6 +64,9 @@ Spellings listFolder(const QString& dir)
 // no name needs to be made absolute to look it up.
 using FolderId = std::pair<quint64, quint64>;     // device, inode
 using FolderTimes = std::pair<qint64, qint64>;    // entries changed, status changed
+FolderId idOf(const struct stat& st) { return {quint64(st.st_dev), quint64(st.st_ino)}; }
+FolderTimes timesOf(const struct stat& st) { return {filestamp::ofStatus(st).modifiedNs, filestamp::statusChangedNs(st)}; }
+
 StampedCache<FolderId, FolderTimes, Spellings>& listings()
 {
     static StampedCache<FolderId, FolderTimes, Spellings> l;
@@ -72,14 +76,21 @@ StampedCache<FolderId, FolderTimes, Spellings>& listings()
 // The entries of the folder `dir`, whose status `st` was looked at a moment ago.
 Spellings entriesOf(const QString& dir, const struct stat& st)
 {
-    const FolderId id{quint64(st.st_dev), quint64(st.st_ino)};
-    const qint64 changed = filestamp::ofStatus(st).modifiedNs;
-    const FolderTimes times{changed, filestamp::statusChangedNs(st)};
+    const FolderId id = idOf(st);
+    const FolderTimes times = timesOf(st);
     if (std::optional<Spellings> kept = listings().find(id, times)) return *kept;
     const Spellings list = listFolder(dir);
-    listings().keep(id, times, changed, list);
+    listings().keep(id, times, times.first, list);
     return list;
 }
+
+// A folder as a resolution looked into it: its real path as the system takes it, and its
+// identity and times then.
+struct FolderSeen {
+    QByteArray native;
+    FolderId id;
+    FolderTimes times;
+};
 
 // One resolution of one or more paths: each folder on the way is looked at once (a folder the
 // paths share, once for them all), at the moment the resolution first reaches it.
@@ -100,6 +111,27 @@ public:
         return it->value(asciiFolded(name));
     }
 
+    // `folder` as it is now; nothing where it is not there.
+    std::optional<FolderSeen> seen(const QString& folder)
+    {
+        const QString dir = folder.isEmpty() ? QStringLiteral(".") : folder;
+        const std::optional<struct stat> st = status(dir);
+        if (!st) return std::nullopt;
+        return FolderSeen{QFile::encodeName(dir), idOf(*st), timesOf(*st)};
+    }
+
+    // Whether the folder is still the one `before` saw, its entries unchanged.
+    bool unchanged(const FolderSeen& before)
+    {
+        auto it = unchanged_.constFind(before.native);
+        if (it != unchanged_.constEnd()) return *it;
+        struct stat st {};
+        const bool same = ::stat(before.native.constData(), &st) == 0 && idOf(st) == before.id
+                          && timesOf(st) == before.times;
+        unchanged_.insert(before.native, same);
+        return same;
+    }
+
 private:
     // What a path names, a link followed; nothing where it names nothing.
     std::optional<struct stat> status(const QString& path)
@@ -115,6 +147,7 @@ private:
 
     QHash<QString, std::optional<struct stat>> status_;
     QHash<QString, Spellings> entries_;
+    QHash<QByteArray, bool> unchanged_;
 };
 
 QString joined(const QString& folder, const QString& name)
@@ -160,6 +193,64 @@ void everyExisting(Walk& walk, const QString& folder, const QStringList& parts, 
     for (const QString& c : walk.spellings(folder, parts[i])) everyExisting(walk, joined(folder, c), parts, i + 1, out);
 }
 
+// The real folder of a path's folders ("data\\常用词谱\\释疑" for the documents of a pattern
+// book's kind), found where each of them had one spelling. It is kept while every folder looked
+// into to find it (the working folder, "data", "data/常用词谱") is still the one it was then,
+// with the same entries: then each would give the same spelling again. So a click on an entry
+// looks only into the folder of each document, for the document's own name.
+struct KeptFolder {
+    QString real;
+    QByteArray native;
+    std::vector<FolderSeen> lookedInto;
+};
+using KeptFolderRef = std::shared_ptr<const KeptFolder>;
+
+struct Unversioned { // a kept folder is checked against the folders it was found through
+    bool operator==(const Unversioned&) const = default;
+};
+
+StampedCache<QString, Unversioned, KeptFolderRef>& keptFolders()
+{
+    static StampedCache<QString, Unversioned, KeptFolderRef> k({.entries = 1024});
+    return k;
+}
+
+// The real folder of `folderParts` under `base` where each has exactly one spelling (kept for
+// the next time under `key`), else nothing.
+KeptFolderRef uniqueFolder(Walk& walk, const QString& base, const QString& key, const QStringList& folderParts)
+{
+    auto kept = std::make_shared<KeptFolder>();
+    QString folder = base;
+    qint64 latestChange = 0;
+    for (const QString& part : folderParts) {
+        if (part == "." || part == "..") return nullptr;
+        // The folder's times before its entries: a change in between is seen at the next look.
+        const std::optional<FolderSeen> seen = walk.seen(folder);
+        if (!seen) return nullptr;
+        const QStringList candidates = walk.spellings(folder, part);
+        if (candidates.size() != 1) return nullptr;
+        latestChange = std::max(latestChange, seen->times.first);
+        kept->lookedInto.push_back(*seen);
+        folder = joined(folder, candidates.front());
+    }
+    kept->real = folder;
+    kept->native = QFile::encodeName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    keptFolders().keep(key, {}, latestChange, kept);
+    return kept;
+}
+
+// `name` in the real folder `folder` (as the system takes it: `native`): its first spelling
+// there, else as it is asked for, which is what resolveParts gives for a path of one part.
+QString inFolder(const QString& folder, const QByteArray& native, const QString& name)
+{
+    if (!hasAsciiLetter(name)) return joined(folder, name); // one spelling, whether it is there or not
+    struct stat st {};
+    QStringList found;
+    if (::stat(native.constData(), &st) == 0)
+        found = entriesOf(folder.isEmpty() ? QStringLiteral(".") : folder, st).value(asciiFolded(name));
+    return joined(folder, found.isEmpty() ? name : found.front());
+}
+
 QString resolveWith(Walk& walk, const QString& base, const QString& programPath)
 {
     QString p = programPath;
@@ -168,6 +259,17 @@ QString resolveWith(Walk& walk, const QString& base, const QString& programPath)
         // A path the system gave (the program folder, say) is taken as it is, up to its file name.
         const QFileInfo file(p);
         return resolveParts(walk, file.path(), {file.fileName()}, 0).path;
+    }
+    const qsizetype cut = p.lastIndexOf('/');
+    const QString name = p.mid(cut + 1);
+    if (cut > 0 && !name.isEmpty() && name != "." && name != "..") {
+        const QString key = base + QChar(0) + p.left(cut);
+        KeptFolderRef folder = keptFolders().find(key, {}).value_or(nullptr);
+        if (folder && !std::all_of(folder->lookedInto.begin(), folder->lookedInto.end(),
+                                   [&](const FolderSeen& f) { return walk.unchanged(f); }))
+            folder = nullptr;
+        if (!folder) folder = uniqueFolder(walk, base, key, p.left(cut).split('/', Qt::SkipEmptyParts));
+        if (folder) return inFolder(folder->real, folder->native, name);
     }
     return resolveParts(walk, base, p.split('/', Qt::SkipEmptyParts), 0).path;
 }

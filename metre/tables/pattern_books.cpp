@@ -1,5 +1,6 @@
 #include "metre/tables/pattern_books.h"
 
+#include <array>
 #include <iterator>
 
 namespace metre {
@@ -323,8 +324,16 @@ QString patternDocumentPath(const PatternBook& book, const PatternEntry& entry, 
 
 QStringList patternDocumentPaths(const PatternBook& book, const PatternEntry& entry)
 {
+    static const auto kinds = [] {
+        std::array<QString, kPatternKinds> k;
+        for (int kind = 0; kind < kPatternKinds; ++kind) k[kind] = '\\' + tableText(kKindFolders[kind]) + '\\';
+        return k;
+    }();
+    const QString folder = tableText(book.folder);
+    const QString file = tableText(entry.stem) + ".rtf";
     QStringList paths;
-    for (int kind = 0; kind < kPatternKinds; ++kind) paths << patternDocumentPath(book, entry, kind);
+    paths.reserve(kPatternKinds);
+    for (const QString& kind : kinds) paths << folder + kind + file;
     return paths;
 }
 

@@ -82,6 +82,56 @@ TEST(Resolver, SeesWhatChangesInAFolderItListedBefore)
     EXPECT_EQ(files::readBytes("Data\\list.txt"), QByteArray("y"));
 }
 
+// The folder part of a path is resolved once and kept while the folders above it are the same:
+// a folder there renamed, removed or given a second spelling is seen at the next look, though
+// every time in the tree is dated back as a copy that keeps times would leave it.
+TEST(Resolver, SeesAFolderChangedAboveAFolderItKept)
+{
+    struct Case {
+        const char* what;
+        std::function<void(QDir root)> change;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"the top folder renamed to another case", [](QDir root) { ASSERT_TRUE(root.rename("data", "Data")); },
+         "Data/常用词谱/例一/Doc.rtf"},
+        {"a second spelling of the top folder beside it",
+         [](QDir root) {
+             ASSERT_TRUE(root.mkpath("DATA/常用词谱/例一"));
+             QFile f(root.filePath("DATA/常用词谱/例一/doc.rtf"));
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         },
+         "DATA/常用词谱/例一/doc.rtf"},
+        {"the middle folder renamed away", [](QDir root) { ASSERT_TRUE(root.rename("data/常用词谱", "data/常用词谱.old")); },
+         "data/常用词谱/例一/doc.rtf"},
+        {"the folder itself removed",
+         [](QDir root) { ASSERT_TRUE(QDir(root.filePath("data/常用词谱/例一")).removeRecursively()); },
+         "data/常用词谱/例一/doc.rtf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        harness::WorkFolder wf;
+        wf.write("data/常用词谱/例一/Doc.rtf", "x");
+        const QDir root(wf.path());
+        const QStringList folders{".", "data", "data/常用词谱", "data/常用词谱/例一", "DATA", "DATA/常用词谱", "Data"};
+        const auto settleAll = [&] {
+            for (const QString& f : folders)
+                if (root.exists(f)) settle(root.filePath(f));
+        };
+        settleAll();
+        EXPECT_EQ(paths::resolve("Data\\常用词谱\\例一\\doc.rtf"), "data/常用词谱/例一/Doc.rtf");
+        EXPECT_EQ(paths::resolve("Data\\常用词谱\\例一\\doc.rtf"), "data/常用词谱/例一/Doc.rtf") << "the kept folder answers the same";
+        c.change(root);
+        settleAll();
+        EXPECT_EQ(paths::resolve("Data\\常用词谱\\例一\\doc.rtf"), QString::fromUtf8(c.expected));
+    }
+    // Another working folder with the same names: nothing of the first is taken for it.
+    harness::WorkFolder other;
+    other.write("data/常用词谱/例一/DOC.RTF", "y");
+    for (const char* f : {".", "data", "data/常用词谱", "data/常用词谱/例一"}) settle(QDir(other.path()).filePath(QString::fromUtf8(f)));
+    EXPECT_EQ(paths::resolve("Data\\常用词谱\\例一\\doc.rtf"), "data/常用词谱/例一/DOC.RTF");
+}
+
 // Dates a file or folder to `when`, as a copy that keeps its times would leave it.
 void dateTo(const QString& path, const timespec& when)
 {

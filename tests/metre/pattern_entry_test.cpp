@@ -6,9 +6,11 @@
 
 #include "common/files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <ctime>
+#include <functional>
 #include <fcntl.h>
 #include <cstdio>
 #include <sys/stat.h>
@@ -171,6 +173,87 @@ TEST_F(PatternEntry, ASecondClickShowsTheDocumentsAsTheyAreOnDiskNow)
     clickRow(form->suiListBox12, 9);
     EXPECT_EQ(messages().texts(), QStringList{"Cannot open file " + docs[3] + "."});
     EXPECT_EQ(shownTexts(), loaded);
+}
+
+// The folders of a book's documents are found once and kept while the folders above them are
+// unchanged; a folder there swapped, renamed or given a second spelling is seen at the next
+// click, even with every time of the tree as it was (a copy that keeps times).
+TEST_F(PatternEntry, ASecondClickSeesTheFoldersAsTheyAreOnDiskNow)
+{
+    const metre::PatternBook& book = metre::patternBook(PatternBookId::CommonCi);
+    const QStringList docs = metre::patternDocumentPaths(book, *metre::patternEntry(book, 9));
+    replaceDocument(docs[1], "old1");
+    replaceDocument(docs[2], "old2");
+    // Another copy of the 例二 folder, with other text for this entry.
+    const QDir examples(wf.path() + "/data/常用词谱/例二");
+    ASSERT_TRUE(QDir(wf.path()).mkpath("data/常用词谱/例二.new"));
+    for (const QString& name : examples.entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(examples.filePath(name), wf.path() + "/data/常用词谱/例二.new/" + name));
+    replaceDocument("data\\常用词谱\\例二.new\\点绛唇.rtf", "new2");
+    timespec anHourAgo {};
+    ::clock_gettime(CLOCK_REALTIME, &anHourAgo);
+    anHourAgo.tv_sec -= 3600;
+    const auto dateBack = [&](const QStringList& folders) {
+        const timespec times[2] = {anHourAgo, anHourAgo};
+        for (const QString& folder : folders)
+            ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(wf.path() + '/' + folder).constData(), times, 0), 0) << folder.toStdString();
+    };
+    // Folders written a moment ago are looked into again at every click: these are as old as
+    // those of an installed tree, so the second click finds them kept.
+    QStringList folders{".", "data", "data/常用词谱", "data/常用词谱/例二.new"};
+    for (const char* kind : metre::patternKindFolders()) folders << "data/常用词谱/" + QString::fromUtf8(kind);
+    dateBack(folders);
+    chooseMode(2);
+    clickRow(form->suiListBox12, 9);
+    ASSERT_EQ(form->RichEdit3->plainText(), "old2");
+    clickRow(form->suiListBox12, 0);
+    clickRow(form->suiListBox12, 9);
+    ASSERT_EQ(form->RichEdit3->plainText(), "old2");
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        const char* example1; // what 例一 and 例二 show after the next click
+        const char* example2;
+    };
+    const auto rename = [&](const QString& from, const QString& to) {
+        ASSERT_EQ(::rename(QFile::encodeName(wf.path() + '/' + from).constData(), QFile::encodeName(wf.path() + '/' + to).constData()), 0);
+    };
+    const Step steps[] = {
+        {"例二 swapped for another copy",
+         [&] {
+             rename("data/常用词谱/例二", "data/常用词谱/例二.old");
+             rename("data/常用词谱/例二.new", "data/常用词谱/例二");
+             dateBack({"data/常用词谱", "data/常用词谱/例二", "data/常用词谱/例二.old"});
+         },
+         "old1", "new2"},
+        {"the data folder renamed to Data",
+         [&] {
+             rename("data", "Data");
+             dateBack({"."});
+         },
+         "old1", "new2"},
+        {"a second spelling of the data folder beside it, holding one document",
+         [&] {
+             ASSERT_TRUE(QDir(wf.path()).mkpath("DATA/常用词谱/例一"));
+             QFile other(wf.path() + "/DATA/常用词谱/例一/点绛唇.rtf");
+             ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+             other.write("{\\rtf1\\ansi other1}");
+             other.close();
+             dateBack({".", "DATA", "DATA/常用词谱", "DATA/常用词谱/例一"});
+         },
+         "other1", "new2"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        clickRow(form->suiListBox12, 0);
+        step.change();
+        clickRow(form->suiListBox12, 9);
+        EXPECT_EQ(form->RichEdit2->plainText(), step.example1);
+        EXPECT_EQ(form->RichEdit3->plainText(), step.example2);
+        EXPECT_EQ(form->FlatEdit1->text(), "常用词谱-点绛唇 ");
+        EXPECT_TRUE(messages().texts().isEmpty()) << messages().texts().join('|').toStdString();
+    }
 }
 
 // A line past the imperial table is listed, but a click on it only brings the pattern pane
