@@ -18,7 +18,9 @@
 #include <QTextEdit>
 #include <QTextObjectInterface>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -76,7 +78,15 @@ class RichTextWidget : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
 
+    std::function<void()> aboutToShow; // before the pane shows, and so before it is painted
+
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (aboutToShow) aboutToShow();
+        QTextEdit::showEvent(event);
+    }
+
     bool canInsertFromMimeData(const QMimeData* source) const override
     {
         return source->hasFormat(QStringLiteral("text/rtf")) || source->hasText();
@@ -159,6 +169,7 @@ void RichEdit::setPadding(int left, int top)
 
 RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name, new RichTextWidget)
 {
+    static_cast<RichTextWidget*>(textEdit())->aboutToShow = [this] { readWaiting(); };
     editor()->setAcceptRichText(true);
     editor()->setTabChangesFocus(true); // Tab moves on to the next control, as in every box of the program
     // Text that names no font is in the editor's font. Its name is the one the documents use
@@ -167,7 +178,7 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     QFont font(QStringLiteral("宋体"));
     font.setPixelSize(12);
     editor()->setFont(font);
-    changes_ = countChanges(editor()->document());
+    changes_ = countChanges(textEdit()->document());
     connect(editor(), &QTextEdit::textChanged, this, [this] { dispatch(onChange); });
     connect(editor(), &QTextEdit::selectionChanged, this, [this] { dispatch(onSelectionChange); });
     routeEditKeys(editor(), [this](EditCommand command) { edit(command); });
@@ -184,26 +195,58 @@ RichEdit::RichEdit(Control* parent, const QString& name) : Control(parent, name,
     });
 }
 
-QTextEdit* RichEdit::editor() const { return static_cast<QTextEdit*>(widget()); }
+QTextEdit* RichEdit::editor() const
+{
+    readWaiting(); // whoever asks for the editor may look at its text
+    return textEdit();
+}
+
+QTextEdit* RichEdit::textEdit() const { return static_cast<QTextEdit*>(widget()); }
 
 void RichEdit::loadFromBytes(const QByteArray& bytes)
 {
+    if (textEdit()->isVisible()) {
+        waiting_.reset();
+        read(bytes);
+        return;
+    }
+    // A pane that is not shown reads the document when it first shows, or when anything asks
+    // for its text: a click that fills the eight pattern panes builds the one or two the user
+    // sees. The old text goes at once, as a change of the pane, as a load would make it.
+    if (!waiting_) {
+        QSignalBlocker quiet(textEdit());
+        textEdit()->document()->clear();
+    }
+    waiting_ = bytes;
+    loaded_ = {bytes.startsWith("{\\rtf") ? bytes : QByteArray(), *changes_};
+}
+
+void RichEdit::read(const QByteArray& bytes)
+{
     {
-        QSignalBlocker quiet(editor());
-        TextReplacement replacing(editor());
+        QSignalBlocker quiet(textEdit());
+        TextReplacement replacing(textEdit());
         // The pane's line spacing goes in with the text, not in a pass of its own after it.
-        rtf::read(bytes, *editor()->document(), spacingFormat(lineSpacing_));
+        rtf::read(bytes, *textEdit()->document(), spacingFormat(lineSpacing_));
     }
     // RTF the text has not changed since is what it saves: the same document when read back,
     // without writing a large document out again.
     loaded_ = {bytes.startsWith("{\\rtf") ? bytes : QByteArray(), *changes_};
 }
 
+// Once only: what waits is taken before it is read.
+void RichEdit::readWaiting() const
+{
+    if (!waiting_) return;
+    const QByteArray bytes = *std::exchange(waiting_, std::nullopt);
+    const_cast<RichEdit*>(this)->read(bytes);
+}
+
 void RichEdit::loadFromFile(const QString& programPath) { loadFromBytes(files::readBytes(programPath)); }
 
 QByteArray RichEdit::toRtf() const
 {
-    if (!loaded_.rtf.isNull() && loaded_.revision == *changes_) return loaded_.rtf;
+    if (!loaded_.rtf.isNull() && loaded_.revision == *changes_) return loaded_.rtf; // read or waiting
     return rtf::write(*editor()->document());
 }
 void RichEdit::saveToFile(const QString& programPath) const { files::saveBytes(programPath, toRtf()); }
@@ -216,6 +259,7 @@ QString RichEdit::plainText() const
 
 void RichEdit::setPlainText(const QString& text)
 {
+    waiting_.reset(); // replaced unread
     QSignalBlocker quiet(editor());
     TextReplacement replacing(editor());
     editor()->setPlainText(text);
@@ -225,7 +269,7 @@ void RichEdit::setPlainText(const QString& text)
 void RichEdit::setLineSpacing(int percent)
 {
     lineSpacing_ = percent;
-    QSignalBlocker quiet(editor());
+    QSignalBlocker quiet(editor()); // a text that waits is read first: the spacing changes it as it would a shown one
     applyLineSpacing();
 }
 
@@ -246,8 +290,8 @@ void RichEdit::applyLineSpacing()
 }
 
 void RichEdit::clear() { setPlainText(QString()); }
-bool RichEdit::readOnly() const { return editor()->isReadOnly(); }
-void RichEdit::setReadOnly(bool readOnly) { editor()->setReadOnly(readOnly); }
+bool RichEdit::readOnly() const { return textEdit()->isReadOnly(); }
+void RichEdit::setReadOnly(bool readOnly) { textEdit()->setReadOnly(readOnly); }
 bool RichEdit::isEmpty() const { return editor()->document()->isEmpty(); }
 void RichEdit::selectAll() { editor()->selectAll(); }
 

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 #include <memory>
+#include <optional>
 
 class QTextEdit;
 
@@ -17,12 +18,14 @@ class RichEdit : public Control {
     Q_OBJECT
 public:
     RichEdit(Control* parent, const QString& name);
-    QTextEdit* editor() const;
+    QTextEdit* editor() const; // with a waiting load read first
     // Space between the edit's edges and its text and scroll bars.
     void setPadding(int left, int top);
 
     void loadFromFile(const QString& programPath);
     void saveToFile(const QString& programPath) const;
+    // A pane that is not shown keeps the bytes and reads them when it first shows, or when
+    // anything asks for its text or its editor; its old text is gone at once.
     void loadFromBytes(const QByteArray& bytes);
     QByteArray toRtf() const;
 
@@ -68,6 +71,9 @@ public:
     Handler onSelectionChange;
 
 private:
+    QTextEdit* textEdit() const; // the editor as it is, without reading what waits
+    void read(const QByteArray& bytes);
+    void readWaiting() const;
     void applyLineSpacing();
     int lineSpacing_ = 100;
     std::shared_ptr<const quint64> changes_; // the document's changes so far
@@ -75,6 +81,8 @@ private:
         QByteArray rtf;        // the RTF last loaded; null: plain text, or none
         quint64 revision = 0;  // the changes counted when it had been read
     } loaded_;
+    // Loaded while the pane was not shown: read when it first shows or its text is asked for.
+    mutable std::optional<QByteArray> waiting_;
 };
 
 } // namespace ui

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTextEdit>
 #include <ctime>
 #include <functional>
 #include <fcntl.h>
@@ -173,6 +174,41 @@ TEST_F(PatternEntry, ASecondClickShowsTheDocumentsAsTheyAreOnDiskNow)
     clickRow(form->suiListBox12, 9);
     EXPECT_EQ(messages().texts(), QStringList{"Cannot open file " + docs[3] + "."});
     EXPECT_EQ(shownTexts(), loaded);
+}
+
+// A click fills the panes the user sees at once and the others as they show; whichever way a
+// pane is reached (its tab picked, the line-broken metre switched on, the window closed and
+// opened again), it holds the clicked entry's document.
+TEST_F(PatternEntry, PanesNotShownHoldTheClickedEntryWhenShownAndAfterARestart)
+{
+    // What the pane shows, as it is painted (not asked through the pane, which reads what waits).
+    const auto shown = [](ui::RichEdit* pane) { return static_cast<QTextEdit*>(pane->widget())->toPlainText(); };
+    markEntry(PatternBookId::CommonCi, 9);
+    chooseMode(2);
+    form->suiTabControl3->bar()->setCurrentIndex(0);
+    clickRow(form->suiListBox12, 9);
+    EXPECT_EQ(shown(form->RichEdit1), "kind0");
+    form->suiTabControl3->bar()->setCurrentIndex(3);
+    EXPECT_EQ(shown(form->RichEdit4), "kind3");
+    EXPECT_EQ(form->RichEdit4->editor()->textCursor().position(), 0);
+    ASSERT_TRUE(form->close());
+
+    const char* stateFiles[] = {"tem\\01.dat", "tem\\02.dat", "tem\\03.dat", "tem\\04.dat",
+                                "tem\\05.dat", "tem\\06.dat", "tem\\07.dat", "tem\\21.dat"};
+    for (int kind = 0; kind < 8; ++kind)
+        EXPECT_EQ(wf.read(stateFiles[kind]), "{\\rtf1\\ansi kind" + QByteArray::number(kind) + "}") << stateFiles[kind];
+
+    newWindow();
+    chooseMode(2);
+    form->show();
+    for (int tab = 5; tab >= 0; --tab) {
+        form->suiTabControl3->bar()->setCurrentIndex(tab);
+        EXPECT_EQ(shown(patternViews()[tab]), QString("kind%1").arg(tab));
+    }
+    form->h1->setChecked(true);
+    EXPECT_TRUE(form->richedit9->visible());
+    EXPECT_EQ(shown(form->richedit9), "kind7");
+    EXPECT_FALSE(form->richedit9->editor()->document()->isUndoAvailable());
 }
 
 // The folders of a book's documents are found once and kept while the folders above them are

@@ -136,6 +136,68 @@ TEST_F(Panes, RichEditSavesTheRtfItLoadedUntilItsTextChanges)
     EXPECT_TRUE(plain.toRtf().startsWith("{\\rtf")) << "text that was not RTF is saved as RTF";
 }
 
+// A pane that is not shown reads what it is given when it first shows, or when anything asks
+// for its text, its editor or its RTF; what it then holds is what an immediate load gives: the
+// last document given, the caret at the start, nothing to undo.
+TEST_F(Panes, RichEditNotShownReadsItsDocumentWhenItIsReached)
+{
+    const QByteArray first = "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}"
+                             "\\f0\\fs24 first {\\b bold}\\par}";
+    const QByteArray second = "{\\rtf1\\ansi second\\par line\\par}";
+    struct Case {
+        const char* what;
+        std::function<QString(ui::RichEdit&)> reach; // what the pane shows then
+        const char* shown;
+    };
+    const auto shownText = [](ui::RichEdit& e) { return static_cast<QTextEdit*>(e.widget())->toPlainText(); };
+    const Case cases[] = {
+        {"shown", [&](ui::RichEdit& e) { e.setVisible(true); return shownText(e); }, "second\nline"},
+        {"its text asked for", [](ui::RichEdit& e) { return e.plainText(); }, "second\nline"},
+        {"its editor asked for", [](ui::RichEdit& e) { return e.editor()->toPlainText(); }, "second\nline"},
+        {"its RTF asked for",
+         [&](ui::RichEdit& e) {
+             EXPECT_EQ(e.toRtf(), second) << "saved as given, unread";
+             e.setVisible(true);
+             return shownText(e);
+         },
+         "second\nline"},
+        {"text set before it shows",
+         [&](ui::RichEdit& e) {
+             e.setPlainText("typed");
+             e.setVisible(true);
+             return shownText(e);
+         },
+         "typed"},
+        {"lines spaced before it shows",
+         [&](ui::RichEdit& e) {
+             e.setLineSpacing(80);
+             e.setVisible(true);
+             EXPECT_EQ(e.editor()->document()->begin().blockFormat().lineHeight(), 80);
+             return shownText(e);
+         },
+         "second\nline"},
+    };
+    auto* layout = new QVBoxLayout(form.widget());
+    form.setClientSize(300, 200);
+    form.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::RichEdit edit(&form, "RichEdit2");
+        layout->addWidget(edit.widget());
+        edit.setVisible(true);
+        edit.loadFromBytes("{\\rtf1\\ansi old}");
+        ASSERT_EQ(shownText(edit), "old");
+        edit.setVisible(false);
+        edit.loadFromBytes(first);
+        edit.loadFromBytes(second);
+        EXPECT_TRUE(static_cast<QTextEdit*>(edit.widget())->document()->isEmpty()) << "the old text is gone, the new one not yet read";
+        EXPECT_EQ(c.reach(edit), QString::fromUtf8(c.shown));
+        EXPECT_EQ(edit.editor()->textCursor().position(), 0);
+        EXPECT_FALSE(edit.editor()->document()->isUndoAvailable());
+        EXPECT_EQ(edit.editor()->verticalScrollBar()->value(), 0);
+    }
+}
+
 TEST_F(Panes, RichEditMissingFileRaisesCannotOpen)
 {
     harness::WorkFolder wf;
