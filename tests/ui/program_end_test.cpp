@@ -9,6 +9,7 @@
 #include "ui/running_copy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -201,6 +202,31 @@ TEST_F(ProgramEndOnX, TonwickWritesEveryFileWholeGivesTheFolderUpAndTheNextStart
     expectWritten(files, views);
     expectFolderGivenUp(QStringLiteral("Tonwick"));
     expectASecondRunLeavesThemAlone(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"), files);
+}
+
+// A person who does not wait for the splash clicks it as soon as it is there, while the main
+// window is still being built: the click ends the splash then, and the main window is the
+// next window to show (the splash is not shown anew, its click lost, for its 2.5 s).
+TEST_F(ProgramEndOnX, VelmoraTakesAClickOnItsSplashMadeAsSoonAsItShows)
+{
+    writeVelmoraSettings();
+    x::watchMaps(dpy_);
+    program_.setWorkingDirectory(wf_.path());
+    program_.setProgram(wf_.file(QStringLiteral("Velmora")));
+    program_.start();
+    ASSERT_TRUE(program_.waitForStarted());
+    const auto ended = [this] { return program_.state() == QProcess::NotRunning; };
+    const x::Window splash = x::nextMappedWindow(dpy_, 60000, ended);
+    ASSERT_NE(splash, 0u);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    const QPoint at = x::placeOf(dpy_, splash) + QPoint(437 / 2, 249 / 2);
+    ASSERT_TRUE(x::clickAt(dpy_, at.x(), at.y())) << "libXtst.so.6 is needed";
+    const x::Window next = x::nextMappedWindow(dpy_, 60000, ended);
+    ASSERT_NE(next, 0u);
+    EXPECT_EQ(x::windowName(dpy_, next), QStringLiteral("Velmora 6.2")) << "no other window showed between";
+    EXPECT_LT(sinceClick.elapsed(), 2400) << "the click ended the splash before its time";
+    ASSERT_TRUE(closeAndWait(next));
 }
 
 // A logout or a shutdown sends SIGTERM (and SIGHUP): the program saves as its close does and
