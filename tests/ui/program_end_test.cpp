@@ -269,6 +269,28 @@ TEST_F(ProgramEndOnX, TonwickEndsOnTheSignalsOfALogoutKeepingWhatWasTyped)
     }
 }
 
+// Tonwick's two bold captions (the title, the shown tab) are emboldened from the regular
+// face: its start maps no bold face file, several megabytes each.
+TEST_F(ProgramEndOnX, TonwickOpensNoBoldFaceFileForItsBoldCaptions)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("FONTCONFIG_FILE")); // the tests' own; the program takes its own
+    program_.setProcessEnvironment(environment);
+    const x::Window window = start(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"));
+    ASSERT_NE(window, 0u);
+    QThread::msleep(500); // painted
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program_.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    QStringList faces;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (const QByteArray file = line.mid(line.indexOf('/')); file.endsWith(".ttc") || file.endsWith(".ttf") || file.endsWith(".otf"))
+            faces << QString::fromLocal8Bit(file);
+    faces.removeDuplicates();
+    EXPECT_FALSE(faces.isEmpty()) << "the regular face is mapped";
+    for (const QString& face : faces) EXPECT_FALSE(face.contains(QStringLiteral("Bold"))) << face.toStdString();
+    ASSERT_TRUE(closeAndWait(window));
+}
+
 // The UTF-8 copy of a rhyme book handed to the desktop's viewer goes with the run.
 TEST_F(ProgramEndOnX, TonwickTakesTheViewerCopiesItMadeAway)
 {
