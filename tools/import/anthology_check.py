@@ -58,6 +58,8 @@ def aligned(h, b):
 
 
 FORM_PAIRS = {(shipped, other) for shipped, other, _ in FORMS}
+# The kept readings and forms that settled a difference in this run.
+SETTLING = set()
 
 
 def settled(h, b):
@@ -68,6 +70,7 @@ def settled(h, b):
         if han(other) in h and han(kept) in b:
             h = h.replace(han(other), han(kept))
             used.append((kind, '%s（选本作%s）：%s' % (kept, other, why)))
+            SETTLING.add(kept)
     window = aligned(h, b)
     if window is None:
         return None
@@ -77,6 +80,7 @@ def settled(h, b):
                 return None
             why = next(w for s, o, w in FORMS if (s, o) == (c, a))
             used.append(('form', '%s（选本作%s）：%s' % (c, a, why)))
+            SETTLING.add(c + a)
     kinds = {k for k, _ in used}
     kind = 'other poem' if 'other poem' in kinds else 'reading' if 'reading' in kinds else 'form'
     return kind, [row for _, row in used]
@@ -145,6 +149,9 @@ def main(argv):
     print('%d differences unresolved' % kinds['unresolved'])
     print('%d settled by keeping the shipped text: %d reading, %d other poem, %d form' % (
         kinds['reading'] + kinds['other poem'] + kinds['form'], kinds['reading'], kinds['other poem'], kinds['form']))
+    idle = [k for k, _, _, _ in KEPT if k not in SETTLING] + [s + o for s, o, _ in FORMS if s + o not in SETTLING]
+    if idle:
+        print('%d kept rows settle no difference: %s' % (len(idle), '、'.join(idle)))
     rows = errata_against(src)
     print('%d errata rows: %d to the reading an anthology prints (%d of them also mend a copy in '
           'another anthology), %d to lines the anthologies do not hold' % (
