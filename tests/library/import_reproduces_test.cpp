@@ -42,6 +42,6 @@ TEST(AnthologyCrossCheck, LeavesNoDifferenceUnresolved)
     ASSERT_TRUE(script.waitForFinished(300000));
     const QString out = QString::fromUtf8(script.readAll());
     EXPECT_EQ(script.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains(QStringLiteral("\n0 differences unresolved\n")) || out.startsWith(QStringLiteral("0 differences unresolved\n")))
-        << out.toStdString();
+    // Nothing listed before the count: no difference left without its row.
+    EXPECT_TRUE(out.startsWith(QStringLiteral("0 differences unresolved\n"))) << out.toStdString();
 }

@@ -8,6 +8,9 @@ forms the shipped texts write instead. Used by the selection scripts after OpenC
   沈吟 are 沉沉 and 沉吟 while 沈 the surname stays.
 - gbk_forms(): a character OpenCC writes outside GBK (殢 -> 𣨼, 鬖 -> 𩭹, 圞 -> 𪢮) where the
   character it came from is in GBK: the texts keep that one, which every shipped font shows.
+- ERRATA: lines the data or the conversion spoils, mended to the poem as poets know it.
+- KEPT and FORMS: where an anthology of the data reads otherwise and the shipped text keeps its
+  reading or its form, and why; read by anthology_check.py only, they change no text.
 """
 import subprocess
 
