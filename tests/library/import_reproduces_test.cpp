@@ -23,5 +23,7 @@ TEST_P(ImportReRun, ReproducesTheCommittedFiles)
     EXPECT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
 }
 
-// Each script that takes --check: the library texts and rows; the tune explanations.
-INSTANTIATE_TEST_SUITE_P(LibraryImport, ImportReRun, testing::Values("library_appreciation.py", "tune_notes.py"));
+// Each script that takes --check: the library texts and rows; the tune explanations; the
+// couplet examples.
+INSTANTIATE_TEST_SUITE_P(LibraryImport, ImportReRun,
+                         testing::Values("library_appreciation.py", "tune_notes.py", "couplet_examples.py"));
