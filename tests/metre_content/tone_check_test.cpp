@@ -719,3 +719,26 @@ TEST(ShippedCouplets, EveryExampleFitsItsFormAndEveryEmptySlotSaysWhy)
     EXPECT_GE(formsWithExamples, 9);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
+
+// A chart drawn from one poet's work shows that work first, and it keeps the chart without a
+// note: 青玉案's chart rhymes the fifth line of each half as 贺铸 does, and the form without
+// that rhyme (辛弃疾's 元夕) follows, its note saying so.
+TEST(ShippedExamples, AChartsOwnWorkComesFirstAndFitsIt)
+{
+    ASSERT_TRUE(tables().loaded());
+    const PatternBook& book = patternBook(PatternBookId::CommonCi);
+    const PatternEntry* entry = nullptr;
+    for (const PatternEntry& e : book.entries)
+        if (tableText(e.name) == QStringLiteral("青玉案")) entry = &e;
+    ASSERT_NE(entry, nullptr);
+    const QString metre = shipped::documentText(patternDocumentPath(book, *entry, kMetreKind));
+    const QString first = shipped::documentText(patternDocumentPath(book, *entry, 1));
+    const QString second = shipped::documentText(patternDocumentPath(book, *entry, 2));
+    EXPECT_TRUE(metre.contains(QStringLiteral("贺铸"))) << metre.toStdString();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("青玉案（凌波不过横塘路）\n宋·贺铸\n"))) << first.toStdString();
+    const Example e = parseExample(first);
+    Tally tally;
+    EXPECT_TRUE(e.notes.isEmpty());
+    EXPECT_EQ(breaks(tableText(entry->name), parsePattern(metre), e, RhymeBookId::Ci, tally).join(" | ").toStdString(), "");
+    EXPECT_TRUE(second.contains(QStringLiteral("玉壶光转")) && second.contains(QStringLiteral("又一体"))) << second.toStdString();
+}
