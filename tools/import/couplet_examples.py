@@ -36,10 +36,19 @@ NUMBERS = '一二三四五'
 # The primers: file, book, the author line, the order they are preferred in.
 PRIMERS = [
     ('shenglvqimeng.json', '声律启蒙', '清·车万育'),
-    ('youxueqionglin.json', '幼学琼林', '明·程登吉'),
+    # The book as the data holds it: 程登吉's, with 邹圣脉's additions.
+    ('youxueqionglin.json', '幼学琼林', '明·程登吉（清·邹圣脉增补）'),
     ('zengguangxianwen.json', '增广贤文', '明清·佚名'),
 ]
 SENTENCE_END = '。？！'
+
+# Characters the rhyme book lists in both tones where the couplet's own words decide the tone:
+# (the clause, the character, its tone there, why). A couplet whose character so read breaks
+# a fixed place of the chart is not taken.
+READINGS = [
+    ('人生妍丑不齐', '不', '仄', '不齐: bù, the entering tone, not the level fōu'),
+    ('游子爱良宵光景', '光', '平', '光景: guāng, the level tone, not the oblique guàng'),
+]
 
 # Sayings of the primers that fit a chart but are no couplet: their halves do not answer each
 # other word for word. (the saying as the data writes it, why)
@@ -138,6 +147,18 @@ def regulated_couplets(source):
     return out
 
 
+def read_right(pattern, couplet):
+    """Whether the characters READINGS decides keep the chart's fixed places."""
+    for clause, char, tone, _ in READINGS:
+        at = couplet['chars'].find(clause)
+        if at < 0:
+            continue
+        symbol = pattern[at + clause.index(char)][0]
+        if symbol in '○●' and (symbol == '○') != (tone == '平'):
+            return False
+    return True
+
+
 def document(c):
     upper = ''.join(a + b for a, b in c['upper'])
     lower = ''.join(a + b for a, b in c['lower'])
@@ -175,7 +196,7 @@ def choose(source):
             if [len(a) for a, _ in c['upper']] != lengths or c['chars'] in used:
                 continue
             undecided = me.regulated_fit(pattern, list(c['chars']), tones)
-            if undecided is not None:
+            if undecided is not None and read_right(pattern, c):
                 fitting.append((undecided, c['rank'], c['order'], c))
         picked = []
         for _, _, _, c in sorted(fitting, key=lambda f: f[:3]):
