@@ -23,8 +23,10 @@ TEST_P(ImportReRun, ReproducesTheCommittedFiles)
     EXPECT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
 }
 
-// Each script that takes --check: the library texts and rows; the tune explanations.
-INSTANTIATE_TEST_SUITE_P(LibraryImport, ImportReRun, testing::Values("library_appreciation.py", "tune_notes.py"));
+// Each script that takes --check: the library texts and rows; the tune explanations; the
+// couplet examples.
+INSTANTIATE_TEST_SUITE_P(LibraryImport, ImportReRun,
+                         testing::Values("library_appreciation.py", "tune_notes.py", "couplet_examples.py"));
 
 // The shipped poems against the anthologies of the package: every difference is settled by a
 // reviewed row (an erratum, a kept reading or form), none is left unresolved.
