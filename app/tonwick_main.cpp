@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv)
 {
-    ui::useProgramFontConfiguration();
+    ui::useProgramFontConfiguration(QStringLiteral("tonwick-fonts.conf"));
     ui::PlatformArguments arguments(argc, argv); // an X display where the desktop also offers one
     QApplication app(arguments.argc(), arguments.argv());
     app.setApplicationName(QStringLiteral("Tonwick"));

@@ -33,8 +33,7 @@ TForm2::TForm2() : ui::Form("Form2")
 
 void TForm2::showDuringStart()
 {
-    widget()->setWindowModality(Qt::ApplicationModal);
-    show();
+    showAheadOfModal();
     // On screen and painted before the building starts; clicks wait for waitUntilClosed.
     QElapsedTimer waited;
     waited.start();

@@ -65,10 +65,10 @@ QStringList mappedFontNames()
     return names;
 }
 
-void useProgramFontConfiguration()
+void useProgramFontConfiguration(const QString& file)
 {
     if (!qgetenv("FONTCONFIG_FILE").isEmpty()) return; // the user's own choice holds
-    const QString conf = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QStringLiteral("/fonts.conf");
+    const QString conf = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/') + file;
     if (QFileInfo::exists(conf)) qputenv("FONTCONFIG_FILE", QFile::encodeName(conf));
 }
 

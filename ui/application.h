@@ -9,8 +9,10 @@ class QTranslator;
 namespace ui {
 
 // Before the application object: the font configuration shipped beside the program, which
-// puts the Noto CJK faces ahead of every other face for Chinese text.
-void useProgramFontConfiguration();
+// puts the Noto CJK faces ahead of every other face for Chinese text ("fonts.conf"; Tonwick's
+// own, "tonwick-fonts.conf", also leaves the bold CJK faces out: its bold captions are
+// emboldened from the regular face).
+void useProgramFontConfiguration(const QString& file = QStringLiteral("fonts.conf"));
 
 // Fusion style with a light palette, and the Windows font names that the data files carry
 // ("宋体", "MS Sans Serif", ...) mapped to the installed CJK fonts.

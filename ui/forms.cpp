@@ -382,6 +382,15 @@ void Form::showModal()
     owner_ = nullptr;
 }
 
+void Form::showAheadOfModal()
+{
+    QWidget* owner = ownerWindow();
+    becomeDialogOf(owner);
+    widget()->setWindowModality(Qt::ApplicationModal);
+    placeOver(owner);
+    show();
+}
+
 void Form::setDefaultButton(Button* button)
 {
     if (defaultButton_)

@@ -84,6 +84,11 @@ public:
     // down during it (the form deleted, or its owner), it ends and nothing of the form is
     // touched after.
     void showModal();
+    // Puts the window on screen as showModal() shows it, without running its modal loop: a
+    // later showModal() runs the loop on the same native window, so a click made on it in
+    // between is taken then (a window shown non-modally first would be made anew as a dialog,
+    // and what was clicked on the old one lost).
+    void showAheadOfModal();
     // Buttons for Enter and Esc. Enter clicks the default button (a button that has the
     // focus takes Enter itself; Enter in a multi-line box is the box's own), Esc the cancel
     // button; without a cancel button Esc closes the window as the title bar's close button

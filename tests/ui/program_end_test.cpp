@@ -9,6 +9,7 @@
 #include "ui/running_copy.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -203,6 +204,31 @@ TEST_F(ProgramEndOnX, TonwickWritesEveryFileWholeGivesTheFolderUpAndTheNextStart
     expectASecondRunLeavesThemAlone(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"), files);
 }
 
+// A person who does not wait for the splash clicks it as soon as it is there, while the main
+// window is still being built: the click ends the splash then, and the main window is the
+// next window to show (the splash is not shown anew, its click lost, for its 2.5 s).
+TEST_F(ProgramEndOnX, VelmoraTakesAClickOnItsSplashMadeAsSoonAsItShows)
+{
+    writeVelmoraSettings();
+    x::watchMaps(dpy_);
+    program_.setWorkingDirectory(wf_.path());
+    program_.setProgram(wf_.file(QStringLiteral("Velmora")));
+    program_.start();
+    ASSERT_TRUE(program_.waitForStarted());
+    const auto ended = [this] { return program_.state() == QProcess::NotRunning; };
+    const x::Window splash = x::nextMappedWindow(dpy_, 60000, ended);
+    ASSERT_NE(splash, 0u);
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    const QPoint at = x::placeOf(dpy_, splash) + QPoint(437 / 2, 249 / 2);
+    ASSERT_TRUE(x::clickAt(dpy_, at.x(), at.y())) << "libXtst.so.6 is needed";
+    const x::Window next = x::nextMappedWindow(dpy_, 60000, ended);
+    ASSERT_NE(next, 0u);
+    EXPECT_EQ(x::windowName(dpy_, next), QStringLiteral("Velmora 6.2")) << "no other window showed between";
+    EXPECT_LT(sinceClick.elapsed(), 2400) << "the click ended the splash before its time";
+    ASSERT_TRUE(closeAndWait(next));
+}
+
 // A logout or a shutdown sends SIGTERM (and SIGHUP): the program saves as its close does and
 // ends with exit code 0.
 TEST_F(ProgramEndOnX, VelmoraEndsOnTheSignalsOfALogoutAsItsCloseDoes)
@@ -241,6 +267,28 @@ TEST_F(ProgramEndOnX, TonwickEndsOnTheSignalsOfALogoutKeepingWhatWasTyped)
         EXPECT_TRUE(wf_.read(QStringLiteral("shiwen.ini")).endsWith("\r\n")) << "the settings were written whole";
         expectFolderGivenUp(QStringLiteral("Tonwick"));
     }
+}
+
+// Tonwick's two bold captions (the title, the shown tab) are emboldened from the regular
+// face: its start maps no bold face file, several megabytes each.
+TEST_F(ProgramEndOnX, TonwickOpensNoBoldFaceFileForItsBoldCaptions)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("FONTCONFIG_FILE")); // the tests' own; the program takes its own
+    program_.setProcessEnvironment(environment);
+    const x::Window window = start(QStringLiteral("Tonwick"), QStringLiteral("Tonwick"));
+    ASSERT_NE(window, 0u);
+    QThread::msleep(500); // painted
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(program_.processId()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    QStringList faces;
+    for (const QByteArray& line : maps.readAll().split('\n'))
+        if (const QByteArray file = line.mid(line.indexOf('/')); file.endsWith(".ttc") || file.endsWith(".ttf") || file.endsWith(".otf"))
+            faces << QString::fromLocal8Bit(file);
+    faces.removeDuplicates();
+    EXPECT_FALSE(faces.isEmpty()) << "the regular face is mapped";
+    for (const QString& face : faces) EXPECT_FALSE(face.contains(QStringLiteral("Bold"))) << face.toStdString();
+    ASSERT_TRUE(closeAndWait(window));
 }
 
 // The UTF-8 copy of a rhyme book handed to the desktop's viewer goes with the run.
