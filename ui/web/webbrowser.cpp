@@ -191,6 +191,7 @@ void prepareWebEngine()
 void setWebEnginePluginFolder(const QString& folder) { pluginFolder() = folder; }
 void setLocalPagesFolder(const QString& folder) { pagesFolder() = folder; }
 bool webEngineLoaded() { return loadedPlugin() != nullptr; }
+bool endWebEngine() { return !loadedPlugin() || loadedPlugin()->endEngines(); }
 
 void setWebEngineFactory(WebEngineFactory f) { factory() = f ? std::move(f) : WebEngineFactory(realEngine); }
 

@@ -23,6 +23,11 @@ void setWebEnginePluginFolder(const QString& folder);
 void setLocalPagesFolder(const QString& folder);
 // Whether the real engine's plugin is loaded (only ever once a browser was made).
 bool webEngineLoaded();
+// At the program's end, once every file of ours is written: every browser's page and the web
+// engine's profile go at once, leaving the browsers without a page. True once the profile has
+// written what it held (cookies, the data sites stored) and closed its files; false when that
+// took too long: the end of the application object then finishes those writes.
+bool endWebEngine();
 
 using WebEngineFactory = std::function<std::unique_ptr<WebEngine>()>;
 // Programs use the real engine; tests install a recording one (an empty factory: the real one).
