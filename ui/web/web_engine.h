@@ -63,6 +63,9 @@ class WebEnginePlugin {
 public:
     virtual ~WebEnginePlugin() = default;
     virtual WebEngine* makeEngine(const WebHost& host) = 0;
+    // Sets the engine up (its share of the graphics context, the program's profile and with it
+    // the engine's own start) without making a page or a window: no focus moves, nothing shows.
+    virtual void prepare() = 0;
     // At the program's end: every engine's page goes, then the profile, at once; true once the
     // profile's stores have written what they held and closed.
     virtual bool endEngines() = 0;

@@ -385,14 +385,19 @@ class QtWebEnginePlugin : public QObject, public ui::WebEnginePlugin {
 public:
     ui::WebEngine* makeEngine(const ui::WebHost& h) override
     {
+        host() = h;
+        prepare();
+        return new QtWebEngine;
+    }
+    void prepare() override
+    {
         static const bool ready = [] {
             QtWebEngineCore::initialize();
             loadEngineTranslation();
             return true;
         }();
         Q_UNUSED(ready);
-        host() = h;
-        return new QtWebEngine;
+        programProfile();
     }
     // Pages and their profile are made to go together: the profile then writes what it holds
     // (cookies, the data sites stored) once, as it closes, and the pages' own stores close
