@@ -14,8 +14,10 @@
 // - Velmora on a 20 MB settings file (start and exit);
 // - the exit of a Velmora that opened on 动态链接 (its web engine started and its page shown),
 //   closed 3 s after its window mapped;
-// - the first showing of 动态链接: 1.5 s after the window mapped, its tab is clicked; the time
-//   from the click until the shipped link page is painted (its blue links on the screen).
+// - the first showing of 动态链接: 1.5 s after the window mapped, its tab is clicked (at once,
+//   and after the pointer rested on it for 0.3 s, as a person's pointer does before a click);
+//   the time from the click until the shipped link page is painted (its blue links on the
+//   screen).
 // Each run starts the program in a copy of the shipped working folder. Run with DISPLAY set, e.g.
 //   start_process_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 // --also=DIR adds every program run of another build (the folder holding its Velmora, Tonwick
@@ -72,6 +74,7 @@ struct Start {
     bool close = false;
     int settleMs = 0;
     bool showWebSection = false; // after settling, 动态链接 is clicked and its page awaited
+    int restMs = 0;              // the pointer rests on its tab that long before the click
 };
 
 // The process's largest resident size so far (its own: the accounting a wait gives would
@@ -212,6 +215,10 @@ Run runProgram(const Start& start)
         if (!tab || !XTranslateCoordinates(dpy, shown, root, tab->x(), tab->y(), &x, &y, &child)) {
             run.error = "cannot find the tab of 动态链接";
         } else {
+            if (start.restMs > 0) {
+                harness::x::pointAt(dpy, x - 8, y);
+                ::usleep(useconds_t(start.restMs) * 1000);
+            }
             const auto clicked = Clock::now();
             harness::x::clickAt(dpy, x, y);
             while (!linkPagePainted(dpy, shown)) {
@@ -268,6 +275,7 @@ struct Case {
     int iterations;
     int settleMs = 0; // the close comes that long after the window mapped
     bool showWebSection = false;
+    int restMs = 0;
 };
 
 constexpr Case kCases[] = {
@@ -278,6 +286,7 @@ constexpr Case kCases[] = {
     {"VelmoraLargeSettingsFile", Program::Velmora, Files::LargeSettings, true, true, Figure::Start, 3},
     {"VelmoraExitAfterWebSection", Program::Velmora, Files::WebSectionShown, true, true, Figure::Exit, 3, 3000},
     {"VelmoraFirstWebSectionShown", Program::Velmora, Files::Shipped, true, true, Figure::WebShown, 5, 0, true},
+    {"VelmoraFirstWebSectionShownAfterRest", Program::Velmora, Files::Shipped, true, true, Figure::WebShown, 5, 0, true, 300},
     {"TonwickStartAndClose", Program::Tonwick, Files::Shipped, false, true, Figure::StartAndExit, 5},
     {"TonwickExitUnchangedLargeViewFile", Program::Tonwick, Files::LargeViewFile, false, true, Figure::Exit, 3},
 };
@@ -373,7 +382,7 @@ void runCase(benchmark::State& state, const Case& c, const QString& build)
     const auto wf = caseFolder(c, build);
     measure(state,
             {wf->file(programName(c.program)), wf->path(), windowTitle(c.program), c.clickSplash, c.close, c.settleMs,
-             c.showWebSection},
+             c.showWebSection, c.restMs},
             c.figure);
 }
 

@@ -13,6 +13,7 @@
 #include <QStackedLayout>
 #include <QTabBar>
 #include <QTimer>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -110,7 +111,8 @@ bool& realFactory()
 // cannot be loaded says so when the page is shown, not here.
 void prepareRealEngine()
 {
-    if (!realFactory() || loadedPlugin()) return;
+    static bool tried = false; // once: a plugin that would not load is not tried at every rest
+    if (!realFactory() || loadedPlugin() || std::exchange(tried, true)) return;
     QString whyNot;
     if (WebEnginePlugin* plugin = enginePlugin(&whyNot)) {
         const LateSharingNotes quiet;
@@ -262,7 +264,9 @@ void WebBrowser::watchOwnTab()
 
 bool WebBrowser::pointerOnOwnTab(QEvent* event) const
 {
-    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    const QPoint at = (event->type() == QEvent::Enter ? static_cast<QEnterEvent*>(event)->position()
+                                                      : static_cast<QMouseEvent*>(event)->position())
+                          .toPoint();
     const int tab = tabBar_->tabAt(at);
     if (tab < 0) return false;
     const auto* sheet = tabBar_->tabData(tab).value<TabSheet*>();
@@ -289,6 +293,7 @@ bool WebBrowser::eventFilter(QObject* watched, QEvent* event)
     if (watched == widget() && event->type() == QEvent::Show && !engine_) dispatch([this] { engine(); });
     if (watched == tabBar_ && rest_) {
         switch (event->type()) {
+        case QEvent::Enter:
         case QEvent::MouseMove:
             if (engine_ || loadedPlugin() || !realFactory() || !pointerOnOwnTab(event)) rest_->stop();
             else if (!rest_->isActive()) rest_->start();
