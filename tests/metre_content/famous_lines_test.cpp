@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,47 @@ QString shippedText(const QString& programPath)
 {
     return programPath.endsWith(QStringLiteral(".rtf")) ? shipped::documentText(programPath)
                                                         : shipped::plainText(programPath);
+}
+
+struct Erratum {
+    QString wrong;
+    QString right;
+};
+
+// The errata table the import applies (tools/import/variants.py): each row as the data reads
+// the line and as the shipped text must read it.
+QList<Erratum> errataTable()
+{
+    QFile f(QStringLiteral(VELMORA_SOURCE) + QStringLiteral("/tools/import/variants.py"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(f.readAll());
+    const qsizetype start = text.indexOf(QStringLiteral("\nERRATA = ["));
+    const qsizetype end = text.indexOf(QStringLiteral("\n]\n"), start);
+    if (start < 0 || end < 0) return {};
+    static const QRegularExpression row(QStringLiteral("^    \\('([^']+)', '([^']+)', '[^']+'\\),$"),
+                                        QRegularExpression::MultilineOption);
+    QList<Erratum> out;
+    for (auto it = row.globalMatch(text.mid(start, end - start)); it.hasNext();) {
+        const auto m = it.next();
+        out.append({m.captured(1), m.captured(2)});
+    }
+    return out;
+}
+
+// Every document of the generated working folder that holds poems or quotes them: the plain
+// texts of the library and the example documents of the charts.
+QStringList shippedDocuments()
+{
+    QStringList out;
+    const QString data = QStringLiteral(VELMORA_DIST) + QStringLiteral("/data");
+    QDirIterator it(data, {"*.txt", "*.rtf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString program = QStringLiteral("data\\") + QDir(data).relativeFilePath(path).replace('/', '\\');
+        if (path.endsWith(QStringLiteral(".rtf")) && !program.contains(QStringLiteral("\\例"))) continue;
+        out << shippedText(program);
+    }
+    return out;
 }
 
 } // namespace
@@ -57,6 +99,25 @@ TEST(ShippedTexts, FamousLinesReadAsPoetsKnowThem)
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.right))) << c.path << " lacks " << c.right;
         EXPECT_FALSE(text.contains(QString::fromUtf8(c.wrong))) << c.path << " still reads " << c.wrong;
     }
+
+    // Every row of the errata table over the whole working folder: its line stands mended in a
+    // shipped document, and the spoiled reading in none.
+    const QList<Erratum> errata = errataTable();
+    ASSERT_GT(errata.size(), 100) << "the errata table of tools/import/variants.py was not read";
+    const QStringList documents = shippedDocuments();
+    ASSERT_GT(documents.size(), 1000);
+    QStringList faults;
+    for (const Erratum& e : errata) {
+        bool mended = false;
+        bool spoiled = false;
+        for (const QString& text : documents) {
+            mended = mended || text.contains(e.right);
+            spoiled = spoiled || text.contains(e.wrong);
+        }
+        if (!mended) faults << "no document reads " + e.right;
+        if (spoiled) faults << "a document still reads " + e.wrong;
+    }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
 }
 
 TEST(ShippedTexts, PoemsCarryNoModernEditorsNotes)

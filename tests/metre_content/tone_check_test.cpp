@@ -335,6 +335,51 @@ QStringList quBreaks(const QString& metre, const QString& example)
     return out;
 }
 
+// The clause lengths of a couplet chart ("上联：◎●○○，◎○◎●○○●。\n下联：…"), upper then lower.
+QList<qsizetype> chartClauses(const QList<Slot>& pattern)
+{
+    QList<qsizetype> out;
+    for (const Slot& s : pattern) {
+        if (s.place == 1) out << 0;
+        ++out.last();
+    }
+    return out;
+}
+
+// The couplet of an example: its lines after the title and the author, less the source line
+// and the notes.
+QString coupletBody(const QString& example)
+{
+    QString body;
+    const QStringList lines = example.split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        if (!lines[i].trimmed().startsWith(QStringLiteral("据")) && !lines[i].trimmed().startsWith(QStringLiteral("注")))
+            body += lines[i];
+    return body;
+}
+
+// A couplet against its form's chart: the check of regulated verse (fixed places, 孤平, 三平尾),
+// with no note to excuse a break, since a couplet shown as a form's model keeps it, and
+// clauses as long as the form's, upper and lower alike.
+QStringList coupletBreaks(const QString& metre, const QString& example)
+{
+    const QList<Slot> pattern = parsePattern(metre);
+    const Example e = parseExample(example);
+    Tally tally;
+    QStringList out = breaks(QString(), pattern, e, RhymeBookId::Pingshui, tally, true);
+    if (!e.notes.isEmpty()) out << QStringLiteral("a note excuses a break: ") + e.notes.join(' ');
+    QList<qsizetype> clauses;
+    for (const QStringList& clause : sentences(coupletBody(example))) clauses << clause.size();
+    const QList<qsizetype> form = chartClauses(pattern);
+    const auto join = [](const QList<qsizetype>& n) {
+        QStringList s;
+        for (const qsizetype i : n) s << QString::number(i);
+        return s.join('/');
+    };
+    if (clauses != form) out << QStringLiteral("clauses %1 for a form of %2").arg(join(clauses), join(form));
+    return out;
+}
+
 } // namespace
 
 // The checker itself on small cases: what it must accept and what it must report.
@@ -597,4 +642,103 @@ TEST(ShippedExamples, QuExamplesAreSinglePieces)
     }
     EXPECT_GT(examples, 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// The couplet check on small cases: a couplet of the form, the same couplet upside down, a
+// couplet of other clause lengths with as many characters, and a break excused by a note.
+TEST(ToneCheck, ChecksACoupletByItsFormsChartAndClauses)
+{
+    ASSERT_TRUE(tables().loaded());
+    const char* chart = "上联：◎●○○，◎○◎●○○●。\n下联：◎○◎●，◎●○○●●○。";
+    struct Case {
+        const char* name;
+        const char* example;
+        const char* expected;
+    } const cases[] = {
+        {"fits", "声律启蒙\n清·车万育\n\n墙畔佳人，飘扬竞把秋千舞；\n楼前公子，笑语争将蹴踘抛。\n\n据开放数据。", ""},
+        {"the lower line first",
+         "声律启蒙\n清·车万育\n\n楼前公子，笑语争将蹴踘抛；\n墙畔佳人，飘扬竞把秋千舞。\n\n据开放数据。",
+         "第一句第二字「前」 | 第一句第四字「子」 | 第二句第二字「语」 | 第二句第五字「蹴」 | 第二句第六字「踘」 | "
+         "第三句第二字「畔」 | 第三句第四字「人」 | 第四句第二字「扬」 | 第四句第三字「竞」 | 第四句第四字「把」 | "
+         "第四句第五字「秋」 | 第四句第六字「千」 | 第四句第七字「舞」"},
+        {"clauses of seven and four",
+         "声律启蒙\n清·车万育\n\n书生惜壮岁韶华，寸阴尺璧；\n游子爱良宵光景，一刻千金。\n\n据开放数据。",
+         "第一句第三字「惜」 | 第一句第四字「壮」 | 第二句第六字「尺」 | 第三句第二字「子」 | 第三句第四字「良」 | "
+         "第四句第三字「景」 | 第四句第四字「一」 | 第四句第六字「千」 | clauses 7/4/7/4 for a form of 4/7/4/7"},
+        {"a note does not excuse a couplet",
+         "声律启蒙\n清·车万育\n\n楼前公子，飘扬竞把秋千舞；\n墙畔佳人，笑语争将蹴踘抛。\n注：第一句「楼前公子」第二字不合。",
+         "第一句第四字「子」 | 第三句第二字「畔」 | 第三句第四字「人」 | a note excuses a break: "
+         "注：第一句「楼前公子」第二字不合。"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(coupletBreaks(QString::fromUtf8(chart), QString::fromUtf8(c.example)).join(" | ").toStdString(),
+                  std::string(c.expected))
+            << c.name;
+}
+
+// Every couplet form's examples fit its chart and clause lengths; the examples fill the first
+// slots, and every slot after them says why it is empty: the open data holds no more couplets
+// of the form, as many as stand before it.
+TEST(ShippedCouplets, EveryExampleFitsItsFormAndEveryEmptySlotSaysWhy)
+{
+    ASSERT_TRUE(tables().loaded());
+    const PatternBook& book = patternBook(PatternBookId::Couplets);
+    QStringList faults;
+    int examples = 0, empty = 0, formsWithExamples = 0, formsFull = 0;
+    for (const PatternEntry& entry : book.entries) {
+        const QString metre = shipped::documentText(patternDocumentPath(book, entry, kMetreKind));
+        ASSERT_FALSE(placeholder(metre)) << tableText(entry.title).toStdString();
+        QStringList gaps;
+        int shown = 0;
+        for (int kind = 1; kind <= 5; ++kind) {
+            const QString path = patternDocumentPath(book, entry, kind);
+            const QString text = shipped::documentText(path);
+            if (placeholder(text)) {
+                gaps << path + "\n" + text;
+                continue;
+            }
+            if (!gaps.isEmpty()) faults << path + ": an example after an empty slot";
+            ++shown;
+            for (const QString& f : coupletBreaks(metre, text)) faults << path + ": " + f;
+        }
+        const QString why = shown == 0 ? QStringLiteral("没有") : QStringLiteral("只有%1副").arg(numeral(shown));
+        for (const QString& gap : gaps)
+            if (!gap.contains(QStringLiteral("开放数据")) || !gap.contains(why)) faults << gap.section('\n', 0, 0) + ": does not say " + why;
+        examples += shown;
+        empty += int(gaps.size());
+        formsWithExamples += shown > 0;
+        formsFull += shown == 5;
+    }
+    std::cout << "couplets: " << examples << " examples, " << empty << " empty slots, " << formsWithExamples
+              << " of 35 forms with examples, " << formsFull << " with five\n";
+    RecordProperty("examples", examples);
+    RecordProperty("empty", empty);
+    EXPECT_EQ(examples + empty, 35 * 5);
+    // What the open data holds today: fewer would mean a form lost examples.
+    EXPECT_GE(examples, 34);
+    EXPECT_GE(formsWithExamples, 8);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join('\n').toStdString();
+}
+
+// A chart drawn from one poet's work shows that work first, and it keeps the chart without a
+// note: 青玉案's chart rhymes the fifth line of each half as 贺铸 does, and the form without
+// that rhyme (辛弃疾's 元夕) follows, its note saying so.
+TEST(ShippedExamples, AChartsOwnWorkComesFirstAndFitsIt)
+{
+    ASSERT_TRUE(tables().loaded());
+    const PatternBook& book = patternBook(PatternBookId::CommonCi);
+    const PatternEntry* entry = nullptr;
+    for (const PatternEntry& e : book.entries)
+        if (tableText(e.name) == QStringLiteral("青玉案")) entry = &e;
+    ASSERT_NE(entry, nullptr);
+    const QString metre = shipped::documentText(patternDocumentPath(book, *entry, kMetreKind));
+    const QString first = shipped::documentText(patternDocumentPath(book, *entry, 1));
+    const QString second = shipped::documentText(patternDocumentPath(book, *entry, 2));
+    EXPECT_TRUE(metre.contains(QStringLiteral("贺铸"))) << metre.toStdString();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("青玉案（凌波不过横塘路）\n宋·贺铸\n"))) << first.toStdString();
+    const Example e = parseExample(first);
+    Tally tally;
+    EXPECT_TRUE(e.notes.isEmpty());
+    EXPECT_EQ(breaks(tableText(entry->name), parsePattern(metre), e, RhymeBookId::Ci, tally).join(" | ").toStdString(), "");
+    EXPECT_TRUE(second.contains(QStringLiteral("玉壶光转")) && second.contains(QStringLiteral("又一体"))) << second.toStdString();
 }

@@ -68,6 +68,15 @@ ALIASES = {
     '摸鱼儿': ['摸鱼子', '买陂塘', '迈陂塘'], '蝶恋花': ['鹊踏枝', '凤栖梧'], '鹧鸪天': ['思佳客'], '南歌子': ['南柯子'],
     '阮郎归': ['醉桃源'], '如梦令': ['忆仙姿'], '雨霖铃': ['雨淋铃'], '声声慢': ['胜胜慢'], '庆春泽': ['高阳台'],
     '琐窗寒': ['锁窗寒'], '一剪梅': ['一翦梅'],
+    # 贺铸 names his ci by a name of his own before the tune: the data files 凌波不过横塘路 as
+    # 「横塘路・青玉案」.
+    '青玉案': ['横塘路'],
+}
+
+# The work a tune's chart is drawn from (its 正体) leads the tune's examples, before the
+# anthologies' order: (author, first clause).
+CHART_WORKS = {
+    '青玉案': ('贺铸', '凌波不过横塘路'),  # the chart rhymes the fifth line of each half as he does
 }
 
 # Tunes whose rhymes change: the rhyme set of each rhyme position, in order. Every other tune
@@ -442,7 +451,7 @@ def fill(book, stem, candidates, make_title, pattern, check):
     usual = sizes[len(sizes) // 2] if sizes else 0
     candidates = [w for w in candidates if abs(sum(1 for c in w['text'] if han(c)) - usual) <= usual / 4
                   and not re.search(r'[0-9]', w['author'])]
-    for work in sorted(candidates, key=lambda w: w['key']):
+    for work in sorted(candidates, key=lambda w: (not w.get('leads', False), w['key'])):
         if len(kept) + len(chosen) >= len(SLOTS):
             break
         chars = ''.join(c for c in work['text'] if han(c))
@@ -657,9 +666,14 @@ def main():
             # A work filed under the bare tune name, or another name of the tune, is told apart
             # from the others by its first line: 高阳台（残雪庭阴）.
             name = work['tune'].replace('・', '·')
-            return name if '·' in name else '%s（%s）' % (name, first_clause(work['text']))
+            # One named by his own name before the tune (横塘路·青玉案) by the tune and its first line.
+            if name.endswith('·' + tune) or '·' not in name:
+                return '%s（%s）' % (tune if '·' in name else name, first_clause(work['text']))
+            return name
 
         candidates = by_tune.get(tune, []) + [w for a in ALIASES.get(tune, []) for w in by_tune.get(a, [])]
+        if tune in CHART_WORKS:
+            candidates = [dict(w, leads=(w['author'], first_clause(w['text'])) == CHART_WORKS[tune]) for w in candidates]
         kept, added = fill('常用词谱', tune, candidates, title, pattern,
                            (lambda chars, tune=tune, pattern=pattern: rules.fits(tune, pattern, chars)) if pattern else None)
         if pattern:
