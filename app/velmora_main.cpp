@@ -16,7 +16,10 @@
 #include <QDir>
 #include <memory>
 
-int main(int argc, char** argv)
+namespace {
+
+// The whole run, up to the end of the application object.
+int runVelmora(int argc, char** argv)
 {
     ui::useProgramFontConfiguration();
     ui::prepareWebEngine();
@@ -54,12 +57,25 @@ int main(int argc, char** argv)
     window = form1.get();
     const int result = app.exec();
     notepad->saveOnExit();
-    // Every file is written and closed now (the window's close saved the rest), and no window
-    // takes down anything but memory. Where the web engine ran, its teardown writes its
-    // profile and ends its helper processes, so it takes the long way.
-    if (!ui::webEngineLoaded() && ui::windowsMayBeLeft()) {
+    // Every file of ours is written and closed now (the window's close saved the rest). Where
+    // the web engine ran, the windows leave the screen at once; then every page and the
+    // engine's profile go in one step, and the profile's stores write what they hold (a site's
+    // cookies and stored data) and close. After that no window takes down anything but memory:
+    // the process ends, and the engine's helpers with it. The long way is left for a clipboard
+    // to hand over and for stores that did not close in time.
+    if (ui::webEngineLoaded()) ui::hideEveryWindow();
+    if (ui::endWebEngine() && ui::windowsMayBeLeft()) {
         runningCopy.release();
         ui::endProcess(result);
     }
     return result;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // After the application object nothing is left to write: the libraries' own teardown is
+    // skipped.
+    ui::endProcess(runVelmora(argc, argv));
 }

@@ -13,7 +13,11 @@
 //   20 MB view file in Tonwick;
 // - Velmora on a 20 MB settings file (start and exit);
 // - the exit of a Velmora that opened on 动态链接 (its web engine started and its page shown),
-//   closed 3 s after its window mapped.
+//   closed 3 s after its window mapped;
+// - the first showing of 动态链接: 1.5 s after the window mapped, its tab is clicked (at once,
+//   and after the pointer rested on it for 0.3 s, as a person's pointer does before a click);
+//   the time from the click until the shipped link page is painted (its blue links on the
+//   screen).
 // Each run starts the program in a copy of the shipped working folder. Run with DISPLAY set, e.g.
 //   start_process_bench --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 // --also=DIR adds every program run of another build (the folder holding its Velmora, Tonwick
@@ -51,6 +55,7 @@ using Clock = std::chrono::steady_clock;
 struct Run {
     double mapped = 0;  // exec until the window is mapped, in seconds
     double exited = 0;  // close request until the process ended, in seconds (when closed)
+    double painted = 0; // the web section's tab clicked until its page is painted, in seconds
     double peakMiB = 0; // the process's largest resident size
     bool ok = false;
     std::string error;
@@ -68,6 +73,8 @@ struct Start {
     bool clickFirst = false;
     bool close = false;
     int settleMs = 0;
+    bool showWebSection = false; // after settling, 动态链接 is clicked and its page awaited
+    int restMs = 0;              // the pointer rests on its tab that long before the click
 };
 
 // The process's largest resident size so far (its own: the accounting a wait gives would
@@ -78,6 +85,53 @@ void notePeak(pid_t pid, Run& run)
     if (!status.open(QIODevice::ReadOnly)) return;
     for (const QByteArray& line : status.readAll().split('\n'))
         if (line.startsWith("VmHWM:")) run.peakMiB = std::max(run.peakMiB, line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024);
+}
+
+// The window's pixels in a rectangle, as the X server shows them (no window manager: the
+// window is its own frame), each 0xRRGGBB; empty when they cannot be read.
+std::vector<unsigned long> pixels(Display* dpy, Window w, int x, int y, int width, int height)
+{
+    std::vector<unsigned long> out;
+    XImage* image = XGetImage(dpy, w, x, y, unsigned(width), unsigned(height), AllPlanes, ZPixmap);
+    if (!image) return out;
+    out.reserve(size_t(width) * size_t(height));
+    for (int row = 0; row < height; ++row)
+        for (int col = 0; col < width; ++col) out.push_back(XGetPixel(image, col, row) & 0xffffff);
+    XDestroyImage(image);
+    return out;
+}
+
+// The middle of the last tab of the main window's page control (动态链接): along the middle of
+// the tab row, the first pixel from the right edge that is not the strip's own colour is the
+// last tab's right edge.
+std::optional<QPoint> lastTab(Display* dpy, Window w)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, w, &a)) return std::nullopt;
+    constexpr int row = 15; // the tabs' middle, below the strip's gap
+    const std::vector<unsigned long> line = pixels(dpy, w, 0, row, a.width, 1);
+    if (line.size() != size_t(a.width)) return std::nullopt;
+    const auto differs = [](unsigned long p, unsigned long q) {
+        const auto channel = [](unsigned long v, int shift) { return int((v >> shift) & 0xff); };
+        return std::abs(channel(p, 16) - channel(q, 16)) + std::abs(channel(p, 8) - channel(q, 8)) +
+                   std::abs(channel(p, 0) - channel(q, 0)) > 30;
+    };
+    const unsigned long strip = line[size_t(a.width - 12)];
+    for (int x = a.width - 12; x > 40; --x)
+        if (differs(line[size_t(x)], strip)) return QPoint(x - 30, row);
+    return std::nullopt;
+}
+
+// Whether the shipped link page is painted: its links' blue (#1c4f9c) shows where its list of
+// links lies; no other part of the window has that blue.
+bool linkPagePainted(Display* dpy, Window w)
+{
+    int blue = 0;
+    for (unsigned long p : pixels(dpy, w, 20, 150, 300, 200)) {
+        const int r = int(p >> 16) & 0xff, g = int(p >> 8) & 0xff, b = int(p) & 0xff;
+        if (b > 110 && b - r > 60 && b - g > 30) ++blue;
+    }
+    return blue >= 50;
 }
 
 bool reaped(pid_t pid, bool wait) { return ::waitpid(pid, nullptr, wait ? 0 : WNOHANG) == pid; }
@@ -150,7 +204,35 @@ Run runProgram(const Start& start)
         }
     }
     if (!shown && run.error.empty()) run.error = "no window named " + start.title.toStdString() + " within 60 s";
-    if (shown && start.close && pid > 0) {
+    if (shown && start.showWebSection && pid > 0) {
+        for (const auto settled = Clock::now() + std::chrono::milliseconds(1500); Clock::now() < settled;) {
+            notePeak(pid, run);
+            ::usleep(20'000);
+        }
+        const std::optional<QPoint> tab = lastTab(dpy, shown);
+        int x = 0, y = 0;
+        Window child;
+        if (!tab || !XTranslateCoordinates(dpy, shown, root, tab->x(), tab->y(), &x, &y, &child)) {
+            run.error = "cannot find the tab of 动态链接";
+        } else {
+            if (start.restMs > 0) {
+                harness::x::pointAt(dpy, x - 8, y);
+                ::usleep(useconds_t(start.restMs) * 1000);
+            }
+            const auto clicked = Clock::now();
+            harness::x::clickAt(dpy, x, y);
+            while (!linkPagePainted(dpy, shown)) {
+                notePeak(pid, run);
+                if (Clock::now() > clicked + std::chrono::seconds(30)) {
+                    run.error = "the link page was not painted within 30 s of the click";
+                    break;
+                }
+                ::usleep(2'000);
+            }
+            run.painted = std::chrono::duration<double>(Clock::now() - clicked).count();
+        }
+    }
+    if (shown && start.close && pid > 0 && run.error.empty()) {
         notePeak(pid, run);
         for (const auto settled = Clock::now() + std::chrono::milliseconds(start.settleMs); Clock::now() < settled;) {
             notePeak(pid, run);
@@ -181,7 +263,7 @@ Run runProgram(const Start& start)
 
 enum class Program { Velmora, Tonwick };
 enum class Files { Shipped, LargeDraftAndViewerText, LargeViewFile, LargeSettings, WebSectionShown };
-enum class Figure { Start, Exit, StartAndExit }; // the benchmark's time
+enum class Figure { Start, Exit, StartAndExit, WebShown }; // the benchmark's time
 
 struct Case {
     const char* name;
@@ -192,6 +274,8 @@ struct Case {
     Figure figure;
     int iterations;
     int settleMs = 0; // the close comes that long after the window mapped
+    bool showWebSection = false;
+    int restMs = 0;
 };
 
 constexpr Case kCases[] = {
@@ -201,6 +285,8 @@ constexpr Case kCases[] = {
     {"VelmoraExitUnchangedLargeFilesLaidOut", Program::Velmora, Files::LargeDraftAndViewerText, true, true, Figure::Exit, 3, 8000},
     {"VelmoraLargeSettingsFile", Program::Velmora, Files::LargeSettings, true, true, Figure::Start, 3},
     {"VelmoraExitAfterWebSection", Program::Velmora, Files::WebSectionShown, true, true, Figure::Exit, 3, 3000},
+    {"VelmoraFirstWebSectionShown", Program::Velmora, Files::Shipped, true, true, Figure::WebShown, 5, 0, true},
+    {"VelmoraFirstWebSectionShownAfterRest", Program::Velmora, Files::Shipped, true, true, Figure::WebShown, 5, 0, true, 300},
     {"TonwickStartAndClose", Program::Tonwick, Files::Shipped, false, true, Figure::StartAndExit, 5},
     {"TonwickExitUnchangedLargeViewFile", Program::Tonwick, Files::LargeViewFile, false, true, Figure::Exit, 3},
 };
@@ -268,30 +354,35 @@ std::unique_ptr<harness::WorkFolder> caseFolder(const Case& c, const QString& bu
 
 void measure(benchmark::State& state, const Start& start, Figure figure)
 {
-    double mapped = 0, exited = 0, peak = 0;
+    double mapped = 0, exited = 0, painted = 0, peak = 0;
     for (auto _ : state) {
         const Run run = runProgram(start);
         if (!run.ok) {
             state.SkipWithError(run.error.c_str());
             return;
         }
-        state.SetIterationTime(figure == Figure::Start  ? run.mapped
-                               : figure == Figure::Exit ? run.exited
-                                                        : run.mapped + run.exited);
+        state.SetIterationTime(figure == Figure::Start      ? run.mapped
+                               : figure == Figure::Exit     ? run.exited
+                               : figure == Figure::WebShown ? run.painted
+                                                            : run.mapped + run.exited);
         mapped += run.mapped;
+        painted += run.painted;
         exited += run.exited;
         peak = std::max(peak, run.peakMiB);
     }
     const double n = double(state.iterations());
     state.counters["start_ms"] = 1000 * mapped / n;
     if (start.close) state.counters["exit_ms"] = 1000 * exited / n;
+    if (start.showWebSection) state.counters["painted_ms"] = 1000 * painted / n;
     state.counters["peak_MiB"] = peak;
 }
 
 void runCase(benchmark::State& state, const Case& c, const QString& build)
 {
     const auto wf = caseFolder(c, build);
-    measure(state, {wf->file(programName(c.program)), wf->path(), windowTitle(c.program), c.clickSplash, c.close, c.settleMs},
+    measure(state,
+            {wf->file(programName(c.program)), wf->path(), windowTitle(c.program), c.clickSplash, c.close, c.settleMs,
+             c.showWebSection, c.restMs},
             c.figure);
 }
 

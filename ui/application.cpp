@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <QWidget>
 #include <cstdio>
 #include <iostream>
 #include <unistd.h>
@@ -136,6 +137,12 @@ bool windowsMayBeLeft()
 {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return !clipboard->ownsClipboard() && !clipboard->ownsSelection();
+}
+
+void hideEveryWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!w->isHidden()) w->hide();
 }
 
 void endProcess(int code)

@@ -38,6 +38,8 @@ QTranslator* loadQtTranslations(QCoreApplication& app);
 // holds something this program put there, which the application object hands to the
 // desktop's clipboard keeper as it goes, so that it can still be pasted after the exit.
 bool windowsMayBeLeft();
+// Takes every window of the program off the screen at once, as its end begins.
+void hideEveryWindow();
 // Ends the process with `code` (after flushing standard output and error) without running
 // any destructor: the caller has written and closed every file and given its folder up.
 [[noreturn]] void endProcess(int code);

@@ -95,6 +95,16 @@ bool isDialog(Display* dpy, Window w)
     return dialog;
 }
 
+bool pointAt(Display* dpy, int x, int y)
+{
+    using Motion = int (*)(::Display*, int, int, int, unsigned long);
+    static auto motion = reinterpret_cast<Motion>(testExtension("XTestFakeMotionEvent"));
+    if (!motion) return false;
+    motion(dpy, -1, x, y, 0);
+    XFlush(dpy);
+    return true;
+}
+
 bool clickAt(Display* dpy, int x, int y, int button)
 {
     using Motion = int (*)(::Display*, int, int, int, unsigned long);

@@ -33,6 +33,8 @@ bool isDialog(Display* dpy, Window w);
 // A click at a point of the screen, and a key pressed and released (an X key symbol, XK_p
 // say), as the server's test extension makes them: as a person's. False when the extension's
 // library is missing.
+// Moves the pointer to (x, y) of the screen, without a click (XTest).
+bool pointAt(Display* dpy, int x, int y);
 bool clickAt(Display* dpy, int x, int y, int button = 1);
 bool pressKey(Display* dpy, unsigned long keysym);
 // A window's place on the screen.

@@ -18,6 +18,13 @@
 #include <QTextDocument>
 #include <csignal>
 #include <map>
+#include <atomic>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <signal.h>
 #include <gtest/gtest.h>
 
@@ -39,6 +46,10 @@ protected:
         if (qgetenv("QT_QPA_PLATFORM") != "xcb" || !(dpy_ = x::openDisplay()))
             GTEST_SKIP() << "needs an X server: run by the x11_program_end test";
         wf_.copyTree(QStringLiteral(VELMORA_DIST));
+        // The web engine's profile lies in the user's data folder: here, the test's own.
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), wf_.file(QStringLiteral("home-data")));
+        program_.setProcessEnvironment(env);
         for (const QString& program : {QStringLiteral("Velmora"), QStringLiteral("Tonwick")})
             QFile(wf_.file(program)).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -364,6 +375,133 @@ TEST_F(ProgramEndOnX, VelmoraThatShowedAWebPageWritesEveryFileAndEndsItsWebHelpe
     for (int waited = 0; waited < 10000 && std::any_of(helpers.cbegin(), helpers.cend(), running); waited += 100)
         QThread::msleep(100);
     for (qint64 helper : helpers) EXPECT_FALSE(running(helper)) << "helper " << helper << " ended";
+}
+
+// A small web site on this machine, in a thread of its own. Its page sets a cookie that lasts a
+// day and stores a value in the page's local storage, each naming the run (1, 2, ...), and
+// reports what the browser brought to it from the run before: the cookie with the page's
+// request, the stored value with a request of its own.
+class CookieSite {
+public:
+    struct Visit {
+        QByteArray cookie; // sent with the page's request
+        QByteArray stored; // the page's stored value, as it reported it
+    };
+    CookieSite()
+    {
+        listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof a;
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listener_, 16) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &length) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+        thread_ = std::thread([this] { serve(); });
+    }
+    ~CookieSite()
+    {
+        stop_ = true;
+        if (thread_.joinable()) thread_.join();
+        ::close(listener_);
+    }
+    QString page() const { return QStringLiteral("http://127.0.0.1:%1/page").arg(port_); }
+    // The visits that reported, in order.
+    QList<Visit> visits() const
+    {
+        const std::lock_guard lock(mutex_);
+        return reported_;
+    }
+
+private:
+    void serve()
+    {
+        while (!stop_) {
+            pollfd p{listener_, POLLIN, 0};
+            if (::poll(&p, 1, 50) <= 0) continue;
+            const int c = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (c < 0) continue;
+            QByteArray request;
+            char buffer[4096];
+            while (!request.contains("\r\n\r\n")) {
+                pollfd q{c, POLLIN, 0};
+                if (::poll(&q, 1, 2000) <= 0) break;
+                const ssize_t n = ::read(c, buffer, sizeof buffer);
+                if (n <= 0) break;
+                request.append(buffer, int(n));
+            }
+            answer(c, request);
+            ::close(c);
+        }
+    }
+    void answer(int c, const QByteArray& request)
+    {
+        const QList<QByteArray> lines = request.split('\n');
+        const QByteArray target = lines.value(0).split(' ').value(1);
+        QByteArray cookie;
+        for (const QByteArray& line : lines)
+            if (line.toLower().startsWith("cookie:")) cookie = line.mid(7).trimmed();
+        QByteArray headers = "Content-Type: text/html; charset=utf-8\r\n";
+        QByteArray body = "ok";
+        const std::lock_guard lock(mutex_);
+        if (target == "/page") {
+            const QByteArray run = QByteArray::number(pages_.size() + 1);
+            pages_ << cookie;
+            headers += "Set-Cookie: run=" + run + "; Max-Age=86400; Path=/\r\nCache-Control: no-store\r\n";
+            body = "<!DOCTYPE html><html><body><p>cookie</p><script>"
+                   "var before = localStorage.getItem('run');"
+                   "localStorage.setItem('run', '" + run + "');"
+                   "fetch('/report?stored=' + encodeURIComponent(before));"
+                   "</script></body></html>";
+        } else if (target.startsWith("/report?stored=")) {
+            reported_ << Visit{pages_.value(reported_.size()), target.mid(15)};
+        }
+        const QByteArray reply = "HTTP/1.1 200 OK\r\n" + headers + "Content-Length: " + QByteArray::number(body.size()) +
+                                 "\r\nConnection: close\r\n\r\n" + body;
+        [[maybe_unused]] const ssize_t written = ::write(c, reply.constData(), size_t(reply.size()));
+    }
+    int listener_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+    std::atomic<bool> stop_{false};
+    mutable std::mutex mutex_;
+    QList<QByteArray> pages_; // the cookie each page request brought
+    QList<Visit> reported_;
+};
+
+// What a site keeps in the web engine's profile (a login's cookie, the data it stored) is on
+// disk when the program has ended, by its close as by a logout's signal: the next start brings
+// it back to the site.
+TEST_F(ProgramEndOnX, VelmoraThatShowedAWebPageKeepsTheSitesCookiesAndStoredDataForTheNextStart)
+{
+    const CookieSite site;
+    ASSERT_FALSE(site.page().endsWith(":0/page")) << "the site listens";
+    writeVelmoraSettings("item=11\r\n[ziliao]\r\nziliao15=" + site.page().toLatin1() + "\r\n"); // it opens on the site
+    const auto reported = [&](int visits) {
+        for (int waited = 0; waited < 30000; waited += 50) {
+            if (site.visits().size() >= visits) return true;
+            QThread::msleep(50);
+        }
+        return false;
+    };
+    for (const bool bySignal : {false, true, false}) {
+        const int run = int(site.visits().size()) + 1;
+        SCOPED_TRACE(run);
+        const x::Window window = start(QStringLiteral("Velmora"), QStringLiteral("Velmora 6.2"));
+        ASSERT_NE(window, 0u);
+        ASSERT_TRUE(reported(run)) << "the page loaded and reported";
+        const CookieSite::Visit visit = site.visits().at(run - 1);
+        if (run == 1) {
+            EXPECT_EQ(visit.cookie, "");
+            EXPECT_EQ(visit.stored, "null");
+        } else {
+            EXPECT_EQ(visit.cookie, "run=" + QByteArray::number(run - 1));
+            EXPECT_EQ(visit.stored, QByteArray::number(run - 1));
+        }
+        ASSERT_TRUE(bySignal ? signalAndWait(SIGTERM) : closeAndWait(window));
+        expectFolderGivenUp(QStringLiteral("Velmora"));
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "shell/newspage.h"
 #include "ui/web/webbrowser.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTabBar>
 #include <QTest>
@@ -111,6 +112,42 @@ INSTANTIATE_TEST_SUITE_P(, FirstWebPage, testing::Values("动态链接", "小说
                              const QString name = info.param;
                              return std::string(name == "动态链接" ? "LinkPage" : name == "小说时代" ? "NovelPage" : "NewsPage");
                          });
+
+// The pointer resting on the tab of 动态链接 sets the engine up ahead of the click: nothing
+// shows, the focus stays in the draft being written and keys still go there; the click that
+// follows shows the page. A pointer that only crosses the tab sets nothing up.
+TEST_F(RealEngineMainWindow, ThePointerRestingOnAWebTabSetsTheEngineUpWithoutTakingTheFocus)
+{
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f->widget()));
+    QTabBar* bar = f->suiPageControl1->tabBar();
+    QWindow* window = bar->window()->windowHandle();
+    const auto onTab = [&](int tab) { return bar->mapTo(bar->window(), bar->tabRect(tab).center()); };
+    f->r1->widget()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(f->r1->widget(), QStringLiteral("ab"));
+    const bool loadedBefore = ui::webEngineLoaded();
+
+    QTest::mouseMove(window, onTab(11));
+    QTest::mouseMove(window, onTab(9)); // crossed on to 名家文集
+    QTest::qWait(400);
+    if (!loadedBefore) {
+        EXPECT_FALSE(ui::webEngineLoaded()) << "crossing the tab sets nothing up";
+    }
+
+    QTest::mouseMove(window, onTab(11));
+    QTest::mouseMove(window, onTab(11) + QPoint(2, 0));
+    ASSERT_TRUE(QTest::qWaitFor([] { return ui::webEngineLoaded(); }, 30000));
+    QTest::qWait(200);
+    EXPECT_FALSE(f->WebBrowser1->hasEngine()) << "no page is made before the click";
+    EXPECT_EQ(QApplication::focusWidget(), f->r1->widget());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cd"));
+    EXPECT_TRUE(f->r1->plainText().startsWith(QLatin1String("abcd"))) << f->r1->plainText().toStdString();
+    EXPECT_EQ(f->suiPageControl1->activePageIndex(), 0);
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, onTab(11));
+    EXPECT_EQ(f->suiPageControl1->activePageIndex(), 11);
+    ASSERT_TRUE(webViewShown(f->WebBrowser1));
+}
 
 } // namespace
 

@@ -63,6 +63,12 @@ class WebEnginePlugin {
 public:
     virtual ~WebEnginePlugin() = default;
     virtual WebEngine* makeEngine(const WebHost& host) = 0;
+    // Sets the engine up (its share of the graphics context, the program's profile and with it
+    // the engine's own start) without making a page or a window: no focus moves, nothing shows.
+    virtual void prepare() = 0;
+    // At the program's end: every engine's page goes, then the profile, at once; true once the
+    // profile's stores have written what they held and closed.
+    virtual bool endEngines() = 0;
 };
 
 // The plugin's file name beside the program, without its suffix.
@@ -72,5 +78,5 @@ inline constexpr char webEnginePluginName[] = "velmora_web";
 
 // The number after the slash is the interface's version: raise it whenever anything in this
 // header changes, so a plugin of an older build is refused instead of called.
-#define VelmoraWebEnginePlugin_iid "org.velmora.WebEnginePlugin/2"
+#define VelmoraWebEnginePlugin_iid "org.velmora.WebEnginePlugin/3"
 Q_DECLARE_INTERFACE(ui::WebEnginePlugin, VelmoraWebEnginePlugin_iid)

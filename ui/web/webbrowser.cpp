@@ -3,6 +3,7 @@
 #include "ui/dialogs.h"
 #include "ui/plugin_loader.h"
 #include "ui/services.h"
+#include "ui/comctrls.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,6 +11,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QStackedLayout>
+#include <QTabBar>
+#include <QTimer>
+#include <QEnterEvent>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cstdio>
@@ -58,18 +63,26 @@ struct LateSharingNotes {
     ~LateSharingNotes() { qInstallMessageHandler(passOn()); }
 };
 
-// Loads the web engine's plugin once, on the first browser made, and makes an engine of it.
-std::unique_ptr<WebEngine> makeFromPlugin(const WebHost& host)
+// The web engine's plugin, loaded once: null, with the reason, when it cannot be.
+WebEnginePlugin* enginePlugin(QString* whyNot)
 {
     WebEnginePlugin*& plugin = loadedPlugin();
-    if (plugin) return std::unique_ptr<WebEngine>(plugin->makeEngine(host));
+    if (plugin) return plugin;
     const QString folder = pluginFolder().isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder();
     const LateSharingNotes quiet;
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    plugin = loadPlugin<WebEnginePlugin>(folder, QLatin1String(webEnginePluginName), QStringLiteral("网页组件"), whyNot);
+    return plugin;
+}
+
+// Makes an engine of the plugin (the first one sets up the engine, unless that was done ahead).
+std::unique_ptr<WebEngine> makeFromPlugin(const WebHost& host)
+{
     QString whyNot;
-    plugin = loadPlugin<WebEnginePlugin>(folder, QLatin1String(webEnginePluginName), QStringLiteral("网页组件"), &whyNot);
+    WebEnginePlugin* plugin = enginePlugin(&whyNot);
     if (!plugin) throw std::runtime_error(whyNot.toStdString());
-    return std::unique_ptr<WebEngine>(plugin->makeEngine(host)); // the first one sets up the engine
+    const LateSharingNotes quiet;
+    return std::unique_ptr<WebEngine>(plugin->makeEngine(host));
 }
 
 std::unique_ptr<WebEngine> realEngine()
@@ -87,6 +100,29 @@ WebEngineFactory& factory()
     static WebEngineFactory f = realEngine;
     return f;
 }
+
+bool& realFactory()
+{
+    static bool real = true;
+    return real;
+}
+
+// Sets the real engine up ahead of its first page, where the programs use it. A plugin that
+// cannot be loaded says so when the page is shown, not here.
+void prepareRealEngine()
+{
+    static bool tried = false; // once: a plugin that would not load is not tried at every rest
+    if (!realFactory() || loadedPlugin() || std::exchange(tried, true)) return;
+    QString whyNot;
+    if (WebEnginePlugin* plugin = enginePlugin(&whyNot)) {
+        const LateSharingNotes quiet;
+        plugin->prepare();
+    }
+}
+
+// How long the pointer rests on a web page's tab before the engine is set up: a pointer that
+// only crosses the tab bar sets up nothing.
+constexpr int restOnTabMs = 120;
 
 // The web engine draws its pages through the graphics stack. A window that comes to hold such
 // a view is made anew by Qt as a window of that other kind: a new native window, which the
@@ -191,14 +227,50 @@ void prepareWebEngine()
 void setWebEnginePluginFolder(const QString& folder) { pluginFolder() = folder; }
 void setLocalPagesFolder(const QString& folder) { pagesFolder() = folder; }
 bool webEngineLoaded() { return loadedPlugin() != nullptr; }
+bool endWebEngine() { return !loadedPlugin() || loadedPlugin()->endEngines(); }
 
-void setWebEngineFactory(WebEngineFactory f) { factory() = f ? std::move(f) : WebEngineFactory(realEngine); }
+void setWebEngineFactory(WebEngineFactory f)
+{
+    realFactory() = !f;
+    factory() = f ? std::move(f) : WebEngineFactory(realEngine);
+}
 
 WebBrowser::WebBrowser(Control* parent, const QString& name) : Control(parent, name, new QWidget)
 {
     pages_ = new QStackedLayout(widget());
     pages_->setContentsMargins(0, 0, 0, 0);
     widget()->installEventFilter(this);
+    watchOwnTab();
+}
+
+// The tab of the page the browser lies on, if it lies on one.
+void WebBrowser::watchOwnTab()
+{
+    for (Control* c = parentControl(); c; c = c->parentControl()) {
+        auto* sheet = qobject_cast<TabSheet*>(c);
+        auto* pages = sheet ? qobject_cast<PageControl*>(sheet->parentControl()) : nullptr;
+        if (!pages) continue;
+        tabBar_ = pages->tabBar();
+        ownPage_ = sheet->widget();
+        rest_ = new QTimer(this);
+        rest_->setSingleShot(true);
+        rest_->setInterval(restOnTabMs);
+        connect(rest_, &QTimer::timeout, this, [] { prepareRealEngine(); });
+        tabBar_->setMouseTracking(true); // the pointer's moves over it, without a button held
+        tabBar_->installEventFilter(this);
+        return;
+    }
+}
+
+bool WebBrowser::pointerOnOwnTab(QEvent* event) const
+{
+    const QPoint at = (event->type() == QEvent::Enter ? static_cast<QEnterEvent*>(event)->position()
+                                                      : static_cast<QMouseEvent*>(event)->position())
+                          .toPoint();
+    const int tab = tabBar_->tabAt(at);
+    if (tab < 0) return false;
+    const auto* sheet = tabBar_->tabData(tab).value<TabSheet*>();
+    return sheet && sheet->widget() == ownPage_;
 }
 
 WebBrowser::~WebBrowser() = default;
@@ -219,6 +291,17 @@ WebEngine& WebBrowser::engine()
 bool WebBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == widget() && event->type() == QEvent::Show && !engine_) dispatch([this] { engine(); });
+    if (watched == tabBar_ && rest_) {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::MouseMove:
+            if (engine_ || loadedPlugin() || !realFactory() || !pointerOnOwnTab(event)) rest_->stop();
+            else if (!rest_->isActive()) rest_->start();
+            break;
+        case QEvent::Leave: rest_->stop(); break;
+        default: break;
+        }
+    }
     return Control::eventFilter(watched, event);
 }
 

@@ -5,6 +5,8 @@
 #include <functional>
 
 class QLabel;
+class QTabBar;
+class QTimer;
 class QStackedLayout;
 #include <memory>
 
@@ -23,6 +25,11 @@ void setWebEnginePluginFolder(const QString& folder);
 void setLocalPagesFolder(const QString& folder);
 // Whether the real engine's plugin is loaded (only ever once a browser was made).
 bool webEngineLoaded();
+// At the program's end, once every file of ours is written: every browser's page and the web
+// engine's profile go at once, leaving the browsers without a page. True once the profile has
+// written what it held (cookies, the data sites stored) and closed its files; false when that
+// took too long: the end of the application object then finishes those writes.
+bool endWebEngine();
 
 using WebEngineFactory = std::function<std::unique_ptr<WebEngine>()>;
 // Programs use the real engine; tests install a recording one (an empty factory: the real one).
@@ -30,7 +37,9 @@ void setWebEngineFactory(WebEngineFactory factory);
 
 // A browser pane. Its engine is made when the pane is first shown (or first asked for its
 // engine): an address given before that is remembered and loaded then, so a browser on a
-// section the user never opens costs nothing.
+// section the user never opens costs nothing. When the pointer rests on the tab of the page
+// the browser lies on, the web engine is set up ahead (no page, no window, no focus), so the
+// click that follows shows the page sooner.
 class WebBrowser : public Control {
     Q_OBJECT
 public:
@@ -52,6 +61,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void watchOwnTab();
+    bool pointerOnOwnTab(QEvent* event) const;
     void showPage();
     void showFailure(const QString& url, LoadFailure why);
     bool failureShown() const;
@@ -62,6 +73,9 @@ private:
     bool pageShown_ = false; // whether the engine has shown a page
     QString pending_;
     QString homePage_;
+    QTabBar* tabBar_ = nullptr; // the bar holding the tab of the page the browser lies on
+    QWidget* ownPage_ = nullptr; // that page
+    QTimer* rest_ = nullptr;     // the pointer resting on that tab
 };
 
 // A web engine that only records what it was asked to do.

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -25,6 +27,8 @@
 #include <QWebEngineView>
 #include <QWindow>
 #include <stdexcept>
+#include <vector>
+#include <unistd.h>
 
 // Qt WebEngine's own set-up of the graphics context it shares with the program (what
 // QtWebEngineQuick::initialize runs); exported by the engine's core library. Called when the
@@ -84,9 +88,15 @@ public:
 // program. Pages get no bridge into the program, cannot open windows by themselves, read
 // the clipboard, reach the web from a local page or read files; downloads are refused with a
 // message.
-QWebEngineProfile* programProfile()
+QPointer<QWebEngineProfile>& madeProfile()
 {
     static QPointer<QWebEngineProfile> profile;
+    return profile;
+}
+
+QWebEngineProfile* programProfile()
+{
+    QPointer<QWebEngineProfile>& profile = madeProfile();
     if (profile) return profile;
     profile = new QWebEngineProfile(QStringLiteral("Velmora"), qApp);
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Velmora/web");
@@ -251,10 +261,19 @@ ui::LoadFailure failureOf(const QWebEngineLoadingInfo& info)
     }
 }
 
+class QtWebEngine;
+// Every engine made, for the program's end.
+std::vector<QtWebEngine*>& engines()
+{
+    static std::vector<QtWebEngine*> all;
+    return all;
+}
+
 class QtWebEngine : public ui::WebEngine {
 public:
     QtWebEngine() : frame_(new QWidget), view_(new View)
     {
+        engines().push_back(this);
         auto* layout = new QVBoxLayout(frame_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(view_);
@@ -293,7 +312,13 @@ public:
             }
         });
     }
-    ~QtWebEngine() override { delete frame_.data(); }
+    ~QtWebEngine() override
+    {
+        std::erase(engines(), this);
+        delete frame_.data();
+    }
+    // The view and its page go; the engine is left without one, as the program ends.
+    void end() { delete frame_.data(); }
     QWidget* view() override { return frame_; }
     void navigate(const QString& url) override
     {
@@ -329,6 +354,29 @@ private:
     QUrl refused_; // the link last refused, while the engine still reports on it
 };
 
+// How long the program's end waits for the profile's stores to close; past that, the engine's
+// own shutdown finishes them.
+constexpr int storesCloseWithinMs = 3000;
+
+// Whether this process still holds a file of the profile's stores open (each closes after its
+// last write). The shader cache the graphics driver keeps there stays open until the engine's
+// graphics end; it is a cache, not waited for.
+bool storesOpen(const QString& folder)
+{
+    if (folder.isEmpty()) return false;
+    const QByteArray inside = QFile::encodeName(folder) + '/';
+    const QByteArray shaderCache = inside + "GPUCache/";
+    QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QString& fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds.filePath(fd)).constData(), target, sizeof target);
+        if (n <= 0) continue;
+        const QByteArray path(target, int(n));
+        if (path.startsWith(inside) && !path.startsWith(shaderCache)) return true;
+    }
+    return false;
+}
+
 class QtWebEnginePlugin : public QObject, public ui::WebEnginePlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID VelmoraWebEnginePlugin_iid)
@@ -337,14 +385,37 @@ class QtWebEnginePlugin : public QObject, public ui::WebEnginePlugin {
 public:
     ui::WebEngine* makeEngine(const ui::WebHost& h) override
     {
+        host() = h;
+        prepare();
+        return new QtWebEngine;
+    }
+    void prepare() override
+    {
         static const bool ready = [] {
             QtWebEngineCore::initialize();
             loadEngineTranslation();
             return true;
         }();
         Q_UNUSED(ready);
-        host() = h;
-        return new QtWebEngine;
+        programProfile();
+    }
+    // Pages and their profile are made to go together: the profile then writes what it holds
+    // (cookies, the data sites stored) once, as it closes, and the pages' own stores close
+    // with it instead of being tidied one page at a time.
+    bool endEngines() override
+    {
+        for (QtWebEngine* e : engines()) e->end();
+        QWebEngineProfile* profile = madeProfile();
+        if (!profile) return true;
+        const QString folder = QDir(profile->persistentStoragePath()).canonicalPath();
+        delete profile;
+        QElapsedTimer waited;
+        waited.start();
+        while (storesOpen(folder)) {
+            if (waited.elapsed() > storesCloseWithinMs) return false;
+            ::usleep(1000);
+        }
+        return true;
     }
 };
 
