@@ -6,21 +6,40 @@
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
+#include <utility>
+
+namespace {
+
+// The unpacked package's simplified texts: VELMORA_IMPORT, or the default cache of unpack.sh.
+QString unpackedPackage()
+{
+    const QString set = QProcessEnvironment::systemEnvironment().value(QStringLiteral("VELMORA_IMPORT"));
+    return set.isEmpty() ? QStringLiteral(VELMORA_SOURCE "/build/import/simplified") : set;
+}
+
+// Runs one script of tools/import; its exit code and all it printed.
+std::pair<int, QString> runImportScript(const QString& script, const QStringList& arguments)
+{
+    QProcess run;
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QStringLiteral("python3"), QStringList{QStringLiteral(VELMORA_SOURCE "/tools/import/") + script} + arguments);
+    if (!run.waitForFinished(300000)) return {-1, QStringLiteral("the script did not finish in five minutes")};
+    return {run.exitCode(), QString::fromUtf8(run.readAll())};
+}
+
+#define SKIP_WITHOUT_THE_PACKAGE()                                                                              \
+    if (!QFileInfo::exists(unpackedPackage() + QStringLiteral("/.done")))                                      \
+    GTEST_SKIP() << "the unpacked package is not there: run tools/import/unpack.sh, or set VELMORA_IMPORT"
+
+} // namespace
+
 class ImportReRun : public testing::TestWithParam<const char*> {};
 
 TEST_P(ImportReRun, ReproducesTheCommittedFiles)
 {
-    const QString source = QStringLiteral(VELMORA_SOURCE);
-    QString package = QProcessEnvironment::systemEnvironment().value(QStringLiteral("VELMORA_IMPORT"));
-    if (package.isEmpty()) package = source + QStringLiteral("/build/import/simplified");
-    if (!QFileInfo::exists(package + QStringLiteral("/.done")))
-        GTEST_SKIP() << "the unpacked package is not there: run tools/import/unpack.sh, or set VELMORA_IMPORT";
-    QProcess script;
-    script.setProcessChannelMode(QProcess::MergedChannels);
-    script.start(QStringLiteral("python3"),
-                 {source + QStringLiteral("/tools/import/") + GetParam(), QStringLiteral("--check"), package});
-    ASSERT_TRUE(script.waitForFinished(300000));
-    EXPECT_EQ(script.exitCode(), 0) << script.readAll().toStdString();
+    SKIP_WITHOUT_THE_PACKAGE();
+    const auto [code, out] = runImportScript(QString::fromLatin1(GetParam()), {QStringLiteral("--check"), unpackedPackage()});
+    EXPECT_EQ(code, 0) << out.toStdString();
 }
 
 // Each script that takes --check: the library texts and rows; the tune explanations; the
@@ -32,18 +51,10 @@ INSTANTIATE_TEST_SUITE_P(LibraryImport, ImportReRun,
 // reviewed row (an erratum, a kept reading or form), none is left unresolved.
 TEST(AnthologyCrossCheck, LeavesNoDifferenceUnresolved)
 {
-    const QString source = QStringLiteral(VELMORA_SOURCE);
-    QString package = QProcessEnvironment::systemEnvironment().value(QStringLiteral("VELMORA_IMPORT"));
-    if (package.isEmpty()) package = source + QStringLiteral("/build/import/simplified");
-    if (!QFileInfo::exists(package + QStringLiteral("/.done")))
-        GTEST_SKIP() << "the unpacked package is not there: run tools/import/unpack.sh, or set VELMORA_IMPORT";
-    QProcess script;
-    script.setProcessChannelMode(QProcess::MergedChannels);
-    script.start(QStringLiteral("python3"), {source + QStringLiteral("/tools/import/anthology_check.py"), package,
-                                             source + QStringLiteral("/content")});
-    ASSERT_TRUE(script.waitForFinished(300000));
-    const QString out = QString::fromUtf8(script.readAll());
-    EXPECT_EQ(script.exitCode(), 0) << out.toStdString();
+    SKIP_WITHOUT_THE_PACKAGE();
+    const auto [code, out] =
+        runImportScript(QStringLiteral("anthology_check.py"), {unpackedPackage(), QStringLiteral(VELMORA_SOURCE "/content")});
+    EXPECT_EQ(code, 0) << out.toStdString();
     // Nothing listed before the count: no difference left without its row.
     EXPECT_TRUE(out.startsWith(QStringLiteral("0 differences unresolved\n"))) << out.toStdString();
 }
