@@ -317,23 +317,36 @@ const PatternEntry* patternEntry(const PatternBook& book, int row)
 
 std::span<const char* const> patternKindFolders() { return kKindFolders; }
 
+namespace {
+
+// A document's path from its book's folder, its kind and its file name. The kind's part
+// ("\\释疑\\" …) is made once: a click on an entry builds eight paths.
+QString documentPath(const QString& bookFolder, int kind, const QString& file)
+{
+    static const auto kinds = [] {
+        std::array<QString, kPatternKinds> k;
+        for (int i = 0; i < kPatternKinds; ++i) k[i] = '\\' + tableText(kKindFolders[i]) + '\\';
+        return k;
+    }();
+    return bookFolder + kinds[kind] + file;
+}
+
+QString documentFile(const PatternEntry& entry) { return tableText(entry.stem) + ".rtf"; }
+
+} // namespace
+
 QString patternDocumentPath(const PatternBook& book, const PatternEntry& entry, int kind)
 {
-    return tableText(book.folder) + '\\' + tableText(kKindFolders[kind]) + '\\' + tableText(entry.stem) + ".rtf";
+    return documentPath(tableText(book.folder), kind, documentFile(entry));
 }
 
 QStringList patternDocumentPaths(const PatternBook& book, const PatternEntry& entry)
 {
-    static const auto kinds = [] {
-        std::array<QString, kPatternKinds> k;
-        for (int kind = 0; kind < kPatternKinds; ++kind) k[kind] = '\\' + tableText(kKindFolders[kind]) + '\\';
-        return k;
-    }();
     const QString folder = tableText(book.folder);
-    const QString file = tableText(entry.stem) + ".rtf";
+    const QString file = documentFile(entry);
     QStringList paths;
     paths.reserve(kPatternKinds);
-    for (const QString& kind : kinds) paths << folder + kind + file;
+    for (int kind = 0; kind < kPatternKinds; ++kind) paths << documentPath(folder, kind, file);
     return paths;
 }
 
