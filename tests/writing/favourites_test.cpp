@@ -34,6 +34,22 @@ protected:
         });
         TForm4::open(*form, TForm4::Mode::Single);
     }
+    // The first favourite's example as stored, opened in the editor, and typed over.
+    void openTheFirstAndType()
+    {
+        wf.write("data\\收藏\\例句\\01.txt", "A-example");
+        form->suiListBox1->setItemIndex(0);
+        form->suiListBox1DblClick();
+        editor->Memo1->setText("A typed");
+    }
+    // Closes the editor answering 不保存, so the next case starts from the stored favourite.
+    void closeTheEditorUnsaved()
+    {
+        messages().requests.clear();
+        messages().answer = 1;
+        editor->close();
+        messages().requests.clear();
+    }
 };
 
 TEST_F(Favourites, AddChecksTitleThenExampleThenMetre)
@@ -154,10 +170,7 @@ TEST_F(Favourites, LeavingTheEditorWithEditsNotYetWrittenAsksFirst)
             EXPECT_EQ(editor->visible(), answer.keeps);
             EXPECT_EQ(editor->Memo1->text(), "A typed");
             EXPECT_EQ(editor->hasUnsavedChanges(), answer.keeps);
-            messages().requests.clear();
-            messages().answer = 1;
-            editor->close(); // 不保存, for the next case
-            messages().requests.clear();
+            closeTheEditorUnsaved();
         }
     }
 }
@@ -169,10 +182,7 @@ TEST_F(Favourites, OpeningTheEditorAgainKeepsItsEdits)
     fillFavourites({"A", "B"});
     for (const ChangesAnswer& answer : changesAnswers) {
         SCOPED_TRACE(answer.name);
-        wf.write("data\\收藏\\例句\\01.txt", "A-example");
-        form->suiListBox1->setItemIndex(0);
-        form->suiListBox1DblClick();
-        editor->Memo1->setText("A typed");
+        openTheFirstAndType();
         editor->memo2->setPlainText("A metre typed");
         form->suiListBox1DblClick(); // the same favourite again
         EXPECT_EQ(editor->Memo1->text(), "A typed");
@@ -189,10 +199,7 @@ TEST_F(Favourites, OpeningTheEditorAgainKeepsItsEdits)
         EXPECT_EQ(editor->filledFrom(), answer.keeps ? 0 : 1);
         EXPECT_TRUE(editor->visible());
         EXPECT_EQ(read("data\\收藏\\例句\\02.txt"), "B-example");
-        messages().requests.clear();
-        messages().answer = 1;
-        editor->close();
-        messages().requests.clear();
+        closeTheEditorUnsaved();
     }
 }
 
@@ -204,10 +211,7 @@ TEST_F(Favourites, EndingTheProgramWithEditsInTheEditorAsksFirst)
     form->show();
     for (const ChangesAnswer& answer : changesAnswers) {
         SCOPED_TRACE(answer.name);
-        wf.write("data\\收藏\\例句\\01.txt", "A-example");
-        form->suiListBox1->setItemIndex(0);
-        form->suiListBox1DblClick();
-        editor->Memo1->setText("A typed");
+        openTheFirstAndType();
         messages().answer = answer.button;
         EXPECT_EQ(form->close(), !answer.keeps);
         ASSERT_FALSE(messages().requests.empty());
