@@ -45,8 +45,9 @@ WebEnginePlugin*& loadedPlugin()
 // Qt WebEngine set up after the application object exists says, twice, that the program should
 // have shared its graphics contexts from the start (Qt::AA_ShareOpenGLContexts). Shared from
 // the start, they would bring up the graphics stack at every start; shared from now on, they
-// are all the engine needs. Drawing in software, it says it found no graphics backend: it
-// needs none. Those notes are dropped; every other message goes through.
+// are all the engine needs. Drawing in software, it says (from a thread of its own, while it
+// starts) that it found no graphics backend: it needs none. From the plugin's loading on,
+// those notes are dropped; every other message goes through.
 QtMessageHandler& passOn()
 {
     static QtMessageHandler handler = nullptr;
@@ -61,10 +62,14 @@ void quietAboutLateSharing(QtMsgType type, const QMessageLogContext& context, co
     if (passOn()) passOn()(type, context, message);
 }
 
-struct LateSharingNotes {
-    LateSharingNotes() { passOn() = qInstallMessageHandler(quietAboutLateSharing); }
-    ~LateSharingNotes() { qInstallMessageHandler(passOn()); }
-};
+void dropEngineNotes()
+{
+    static const bool installed = [] {
+        passOn() = qInstallMessageHandler(quietAboutLateSharing);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 // The web engine's plugin, loaded once: null, with the reason, when it cannot be.
 WebEnginePlugin* enginePlugin(QString* whyNot)
@@ -72,7 +77,7 @@ WebEnginePlugin* enginePlugin(QString* whyNot)
     WebEnginePlugin*& plugin = loadedPlugin();
     if (plugin) return plugin;
     const QString folder = pluginFolder().isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder();
-    const LateSharingNotes quiet;
+    dropEngineNotes();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     plugin = loadPlugin<WebEnginePlugin>(folder, QLatin1String(webEnginePluginName), QStringLiteral("网页组件"), whyNot);
     return plugin;
@@ -84,7 +89,6 @@ std::unique_ptr<WebEngine> makeFromPlugin(const WebHost& host)
     QString whyNot;
     WebEnginePlugin* plugin = enginePlugin(&whyNot);
     if (!plugin) throw std::runtime_error(whyNot.toStdString());
-    const LateSharingNotes quiet;
     return std::unique_ptr<WebEngine>(plugin->makeEngine(host));
 }
 
@@ -117,10 +121,7 @@ void prepareRealEngine()
     static bool tried = false; // once: a plugin that would not load is not tried at every rest
     if (!realFactory() || loadedPlugin() || std::exchange(tried, true)) return;
     QString whyNot;
-    if (WebEnginePlugin* plugin = enginePlugin(&whyNot)) {
-        const LateSharingNotes quiet;
-        plugin->prepare();
-    }
+    if (WebEnginePlugin* plugin = enginePlugin(&whyNot)) plugin->prepare();
 }
 
 // How long the pointer rests on a web page's tab before the engine is set up: a pointer that
