@@ -50,7 +50,11 @@ namespace {
 // without a usable graphics driver anyway.
 bool drawnInSoftware()
 {
-    static const bool software = qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QMLSCENE_DEVICE");
+    static const bool software = [] {
+        QByteArray chosen = qgetenv("QT_QUICK_BACKEND");
+        if (chosen.isEmpty()) chosen = qgetenv("QMLSCENE_DEVICE");
+        return chosen.isEmpty() || chosen == "software";
+    }();
     return software;
 }
 
