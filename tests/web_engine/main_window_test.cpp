@@ -24,6 +24,17 @@ struct NativeWindow {
 
 NativeWindow nativeWindow(ui::Form& form) { return {form.widget()->winId(), form.widget()->windowState()}; }
 
+// Whether the engine's view, or a widget between it and its window, has a native window of its
+// own: a page drawn in software needs none, and so none is made.
+bool drawnInANativeWindowOfItsOwn(const QWidget* view, const QWidget* window)
+{
+    for (const QWidget* w = view; w && w != window; w = w->parentWidget())
+        if (w->internalWinId()) return true;
+    for (const QWidget* w : view->findChildren<QWidget*>())
+        if (w->internalWinId()) return true;
+    return false;
+}
+
 void PrintTo(const NativeWindow& w, std::ostream* os) { *os << "window 0x" << std::hex << w.id << std::dec << " state " << int(w.state); }
 
 class RealEngineMainWindow : public MainWindowTest {
@@ -34,9 +45,10 @@ protected:
         ui::setWebEngineFactory({}); // the real engine, from its plugin
         ui::setWebEnginePluginFolder(QStringLiteral(VELMORA_DIST));
         // the shipped pages the windows open at start, in the program's page folder
-        for (const char* name : {"links.htm", "news.htm"})
+        for (const auto& [name, title] : {std::pair{"links.htm", "链接"}, std::pair{"news.htm", "新闻"}})
             wf.write(QStringLiteral("data/网页/") + name,
-                     "<!DOCTYPE html><html><head><meta charset='utf-8'></head><body><p>页</p></body></html>");
+                     QStringLiteral("<!DOCTYPE html><html><head><meta charset='utf-8'><title>%1</title></head>"
+                                    "<body><p>页</p></body></html>").arg(QString::fromUtf8(title)).toUtf8());
         ui::setLocalPagesFolder(wf.file(QStringLiteral("data/网页")));
     }
     void TearDown() override
@@ -74,13 +86,11 @@ TEST_P(FirstWebPage, LeavesTheMainWindowTheSameNativeWindowInTheSameState)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(news.widget()));
         ASSERT_TRUE(webViewShown(news.WebBrowser1));
         EXPECT_EQ(nativeWindow(news), newsBefore) << "the news page keeps its own window too";
-        // Its panel shows only part of the browser, under white strips: the view's native
-        // window lies inside the panel's, so the window system cuts it as the panel does.
-        QWindow* panel = news.Panel1->widget()->windowHandle();
-        ASSERT_TRUE(panel);
-        QWindow* w = news.WebBrowser1->engine().view()->window()->windowHandle();
-        while (w && w != panel) w = w->parent();
-        EXPECT_EQ(w, panel);
+        // Its panel shows only part of the browser, under white strips: the view lies inside
+        // the panel and draws into the window like any widget, so the panel cuts it.
+        QWidget* view = news.WebBrowser1->engine().view();
+        EXPECT_TRUE(news.Panel1->widget()->isAncestorOf(view));
+        EXPECT_FALSE(drawnInANativeWindowOfItsOwn(view, news.widget()));
         news.close();
     } else {
         const int section = first == "动态链接" ? 11 : 7;
@@ -88,20 +98,12 @@ TEST_P(FirstWebPage, LeavesTheMainWindowTheSameNativeWindowInTheSameState)
         f->showSection(section);
         ASSERT_TRUE(webViewShown(browser));
         EXPECT_EQ(browser->engine().view()->size(), browser->widget()->size()) << "the page fills its pane";
-        // Clicks still reach the controls: where a widget that takes no clicks got a native
-        // window beside the page (the focus mark over the focused tab bar), the window system
-        // sends it none either, or the tab bar under it could not be clicked.
-        f->suiPageControl1->tabBar()->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(200);
-        QWidget* mark = f->widget()->findChild<QWidget*>(QStringLiteral("focusMark"));
-        ASSERT_TRUE(mark && mark->isVisible());
-        int native = 0;
-        for (QWidget* w : f->widget()->findChildren<QWidget*>())
-            if (w->testAttribute(Qt::WA_TransparentForMouseEvents) && w->internalWinId() && w->isVisible()) {
-                ++native;
-                EXPECT_TRUE(w->windowHandle()->flags() & Qt::WindowTransparentForInput) << w->objectName().toStdString();
-            }
-        EXPECT_GT(native, 0) << "the mark lies over a native sibling and has a native window of its own";
+        EXPECT_FALSE(drawnInANativeWindowOfItsOwn(browser->engine().view(), f->widget()));
+        // Clicks still reach the controls around the page: the tab bar takes one.
+        QTabBar* bar = f->suiPageControl1->tabBar();
+        QTest::mouseClick(bar->window()->windowHandle(), Qt::LeftButton, {},
+                          bar->mapTo(bar->window(), bar->tabRect(0).center()));
+        EXPECT_EQ(f->suiPageControl1->activePageIndex(), 0);
     }
     EXPECT_EQ(nativeWindow(*f), before);
     EXPECT_TRUE(f->widget()->windowHandle()->surfaceType() == QSurface::RasterSurface) << "the main window draws as before";
@@ -113,9 +115,10 @@ INSTANTIATE_TEST_SUITE_P(, FirstWebPage, testing::Values("动态链接", "小说
                              return std::string(name == "动态链接" ? "LinkPage" : name == "小说时代" ? "NovelPage" : "NewsPage");
                          });
 
-// The pointer resting on the tab of 动态链接 sets the engine up ahead of the click: nothing
-// shows, the focus stays in the draft being written and keys still go there; the click that
-// follows shows the page. A pointer that only crosses the tab sets nothing up.
+// The pointer resting on the tab of 动态链接 sets the engine up and loads the page ahead of the
+// click: nothing shows, the focus stays in the draft being written and keys still go there;
+// the click that follows shows the page loaded. A pointer that only crosses the tab sets
+// nothing up.
 TEST_F(RealEngineMainWindow, ThePointerRestingOnAWebTabSetsTheEngineUpWithoutTakingTheFocus)
 {
     f->show();
@@ -137,8 +140,11 @@ TEST_F(RealEngineMainWindow, ThePointerRestingOnAWebTabSetsTheEngineUpWithoutTak
     QTest::mouseMove(window, onTab(11));
     QTest::mouseMove(window, onTab(11) + QPoint(2, 0));
     ASSERT_TRUE(QTest::qWaitFor([] { return ui::webEngineLoaded(); }, 30000));
-    QTest::qWait(200);
-    EXPECT_FALSE(f->WebBrowser1->hasEngine()) << "no page is made before the click";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f->WebBrowser1->hasEngine(); }, 30000)) << "the page is made ahead";
+    auto* view = f->WebBrowser1->engine().view()->findChild<QWebEngineView*>();
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->title() == QStringLiteral("链接"); }, 30000)) << "and loaded";
+    EXPECT_FALSE(view->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), f->r1->widget());
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("cd"));
     EXPECT_TRUE(f->r1->plainText().startsWith(QLatin1String("abcd"))) << f->r1->plainText().toStdString();
@@ -147,6 +153,8 @@ TEST_F(RealEngineMainWindow, ThePointerRestingOnAWebTabSetsTheEngineUpWithoutTak
     QTest::mouseClick(window, Qt::LeftButton, {}, onTab(11));
     EXPECT_EQ(f->suiPageControl1->activePageIndex(), 11);
     ASSERT_TRUE(webViewShown(f->WebBrowser1));
+    EXPECT_EQ(f->WebBrowser1->engine().view()->findChild<QWebEngineView*>(), view) << "the page loaded ahead shows";
+    EXPECT_EQ(view->title(), QStringLiteral("链接"));
 }
 
 } // namespace

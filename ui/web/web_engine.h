@@ -33,6 +33,10 @@ public:
     std::function<void(const QString& url, LoadFailure why)> loadFailed;
 
     virtual QWidget* view() = 0;
+    // Whether the view draws through the graphics stack, and so needs a native window of its
+    // own in the program's window (see the browser pane); a view drawn in software lies in its
+    // pane like any widget.
+    virtual bool viewNeedsOwnWindow() const { return false; }
     virtual void navigate(const QString& url) = 0;
     virtual void goBack() = 0;
     virtual void goForward() = 0;
@@ -63,8 +67,8 @@ class WebEnginePlugin {
 public:
     virtual ~WebEnginePlugin() = default;
     virtual WebEngine* makeEngine(const WebHost& host) = 0;
-    // Sets the engine up (its share of the graphics context, the program's profile and with it
-    // the engine's own start) without making a page or a window: no focus moves, nothing shows.
+    // Sets the engine up (its way of drawing, the program's profile and with it the engine's
+    // own start) without making a page or a window: no focus moves, nothing shows.
     virtual void prepare() = 0;
     // At the program's end: every engine's page goes, then the profile, at once; true once the
     // profile's stores have written what they held and closed.
@@ -78,5 +82,5 @@ inline constexpr char webEnginePluginName[] = "velmora_web";
 
 // The number after the slash is the interface's version: raise it whenever anything in this
 // header changes, so a plugin of an older build is refused instead of called.
-#define VelmoraWebEnginePlugin_iid "org.velmora.WebEnginePlugin/3"
+#define VelmoraWebEnginePlugin_iid "org.velmora.WebEnginePlugin/4"
 Q_DECLARE_INTERFACE(ui::WebEnginePlugin, VelmoraWebEnginePlugin_iid)

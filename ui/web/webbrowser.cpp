@@ -45,7 +45,9 @@ WebEnginePlugin*& loadedPlugin()
 // Qt WebEngine set up after the application object exists says, twice, that the program should
 // have shared its graphics contexts from the start (Qt::AA_ShareOpenGLContexts). Shared from
 // the start, they would bring up the graphics stack at every start; shared from now on, they
-// are all the engine needs. Those two notes are dropped; every other message goes through.
+// are all the engine needs. Drawing in software, it says (from a thread of its own, while it
+// starts) that it found no graphics backend: it needs none. From the plugin's loading on,
+// those notes are dropped; every other message goes through.
 QtMessageHandler& passOn()
 {
     static QtMessageHandler handler = nullptr;
@@ -54,14 +56,20 @@ QtMessageHandler& passOn()
 
 void quietAboutLateSharing(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("AA_ShareOpenGLContexts"))) return;
+    if (message.contains(QLatin1String("AA_ShareOpenGLContexts")) ||
+        message.contains(QLatin1String("No suitable graphics backend found")))
+        return;
     if (passOn()) passOn()(type, context, message);
 }
 
-struct LateSharingNotes {
-    LateSharingNotes() { passOn() = qInstallMessageHandler(quietAboutLateSharing); }
-    ~LateSharingNotes() { qInstallMessageHandler(passOn()); }
-};
+void dropEngineNotes()
+{
+    static const bool installed = [] {
+        passOn() = qInstallMessageHandler(quietAboutLateSharing);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
 
 // The web engine's plugin, loaded once: null, with the reason, when it cannot be.
 WebEnginePlugin* enginePlugin(QString* whyNot)
@@ -69,7 +77,7 @@ WebEnginePlugin* enginePlugin(QString* whyNot)
     WebEnginePlugin*& plugin = loadedPlugin();
     if (plugin) return plugin;
     const QString folder = pluginFolder().isEmpty() ? QCoreApplication::applicationDirPath() : pluginFolder();
-    const LateSharingNotes quiet;
+    dropEngineNotes();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     plugin = loadPlugin<WebEnginePlugin>(folder, QLatin1String(webEnginePluginName), QStringLiteral("网页组件"), whyNot);
     return plugin;
@@ -81,7 +89,6 @@ std::unique_ptr<WebEngine> makeFromPlugin(const WebHost& host)
     QString whyNot;
     WebEnginePlugin* plugin = enginePlugin(&whyNot);
     if (!plugin) throw std::runtime_error(whyNot.toStdString());
-    const LateSharingNotes quiet;
     return std::unique_ptr<WebEngine>(plugin->makeEngine(host));
 }
 
@@ -114,22 +121,19 @@ void prepareRealEngine()
     static bool tried = false; // once: a plugin that would not load is not tried at every rest
     if (!realFactory() || loadedPlugin() || std::exchange(tried, true)) return;
     QString whyNot;
-    if (WebEnginePlugin* plugin = enginePlugin(&whyNot)) {
-        const LateSharingNotes quiet;
-        plugin->prepare();
-    }
+    if (WebEnginePlugin* plugin = enginePlugin(&whyNot)) plugin->prepare();
 }
 
 // How long the pointer rests on a web page's tab before the engine is set up: a pointer that
 // only crosses the tab bar sets up nothing.
 constexpr int restOnTabMs = 120;
 
-// The web engine draws its pages through the graphics stack. A window that comes to hold such
-// a view is made anew by Qt as a window of that other kind: a new native window, which the
-// window manager sees as a new window, out of its maximised state. So the engine's view lies in
-// a native window of its own, made from the start of the kind the view needs and placed inside
-// the pane: the window the pane lies in stays the native window it was, in its state, and a
-// start that shows no web page brings up no graphics stack at all.
+// An engine that draws its pages through the graphics stack (the user chose that drawing):
+// a window that comes to hold such a view is made anew by Qt as a window of that other kind:
+// a new native window, which the window manager sees as a new window, out of its maximised
+// state. So such a view lies in a native window of its own, made from the start of the kind
+// the view needs and placed inside the pane: the window the pane lies in stays the native
+// window it was, in its state. A view drawn in software needs none of this.
 //
 // A native window is not clipped nor covered by the widgets around it, only by native windows.
 // Where the pane reaches beyond the widgets that hold it, or a widget lies over it (the news
@@ -255,7 +259,7 @@ void WebBrowser::watchOwnTab()
         rest_ = new QTimer(this);
         rest_->setSingleShot(true);
         rest_->setInterval(restOnTabMs);
-        connect(rest_, &QTimer::timeout, this, [] { prepareRealEngine(); });
+        connect(rest_, &QTimer::timeout, this, [this] { loadAhead(); });
         tabBar_->setMouseTracking(true); // the pointer's moves over it, without a button held
         tabBar_->installEventFilter(this);
         return;
@@ -275,27 +279,54 @@ bool WebBrowser::pointerOnOwnTab(QEvent* event) const
 
 WebBrowser::~WebBrowser() = default;
 
+void WebBrowser::makeEngine()
+{
+    if (engine_) return;
+    engine_ = factory()();
+    engine_->loadStarted = [this] { showPage(); };
+    engine_->loaded = [this] { pageShown_ = true; };
+    engine_->loadFailed = [this](const QString& url, LoadFailure why) { showFailure(url, why); };
+}
+
 WebEngine& WebBrowser::engine()
 {
-    if (!engine_) {
-        engine_ = factory()();
-        engine_->loadStarted = [this] { showPage(); };
-        engine_->loaded = [this] { pageShown_ = true; };
-        engine_->loadFailed = [this](const QString& url, LoadFailure why) { showFailure(url, why); };
-        pages_->addWidget(new ViewWindowHolder(engine_->view(), widget()));
-        if (!pending_.isEmpty()) engine_->navigate(std::exchange(pending_, QString()));
+    makeEngine();
+    if (!viewPlaced_) {
+        viewPlaced_ = true;
+        QWidget* view = engine_->view();
+        viewPane_ = engine_->viewNeedsOwnWindow() ? new ViewWindowHolder(view, widget()) : view;
+        // a page that could not load ahead of this keeps its message shown
+        if (!failureShown()) pages_->setCurrentIndex(pages_->addWidget(viewPane_));
+        else pages_->addWidget(viewPane_);
     }
+    if (!pending_.isEmpty()) engine_->navigate(std::exchange(pending_, QString()));
     return *engine_;
+}
+
+// The pointer rests on the tab: the engine is set up and the page made and loaded, hidden,
+// ahead of the click, which then only shows it. An address the engine refuses is tried again,
+// and its fault shown, when the page shows.
+void WebBrowser::loadAhead()
+{
+    prepareRealEngine();
+    if (!loadedPlugin()) return; // says why when the page shows
+    makeEngine();
+    if (pending_.isEmpty()) return;
+    try {
+        engine_->navigate(pending_);
+        pending_.clear();
+    } catch (const std::exception&) {
+    }
 }
 
 bool WebBrowser::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget() && event->type() == QEvent::Show && !engine_) dispatch([this] { engine(); });
+    if (watched == widget() && event->type() == QEvent::Show && !viewPlaced_) dispatch([this] { engine(); });
     if (watched == tabBar_ && rest_) {
         switch (event->type()) {
         case QEvent::Enter:
         case QEvent::MouseMove:
-            if (engine_ || loadedPlugin() || !realFactory() || !pointerOnOwnTab(event)) rest_->stop();
+            if (engine_ || !realFactory() || !pointerOnOwnTab(event)) rest_->stop();
             else if (!rest_->isActive()) rest_->start();
             break;
         case QEvent::Leave: rest_->stop(); break;
@@ -313,7 +344,7 @@ void WebBrowser::navigate(const QString& url)
 
 void WebBrowser::showPage()
 {
-    if (pages_->count() > 0) pages_->setCurrentIndex(0);
+    if (viewPane_) pages_->setCurrentWidget(viewPane_);
 }
 
 // The message replaces the page; the page shown before stays in the engine, under it.

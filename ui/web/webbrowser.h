@@ -2,6 +2,7 @@
 #include "ui/control.h"
 #include "ui/web/web_engine.h"
 
+#include <QPointer>
 #include <functional>
 
 class QLabel;
@@ -38,8 +39,8 @@ void setWebEngineFactory(WebEngineFactory factory);
 // A browser pane. Its engine is made when the pane is first shown (or first asked for its
 // engine): an address given before that is remembered and loaded then, so a browser on a
 // section the user never opens costs nothing. When the pointer rests on the tab of the page
-// the browser lies on, the web engine is set up ahead (no page, no window, no focus), so the
-// click that follows shows the page sooner.
+// the browser lies on, the web engine is set up and the page made and loaded ahead, hidden
+// (nothing shows, the focus stays where it was), so the click that follows only shows it.
 class WebBrowser : public Control {
     Q_OBJECT
 public:
@@ -61,12 +62,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void makeEngine();
+    void loadAhead();
     void watchOwnTab();
     bool pointerOnOwnTab(QEvent* event) const;
     void showPage();
     void showFailure(const QString& url, LoadFailure why);
     bool failureShown() const;
     std::unique_ptr<WebEngine> engine_;
+    QPointer<QWidget> viewPane_; // the engine's view in the pane (in a native window of its own, if it needs one)
+    bool viewPlaced_ = false;
     QStackedLayout* pages_ = nullptr; // the engine's view, and the message of a page that could not load
     QLabel* failure_ = nullptr;
     QString failed_;         // the address that could not load, while its message shows

@@ -9,9 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QStandardPaths>
 #include <QTranslator>
 #include <QUrl>
@@ -32,12 +34,74 @@
 
 // Qt WebEngine's own set-up of the graphics context it shares with the program (what
 // QtWebEngineQuick::initialize runs); exported by the engine's core library. Called when the
-// plugin is first used, after the application object exists.
+// plugin is first used, after the application object exists, where pages are drawn through
+// the graphics stack.
 namespace QtWebEngineCore {
 void initialize();
 }
 
 namespace {
+
+// Pages are drawn in software, unless the user chose a Qt Quick backend himself: the engine
+// then starts without bringing up the graphics stack at all (no driver is loaded, no graphics
+// context made, about 40 MB and 0.15-0.25 s less at the first page), and its views are
+// widgets like any other, with no native window of their own. The pages the program shows
+// are text and links; the engine's own software drawing is what it falls back to on machines
+// without a usable graphics driver anyway.
+bool drawnInSoftware()
+{
+    static const bool software = [] {
+        QByteArray chosen = qgetenv("QT_QUICK_BACKEND");
+        if (chosen.isEmpty()) chosen = qgetenv("QMLSCENE_DEVICE");
+        return chosen.isEmpty() || chosen == "software";
+    }();
+    return software;
+}
+
+// This Qt WebEngine reports, as the engine starts, the graphics context it shares with the
+// program, and reads it even when there is none (pages drawn in software need none): that
+// report is switched off. Every other category is filtered as before.
+QLoggingCategory::CategoryFilter& previousFilter()
+{
+    static QLoggingCategory::CategoryFilter filter = nullptr;
+    return filter;
+}
+
+void withoutContextReport(QLoggingCategory* category)
+{
+    if (previousFilter()) previousFilter()(category);
+    if (qstrcmp(category->categoryName(), "qt.webenginecontext") == 0) {
+        category->setEnabled(QtDebugMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+    }
+}
+
+// While the engine starts: it asks the window system's graphics integration whether graphics
+// contexts work across threads, which loads and tries the graphics driver (0.1 s and more,
+// for nothing when pages are drawn in software). With no integration asked for, for the
+// engine's start only, the answer is no at once. A choice the user made himself stands, and
+// the programs started later (a link opened in the desktop's browser) see the environment
+// as it was.
+class SoftwareStart {
+public:
+    SoftwareStart()
+    {
+        if (drawnInSoftware() && qEnvironmentVariableIsEmpty(integration)) {
+            qputenv(integration, "none");
+            set_ = true;
+        }
+    }
+    ~SoftwareStart()
+    {
+        if (set_) qunsetenv(integration);
+    }
+    SoftwareStart(const SoftwareStart&) = delete;
+    SoftwareStart& operator=(const SoftwareStart&) = delete;
+
+private:
+    static constexpr char integration[] = "QT_XCB_GL_INTEGRATION";
+    bool set_ = false;
+};
 
 ui::WebHost& host()
 {
@@ -152,10 +216,12 @@ protected:
     }
 };
 
-// The program's window the view lies in: the view has a native window of its own inside it,
-// and a message box belongs to the window the user sees.
+// The program's window the view lies in (through the native window of its own it may have
+// inside it): a message box belongs to the window the user sees. A page loading before its
+// pane first shows has none yet: the window the user is in owns its boxes.
 QWidget* ownerWindow(QWidget* view)
 {
+    if (!view->isVisible()) return QApplication::activeWindow();
     QWindow* window = view->window()->windowHandle();
     while (window && window->parent()) window = window->parent();
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -320,6 +386,7 @@ public:
     // The view and its page go; the engine is left without one, as the program ends.
     void end() { delete frame_.data(); }
     QWidget* view() override { return frame_; }
+    bool viewNeedsOwnWindow() const override { return !drawnInSoftware(); }
     void navigate(const QString& url) override
     {
         const QUrl u = QUrl::fromUserInput(url, QDir::currentPath());
@@ -392,11 +459,18 @@ public:
     void prepare() override
     {
         static const bool ready = [] {
-            QtWebEngineCore::initialize();
+            if (drawnInSoftware()) {
+                QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+                previousFilter() = QLoggingCategory::installFilter(withoutContextReport);
+            } else {
+                QtWebEngineCore::initialize();
+            }
             loadEngineTranslation();
             return true;
         }();
         Q_UNUSED(ready);
+        if (madeProfile()) return;
+        const SoftwareStart start; // the engine starts with the program's profile
         programProfile();
     }
     // Pages and their profile are made to go together: the profile then writes what it holds
