@@ -13,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextObjectInterface>
@@ -132,17 +134,27 @@ private:
 // place measured against the new text. The cursor then stands at the start.
 class TextReplacement {
 public:
-    explicit TextReplacement(QTextEdit* editor) : editor_(editor), pause_(editor->document())
+    explicit TextReplacement(QTextEdit* editor) : editor_(editor)
     {
         editor_->setTextCursor(QTextCursor());
+        pause_.emplace(editor->document());
     }
-    ~TextReplacement() { editor_->setTextCursor(QTextCursor(editor_->document())); }
+    ~TextReplacement()
+    {
+        // The text is laid out before the cursor comes back. A cursor placed in text without
+        // a page has the view measure a document of no height: the vertical scroll bar goes,
+        // the narrower view lays the text out at its own width, and the scroll bar comes
+        // back with a second layout and a third (a shown pane whose text is longer than
+        // it is high).
+        pause_.reset();
+        editor_->setTextCursor(QTextCursor(editor_->document()));
+    }
     TextReplacement(const TextReplacement&) = delete;
     TextReplacement& operator=(const TextReplacement&) = delete;
 
 private:
     QTextEdit* editor_;
-    LayoutPause pause_;
+    std::optional<LayoutPause> pause_;
 };
 
 // How a pane spaces its lines, as a property of each paragraph; none at single spacing.
@@ -155,6 +167,17 @@ QTextBlockFormat spacingFormat(int percent)
 
 // A selection this long is formatted with the layout paused.
 constexpr int kLargeChange = 100'000;
+
+// A document this short keeps the glyphs of its lines once they are laid out, so that placing
+// the cursor and painting shape none of them again; a longer one gives them up after its
+// layout, as Qt's documents do, for the memory they would hold.
+constexpr int kShapesKeptUpTo = 20'000; // characters
+
+void keepShapes(QTextDocument& doc)
+{
+    if (doc.characterCount() > kShapesKeptUpTo) return;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
+}
 
 } // namespace
 
@@ -228,6 +251,7 @@ void RichEdit::read(const QByteArray& bytes)
         TextReplacement replacing(textEdit());
         // The pane's line spacing goes in with the text, not in a pass of its own after it.
         rtf::read(bytes, *textEdit()->document(), spacingFormat(lineSpacing_));
+        keepShapes(*textEdit()->document());
     }
     // RTF the text has not changed since is what it saves: the same document when read back,
     // without writing a large document out again.
