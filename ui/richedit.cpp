@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -81,12 +82,20 @@ public:
     using QTextEdit::QTextEdit;
 
     std::function<void()> aboutToShow; // before the pane shows, and so before it is painted
+    // While a text read in is laid out: a scroll bar that comes or goes then has the view's
+    // own adjustment of its scroll bars lay the text out again at the new width, so the
+    // resize that narrows or widens the view does not lay it out a third time.
+    bool layingOutNewText = false;
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         if (aboutToShow) aboutToShow();
         QTextEdit::showEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        if (!layingOutNewText) QTextEdit::resizeEvent(event);
     }
 
     bool canInsertFromMimeData(const QMimeData* source) const override
@@ -134,7 +143,7 @@ private:
 // place measured against the new text. The cursor then stands at the start.
 class TextReplacement {
 public:
-    explicit TextReplacement(QTextEdit* editor) : editor_(editor)
+    explicit TextReplacement(QTextEdit* editor) : editor_(static_cast<RichTextWidget*>(editor))
     {
         editor_->setTextCursor(QTextCursor());
         pause_.emplace(editor->document());
@@ -143,17 +152,18 @@ public:
     {
         // The text is laid out before the cursor comes back. A cursor placed in text without
         // a page has the view measure a document of no height: the vertical scroll bar goes,
-        // the narrower view lays the text out at its own width, and the scroll bar comes
-        // back with a second layout and a third (a shown pane whose text is longer than
-        // it is high).
+        // the wider view lays the text out at its own width, and the scroll bar comes back
+        // with more layouts (a shown pane whose text is longer than it is high).
+        editor_->layingOutNewText = true;
         pause_.reset();
+        editor_->layingOutNewText = false;
         editor_->setTextCursor(QTextCursor(editor_->document()));
     }
     TextReplacement(const TextReplacement&) = delete;
     TextReplacement& operator=(const TextReplacement&) = delete;
 
 private:
-    QTextEdit* editor_;
+    RichTextWidget* editor_;
     std::optional<LayoutPause> pause_;
 };
 
