@@ -23,8 +23,10 @@ int runVelmora(int argc, char** argv)
 {
     ui::useProgramFontConfiguration();
     ui::prepareWebEngine();
+    ui::FontConfigurationReading fontConfiguration;
     ui::PlatformArguments arguments(argc, argv); // an X display where the desktop also offers one
     QApplication app(arguments.argc(), arguments.argv());
+    fontConfiguration.wait();
     ui::setupLook(app);
     ui::loadQtTranslations(app);
     ui::setApplicationTitle(QStringLiteral("Velmora"));

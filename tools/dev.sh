@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ clang libclang-rt-dev pkg-config qt6-base-dev qt6-webengine-dev libgl-dev
+packages=(cmake ninja-build g++ clang libclang-rt-dev pkg-config qt6-base-dev qt6-webengine-dev libgl-dev libfontconfig-dev
           libgtest-dev libgmock-dev libbenchmark-dev fonts-noto-cjk fonts-arphic-ukai fonts-babelstone-han fonts-hanazono qt6-translations-l10n
           xvfb xauth openbox)
 

@@ -11,7 +11,9 @@
 #include <QStyleFactory>
 #include <QTranslator>
 #include <QWidget>
+#include <clocale>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
 #include <iostream>
 #include <unistd.h>
 
@@ -71,6 +73,25 @@ void useProgramFontConfiguration(const QString& file)
     if (!qgetenv("FONTCONFIG_FILE").isEmpty()) return; // the user's own choice holds
     const QString conf = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + QLatin1Char('/') + file;
     if (QFileInfo::exists(conf)) qputenv("FONTCONFIG_FILE", QFile::encodeName(conf));
+}
+
+FontConfigurationReading::FontConfigurationReading()
+{
+    // The display connection (Qt's, and a desktop theme's) takes the desktop's start-up token
+    // out of the environment as the application object starts. The font library reads the
+    // environment as it reads its configuration, and a variable taken out meanwhile could hide
+    // another from it: with a token, the configuration is read as before, at the first text.
+    if (qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID") || qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")) return;
+    // The locale the application object sets as it starts, set first: both threads see one.
+    std::setlocale(LC_ALL, "");
+    thread_ = std::thread([] { FcInit(); });
+}
+
+FontConfigurationReading::~FontConfigurationReading() { wait(); }
+
+void FontConfigurationReading::wait()
+{
+    if (thread_.joinable()) thread_.join();
 }
 
 void setupLook(QApplication& app)

@@ -2,6 +2,7 @@
 
 class QApplication;
 #include <QStringList>
+#include <thread>
 class QCoreApplication;
 class QPalette;
 class QTranslator;
@@ -13,6 +14,23 @@ namespace ui {
 // own, "tonwick-fonts.conf", also leaves the bold CJK faces out: its bold captions are
 // emboldened from the regular face).
 void useProgramFontConfiguration(const QString& file = QStringLiteral("fonts.conf"));
+
+// The font configuration (the configuration files and the font caches they name) read on a
+// thread of its own while the application object connects to the display: begun after
+// useProgramFontConfiguration and after the program's own changes to the environment, waited
+// for once the application object is made. (The font library is safe to use from both
+// threads; the wait keeps it from being read twice.)
+class FontConfigurationReading {
+public:
+    FontConfigurationReading();
+    ~FontConfigurationReading(); // waits
+    FontConfigurationReading(const FontConfigurationReading&) = delete;
+    FontConfigurationReading& operator=(const FontConfigurationReading&) = delete;
+    void wait();
+
+private:
+    std::thread thread_;
+};
 
 // Fusion style with a light palette, and the Windows font names that the data files carry
 // ("宋体", "MS Sans Serif", ...) mapped to the installed CJK fonts.

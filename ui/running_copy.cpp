@@ -7,15 +7,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWidget>
 
 #include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace ui {
@@ -25,6 +29,17 @@ QString canonical(const QString& folder)
 {
     const QString c = QFileInfo(folder).canonicalFilePath();
     return c.isEmpty() ? QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) : c;
+}
+
+// The address of a local socket at `path`; false when the path is too long for one.
+bool socketAddress(const QString& path, sockaddr_un& address)
+{
+    const QByteArray name = QFile::encodeName(path);
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (name.isEmpty() || size_t(name.size()) >= sizeof(address.sun_path)) return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    return true;
 }
 
 } // namespace
@@ -38,7 +53,13 @@ RunningCopy::~RunningCopy() { release(); }
 
 void RunningCopy::release()
 {
-    server_.reset(); // closing the server removes its socket file
+    // The socket goes with the lock: a later start finds neither.
+    requests_.reset();
+    if (serverFd_ >= 0) {
+        ::close(serverFd_);
+        serverFd_ = -1;
+        ::unlink(QFile::encodeName(serverPath_).constData());
+    }
     if (lockFd_ >= 0) {
         // Removed while still held: a start that opened the file meanwhile finds, once it
         // holds the lock, that its file is no longer the lock file, and makes a new one.
@@ -119,33 +140,54 @@ RunningCopy::Start RunningCopy::take()
 
 void RunningCopy::askToFront() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(socketPath());
-    // a running copy that takes no request keeps no one waiting
-    if (!socket.waitForConnected(1000)) return;
-    socket.write("raise\n");
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
+    sockaddr_un address;
+    if (!socketAddress(socketPath(), address)) return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return;
+    // A running copy that takes no request keeps no one waiting: a second at most, while
+    // its queue of waiting requests is full.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    bool connected = false;
+    while (!connected) {
+        connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        if (connected || errno != EAGAIN || std::chrono::steady_clock::now() >= deadline) break;
+        ::poll(nullptr, 0, 10);
+    }
+    // The request is the connection itself; the line says what it asks, for a person who looks.
+    if (connected) {
+        [[maybe_unused]] const ssize_t sent = ::send(fd, "raise\n", 6, MSG_NOSIGNAL);
+    }
+    ::close(fd);
 }
 
 void RunningCopy::listen()
 {
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
     const QString path = socketPath();
-    QLocalServer::removeServer(path); // we hold the lock, so a socket there is a leftover of a killed run
-    if (!server->listen(path)) return; // no raising then; the lock still guards
+    sockaddr_un address;
+    if (!socketAddress(path, address)) return; // no raising then; the lock still guards
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) return;
+    // Only the user may connect: the socket file is made with the socket's own access, the
+    // user's alone, and set so again once it is there.
+    ::fchmod(fd, S_IRUSR | S_IWUSR);
+    ::unlink(address.sun_path); // we hold the lock, so a socket there is a leftover of a killed run
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return;
+    }
+    ::chmod(address.sun_path, S_IRUSR | S_IWUSR);
+    serverFd_ = fd;
+    serverPath_ = path;
+    requests_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     // Every start waiting on the socket asks the same: one raise answers them all.
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [this] {
+    QObject::connect(requests_.get(), &QSocketNotifier::activated, requests_.get(), [this] {
         bool asked = false;
-        while (QLocalSocket* request = server_->nextPendingConnection()) {
+        for (int request; (request = ::accept4(serverFd_, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            ::close(request);
             asked = true;
-            request->disconnectFromServer();
-            request->deleteLater();
         }
         if (asked) bringToFront();
     });
-    server_ = std::move(server);
 }
 
 void RunningCopy::bringToFront()

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 // One running copy of a program per working folder: two copies on the same files would each
@@ -13,7 +13,8 @@ class QWidget;
 // so a lock file that no running copy holds (left by a crash, empty, unreadable) never stops a
 // start. A later start on the same folder finds the lock held, asks the running copy to bring
 // its window to the front and goes no further. The request to come to the front travels over
-// a local socket in the user's runtime folder, named from the folder's canonical path.
+// a local (Unix) socket in the user's runtime folder, named from the folder's canonical path,
+// that only the user may open.
 namespace ui {
 
 class RunningCopy {
@@ -64,7 +65,9 @@ private:
     QString runtime_;
     int lockFd_ = -1;    // the open lock file while this copy holds the folder
     QString lockPath_;
-    std::unique_ptr<QLocalServer> server_;
+    int serverFd_ = -1; // the listening socket while the folder is held
+    QString serverPath_;
+    std::unique_ptr<QSocketNotifier> requests_;
     QPointer<QWidget> window_;
     int raised_ = 0;
 };

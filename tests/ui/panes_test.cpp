@@ -453,6 +453,52 @@ TEST_F(Panes, TypingInAWordProcessorDraftKeepsItsPictureTableAndLink)
     EXPECT_TRUE(red);
 }
 
+// A damaged draft (a link whose instruction runs on over kept pictures, a binary run, braces
+// that never close), typed into at the start, at the end and inside its link, saved twice and
+// read again as the next start reads it: every time the link keeps its address and the
+// pictures it was on.
+TEST_F(Panes, ADamagedDraftKeepsItsLinkThroughEditsAndSavesAfterEachRestart)
+{
+    QFile file(QStringLiteral(VELMORA_SOURCE "/tests/rtf/samples/damaged_link.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    harness::WorkFolder wf;
+    wf.write("save/tc1.rtf", file.readAll());
+    // the link's address, and how many of the linked characters are kept pictures
+    const auto link = [](const ui::RichEdit& edit) {
+        QString href;
+        int pictures = 0;
+        const QTextDocument& doc = *edit.editor()->document();
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isAnchor()) {
+                    href = it.fragment().charFormat().anchorHref();
+                    pictures += int(it.fragment().text().count(QChar::ObjectReplacementCharacter));
+                }
+        return std::make_pair(href, pictures);
+    };
+    auto edit = std::make_unique<ui::RichEdit>(&form, "RichEdit1");
+    edit->loadFromFile("save\\tc1.rtf");
+    const auto before = link(*edit);
+    ASSERT_FALSE(before.first.isEmpty());
+    ASSERT_GT(before.second, 0);
+    auto* layout = new QVBoxLayout(form.widget());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.widget()));
+    for (const char* where : {"start", "end", "inside"}) {
+        layout->addWidget(edit->widget());
+        edit->setFocus();
+        QTest::keyClick(edit->editor(), where == std::string("start") ? Qt::Key_Home : Qt::Key_End, Qt::ControlModifier);
+        if (where == std::string("inside")) QTest::keyClick(edit->editor(), Qt::Key_Left);
+        QTest::keyClicks(edit->editor(), "z");
+        edit->saveToFile("save\\tc1.rtf");
+        edit->saveToFile("save\\tc1.rtf");
+        EXPECT_EQ(wf.read("save/tc1.rtf").count("HYPERLINK"), 1) << where;
+        edit = std::make_unique<ui::RichEdit>(&form, "RichEdit1");
+        edit->loadFromFile("save\\tc1.rtf");
+        EXPECT_EQ(link(*edit), before) << "typed at the " << where;
+    }
+}
+
 TEST_F(Panes, SideChannelPinnedStaysOpenAndUnpinnedCloses)
 {
     ui::SideChannel side(&form, "suiSideChannel2", QStringLiteral("韵书"), ui::SideChannel::Side::Right, 200);

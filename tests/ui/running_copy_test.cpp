@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -58,6 +59,36 @@ TEST_F(RunningCopies, ASecondStartOnTheFolderIsRefusedAndBringsTheRunningWindowT
     EXPECT_TRUE(messages().texts().first().contains(QDir::toNativeSeparators(first->folder())));
     EXPECT_TRUE(messages().texts().first().contains(QStringLiteral("另一个 Velmora")));
     EXPECT_TRUE(first->held()); // the running copy keeps the folder
+}
+
+// The socket a later start asks through: only the user may open it, one a killed run left
+// behind is replaced, and it goes when the folder is given up.
+TEST_F(RunningCopies, TheRequestSocketIsTheUsersOwnReplacesAKilledRunsAndGoesWithTheFolder)
+{
+    QString socket;
+    {
+        ui::RunningCopy probe(QStringLiteral("Velmora"), folder.path());
+        socket = probe.socketPath();
+    }
+    QFile left(socket); // as a killed run leaves it: a file no one listens on
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.close();
+
+    const auto first = runningCopy(QStringLiteral("Velmora"));
+    const QFileInfo made(socket);
+    ASSERT_TRUE(made.exists());
+    EXPECT_FALSE(made.isFile()) << "a socket, not the file left behind";
+    EXPECT_EQ(made.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+
+    for (int start = 1; start <= 2; ++start) {
+        ui::RunningCopy later(QStringLiteral("Velmora"), folder.path());
+        EXPECT_EQ(later.take(), ui::RunningCopy::Start::InUse);
+        EXPECT_TRUE(waitFor([&] { return first->raised() == start; }));
+    }
+    first->release();
+    EXPECT_FALSE(QFileInfo::exists(socket));
+    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/velmora.lock")));
 }
 
 TEST_F(RunningCopies, TheFolderIsFreeOnceTheRunningCopyHasEnded)
@@ -206,8 +237,9 @@ TEST_F(RunningCopies, TheRunningProgramHoldsItsFolderAndAKilledOneLetsTheNextSta
     EXPECT_EQ(messages().requests.size(), 1u);
 }
 
-// The program loads no print support at start: printing loads its plugin when it is asked for.
-TEST_F(RunningCopies, TheRunningProgramHasLoadedNoPrintSupport)
+// The program loads no print support at start (printing loads its plugin when it is asked
+// for), and no network library: the request to come to the front needs none.
+TEST_F(RunningCopies, TheRunningProgramHasLoadedNoPrintSupportNorNetworkLibrary)
 {
     RealTonwick running(folder.path());
     ASSERT_TRUE(running.process().waitForStarted());
@@ -220,6 +252,7 @@ TEST_F(RunningCopies, TheRunningProgramHasLoadedNoPrintSupport)
         return loaded.contains("libQt6Widgets") && QFile::exists(folder.path() + QStringLiteral("/tonwick.lock"));
     }));
     EXPECT_FALSE(loaded.contains("libQt6PrintSupport"));
+    EXPECT_FALSE(loaded.contains("libQt6Network"));
 }
 
 } // namespace
