@@ -8,6 +8,7 @@
 #include "bench/support.h"
 #include "tests/harness/fakes.h"
 #include "shell/form1.h"
+#include "ui/application.h"
 
 #include <QApplication>
 #include <QTabBar>
@@ -115,7 +116,11 @@ int main(int argc, char** argv)
         break;
     }
     benchsupport::useOffscreen();
+    // The program's own fonts, as it sets them up before its window: its font configuration,
+    // and the faces the documents' font names (宋体 …) draw in.
+    if (qgetenv("FONTCONFIG_FILE").isEmpty()) qputenv("FONTCONFIG_FILE", VELMORA_DIST "/fonts.conf");
     QApplication app(argc, argv);
+    ui::setupLook(app);
     harness::installFakes();
     harness::WorkFolder wf;
     wf.copyTree(VELMORA_DIST);

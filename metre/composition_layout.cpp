@@ -111,6 +111,9 @@ void TForm1::buildPatternBrowser(QBoxLayout* into)
     suiListBox15->onDblClick = [this] { suiListBox15DblClick(); };
     layout::stack(suiPanel6, {suiListBox1, suiListBox10, suiListBox11, suiListBox12, suiListBox13, suiListBox14,
                               suiListBox15});
+    // The pattern books' catalogues are tune and form names, one line each in the list's face.
+    for (ui::ListBox* l : {suiListBox10, suiListBox11, suiListBox12, suiListBox13, suiListBox14, suiListBox15})
+        l->setRowsOfOneHeight(true);
     MAKE(Button7, suiPanel6, QStringLiteral("Button7"));
     Button7->onClick = [this] { Button7Click(); };
     MAKE(Button8, suiPanel6, QStringLiteral("Button8"));

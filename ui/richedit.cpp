@@ -12,8 +12,11 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextObjectInterface>
@@ -79,12 +82,20 @@ public:
     using QTextEdit::QTextEdit;
 
     std::function<void()> aboutToShow; // before the pane shows, and so before it is painted
+    // While a text read in is laid out: a scroll bar that comes or goes then has the view's
+    // own adjustment of its scroll bars lay the text out again at the new width, so the
+    // resize that narrows or widens the view does not lay it out a third time.
+    bool layingOutNewText = false;
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         if (aboutToShow) aboutToShow();
         QTextEdit::showEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        if (!layingOutNewText) QTextEdit::resizeEvent(event);
     }
 
     bool canInsertFromMimeData(const QMimeData* source) const override
@@ -132,17 +143,28 @@ private:
 // place measured against the new text. The cursor then stands at the start.
 class TextReplacement {
 public:
-    explicit TextReplacement(QTextEdit* editor) : editor_(editor), pause_(editor->document())
+    explicit TextReplacement(QTextEdit* editor) : editor_(static_cast<RichTextWidget*>(editor))
     {
         editor_->setTextCursor(QTextCursor());
+        pause_.emplace(editor->document());
     }
-    ~TextReplacement() { editor_->setTextCursor(QTextCursor(editor_->document())); }
+    ~TextReplacement()
+    {
+        // The text is laid out before the cursor comes back. A cursor placed in text without
+        // a page has the view measure a document of no height: the vertical scroll bar goes,
+        // the wider view lays the text out at its own width, and the scroll bar comes back
+        // with more layouts (a shown pane whose text is longer than it is high).
+        editor_->layingOutNewText = true;
+        pause_.reset();
+        editor_->layingOutNewText = false;
+        editor_->setTextCursor(QTextCursor(editor_->document()));
+    }
     TextReplacement(const TextReplacement&) = delete;
     TextReplacement& operator=(const TextReplacement&) = delete;
 
 private:
-    QTextEdit* editor_;
-    LayoutPause pause_;
+    RichTextWidget* editor_;
+    std::optional<LayoutPause> pause_;
 };
 
 // How a pane spaces its lines, as a property of each paragraph; none at single spacing.
@@ -155,6 +177,17 @@ QTextBlockFormat spacingFormat(int percent)
 
 // A selection this long is formatted with the layout paused.
 constexpr int kLargeChange = 100'000;
+
+// A document this short keeps the glyphs of its lines once they are laid out, so that placing
+// the cursor and painting shape none of them again; a longer one gives them up after its
+// layout, as Qt's documents do, for the memory they would hold.
+constexpr int kShapesKeptUpTo = 20'000; // characters
+
+void keepShapes(QTextDocument& doc)
+{
+    if (doc.characterCount() > kShapesKeptUpTo) return;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) b.layout()->setCacheEnabled(true);
+}
 
 } // namespace
 
@@ -228,6 +261,7 @@ void RichEdit::read(const QByteArray& bytes)
         TextReplacement replacing(textEdit());
         // The pane's line spacing goes in with the text, not in a pass of its own after it.
         rtf::read(bytes, *textEdit()->document(), spacingFormat(lineSpacing_));
+        keepShapes(*textEdit()->document());
     }
     // RTF the text has not changed since is what it saves: the same document when read back,
     // without writing a large document out again.

@@ -793,6 +793,8 @@ ListBox::ListBox(Control* parent, const QString& name) : Control(parent, name, n
 
 QListWidget* ListBox::list() const { return static_cast<QListWidget*>(widget()); }
 
+void ListBox::setRowsOfOneHeight(bool on) { list()->setUniformItemSizes(on); }
+
 QStringList ListBox::items() const
 {
     QStringList out;

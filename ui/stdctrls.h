@@ -259,6 +259,9 @@ public:
     void setItemIndex(int index);
     QString itemText(int index) const;
     void loadFromFile(const QString& programPath); // list file, plain text
+    // Every row as high as the first, as the rows of a list of one-line names in one face
+    // are: choosing a row then measures no row again.
+    void setRowsOfOneHeight(bool on);
     QListWidget* list() const;
     Handler onClick;
     Handler onDblClick;

@@ -5,6 +5,7 @@
 #include "metre/tables/pattern_books.h"
 
 #include "common/files.h"
+#include "ui/application.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,25 @@ TEST_F(PatternEntry, EntriesStayWhenTheBookChanges)
     chooseMode(0);
     EXPECT_EQ(shownTexts(), loaded);
     EXPECT_EQ(form->FlatEdit1->text(), "常用词谱-十六字令");
+}
+
+// The catalogues' lists take every row as high as their first: each row, as the program's
+// faces draw it, is drawn exactly as high as its own text needs.
+TEST_F(PatternEntry, EveryCatalogueRowIsDrawnAsHighAsItsText)
+{
+    ui::setupLook(*qApp); // the program's faces, as it starts
+    newWindow();
+    form->show();
+    form->showSection(0);
+    for (const auto& [list, catalogue] : form->patternCatalogues()) {
+        SCOPED_TRACE(catalogue.toStdString());
+        list->setVisible(true);
+        QCoreApplication::processEvents();
+        QListWidget* rows = list->list();
+        ASSERT_GT(rows->count(), 10);
+        for (int row = 0; row < rows->count(); ++row)
+            EXPECT_EQ(rows->visualItemRect(rows->item(row)).height(), rows->sizeHintForRow(row)) << rows->item(row)->text().toStdString();
+    }
 }
 
 TEST_F(PatternEntry, CatalogueLineBeyondTheTableLoadsNothing)

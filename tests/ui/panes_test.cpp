@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -249,6 +250,58 @@ TEST_F(Panes, PlainTextInARichEditIsSavedUnderTheDocumentsFontName)
 // A load hands the layout to the event loop: the window shows the first lines at once and
 // lays out the rest in steps, so it answers (a close request too) while a large file is
 // still being laid out.
+// A shown pane given a new text shows it from its top, with a scroll bar where the text is
+// longer than the pane, its lines broken at the width left beside the scroll bar or without it,
+// whichever text came before (one that had scrolled down, one shorter or longer than the pane).
+TEST_F(Panes, RichEditShownShowsANewTextFromItsTopAtItsWidth)
+{
+    const auto rtfOf = [](int paragraphs) {
+        QByteArray text = "{\\rtf1\\ansi\\ansicpg936{\\fonttbl{\\f0\\fnil\\fcharset134 \\'cb\\'ce\\'cc\\'e5;}}\\f0\\fs24 ";
+        for (int i = 0; i < paragraphs; ++i)
+            text += "\\'c6\\'bd\\'c6\\'bd\\'d8\\'c6\\'d8\\'c6\\'c6\\'bd\\'c6\\'bd\\'d8\\'c6 "
+                    "\\'d8\\'c6\\'d8\\'c6\\'c6\\'bd\\'c6\\'bd\\'d8\\'c6\\'d8\\'c6\\'c6\\'bd\\par ";
+        return text + "}";
+    };
+    struct Case {
+        const char* what;
+        int before, after; // paragraphs
+        bool scrolledDown; // the text before was scrolled to its end
+        bool scrollBar;
+    };
+    const Case cases[] = {
+        {"a long text after a short one", 1, 30, false, true},
+        {"a short text after a long one", 30, 1, false, false},
+        {"a short text after a long one scrolled to its end", 30, 1, true, false},
+        {"a long text after a long one scrolled to its end", 30, 40, true, true},
+        {"a short text after a short one", 2, 1, false, false},
+    };
+    auto* layout = new QVBoxLayout(form.widget());
+    form.setClientSize(300, 200);
+    form.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui::RichEdit edit(&form, "RichEdit1");
+        edit.setReadOnly(true);
+        edit.setLineSpacing(80);
+        layout->addWidget(edit.widget());
+        edit.loadFromBytes(rtfOf(c.before));
+        QApplication::processEvents();
+        QTextEdit* view = edit.editor();
+        if (c.scrolledDown) view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+
+        edit.loadFromBytes(rtfOf(c.after));
+        EXPECT_EQ(view->verticalScrollBar()->isVisible(), c.scrollBar);
+        EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(view->textCursor().position(), 0);
+        EXPECT_EQ(view->document()->pageSize().width(), view->viewport()->width()) << "lines broken at the width shown";
+        const qreal height = view->document()->documentLayout()->documentSize().height();
+        EXPECT_EQ(height > view->viewport()->height(), c.scrollBar) << height;
+        EXPECT_EQ(view->document()->blockCount(), c.after);
+        QApplication::processEvents();
+        EXPECT_EQ(view->document()->pageSize().width(), view->viewport()->width()) << "and so they stay";
+    }
+}
+
 TEST_F(Panes, ALargeLoadLaysOutFromTheEventLoop)
 {
     QTextDocument source;
