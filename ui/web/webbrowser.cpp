@@ -295,9 +295,9 @@ WebEngine& WebBrowser::engine()
         viewPlaced_ = true;
         QWidget* view = engine_->view();
         viewPane_ = engine_->viewNeedsOwnWindow() ? new ViewWindowHolder(view, widget()) : view;
+        const int at = pages_->addWidget(viewPane_);
         // a page that could not load ahead of this keeps its message shown
-        if (!failureShown()) pages_->setCurrentIndex(pages_->addWidget(viewPane_));
-        else pages_->addWidget(viewPane_);
+        if (!failureShown()) pages_->setCurrentIndex(at);
     }
     if (!pending_.isEmpty()) engine_->navigate(std::exchange(pending_, QString()));
     return *engine_;
